@@ -1,5 +1,5 @@
-#include "formprogram.h"
-#include "inputwindow.h"
+#include "runtime/ui/formprogram.h"
+#include "ui/inputwindow.h"
 
 int main(int argc, char *argv[]) {
     return runtime::RunFormProgram(argc, argv, "elsbrook",

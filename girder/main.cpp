@@ -1,5 +1,5 @@
-#include "formprogram.h"
-#include "mainwindow.h"
+#include "runtime/ui/formprogram.h"
+#include "ui/mainwindow.h"
 
 int main(int argc, char *argv[]) {
     return runtime::RunFormProgram(argc, argv, "corvell", [] { return new girder::MainWindow; });

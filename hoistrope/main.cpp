@@ -1,5 +1,5 @@
-#include "formprogram.h"
-#include "ropeselectionwindow.h"
+#include "runtime/ui/formprogram.h"
+#include "ui/ropeselectionwindow.h"
 
 int main(int argc, char **argv) {
     return runtime::RunFormProgram(argc, argv, "galtry",

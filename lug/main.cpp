@@ -1,5 +1,5 @@
-#include "formprogram.h"
-#include "lugcheckwindow.h"
+#include "runtime/ui/formprogram.h"
+#include "ui/lugcheckwindow.h"
 
 int main(int argc, char **argv) {
     return runtime::RunFormProgram(argc, argv, "harnock", [] { return new lug::LugCheckWindow; });

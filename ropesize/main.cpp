@@ -1,5 +1,5 @@
-#include "formprogram.h"
-#include "plinthwindow5.h"
+#include "runtime/ui/formprogram.h"
+#include "ui/plinthwindow5.h"
 
 int main(int argc, char *argv[]) {
     return runtime::RunFormProgram(argc, argv, "ibbrin",

@@ -1,4 +1,4 @@
-#include "myapp.h"
+#include "ui/myapp.h"
 
 int main(int argc, char **argv) {
     return fenwold::RunFenwold(argc, argv);

@@ -1,10 +1,10 @@
-#include "formtest.h"
-#include "formwidgets.h"
-#include "infowindow.h"
-#include "inputwindow.h"
-#include "monkeytest.h"
-#include "programend.h"
-#include "resultwindow.h"
+#include "runtime/testsupport/formtest.h"
+#include "runtime/testsupport/monkeytest.h"
+#include "runtime/ui/formwidgets.h"
+#include "ui/infowindow.h"
+#include "ui/inputwindow.h"
+#include "ui/programend.h"
+#include "ui/resultwindow.h"
 
 #include <QApplication>
 #include <QComboBox>

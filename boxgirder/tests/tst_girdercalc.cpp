@@ -1,5 +1,5 @@
-#include "girdercalc.h"
-#include "runtimeerror.h"
+#include "core/girdercalc.h"
+#include "runtime/core/runtimeerror.h"
 
 #include <QTest>
 

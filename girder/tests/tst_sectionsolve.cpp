@@ -1,5 +1,5 @@
-#include "runtimeerror.h"
-#include "sectionsolve.h"
+#include "core/sectionsolve.h"
+#include "runtime/core/runtimeerror.h"
 
 #include <QTest>
 

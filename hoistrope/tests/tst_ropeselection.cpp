@@ -1,6 +1,6 @@
-#include "ropeselection.h"
+#include "core/ropeselection.h"
 
-#include "runtimeerror.h"
+#include "runtime/core/runtimeerror.h"
 
 #include <QTest>
 

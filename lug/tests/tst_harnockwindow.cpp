@@ -1,7 +1,7 @@
-#include "formtest.h"
-#include "formwidgets.h"
-#include "lugcheckwindow.h"
-#include "monkeytest.h"
+#include "runtime/testsupport/formtest.h"
+#include "runtime/testsupport/monkeytest.h"
+#include "runtime/ui/formwidgets.h"
+#include "ui/lugcheckwindow.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,4 +1,4 @@
-#include "lugcheck.h"
+#include "core/lugcheck.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
-#include "formtest.h"
-#include "formwidgets.h"
-#include "monkeytest.h"
-#include "plinthwindow5.h"
+#include "runtime/testsupport/formtest.h"
+#include "runtime/testsupport/monkeytest.h"
+#include "runtime/ui/formwidgets.h"
+#include "ui/plinthwindow5.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

@@ -1,6 +1,6 @@
-#include "ropesizing.h"
-#include "runtimeerror.h"
-#include "stringtable.h"
+#include "core/ropesizing.h"
+#include "core/stringtable.h"
+#include "runtime/core/runtimeerror.h"
 
 #include <QTest>
 

@@ -1,8 +1,8 @@
-#include "formtest.h"
-#include "formwidgets.h"
-#include "handlers.h"
-#include "numbers.h"
-#include "statusclock.h"
+#include "runtime/core/numbers.h"
+#include "runtime/testsupport/formtest.h"
+#include "runtime/ui/formwidgets.h"
+#include "runtime/ui/handlers.h"
+#include "runtime/ui/statusclock.h"
 
 #include <QComboBox>
 #include <QLineEdit>

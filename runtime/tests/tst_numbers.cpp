@@ -1,4 +1,4 @@
-#include "numbers.h"
+#include "runtime/core/numbers.h"
 
 #include <QTest>
 

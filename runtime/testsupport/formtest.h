@@ -3,7 +3,7 @@
 // Helpers for driving a real form window in a test: find its controls by name, type and
 // click as the engineer does, and record the message boxes instead of blocking on them.
 
-#include "message.h"
+#include "runtime/ui/message.h"
 
 #include <QAbstractButton>
 #include <QComboBox>

@@ -4,7 +4,7 @@
 // zero, negative, beyond any range), lists and options picked, buttons pressed, in any order.
 // Whatever the engineer types, a program must never end, hang or show an undefined value.
 
-#include "message.h"
+#include "runtime/ui/message.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -2,7 +2,7 @@
 // the desktop menu shows the same icon as the program's windows.
 //   iconmaker <program> <folder>  ->  <folder>/<n>x<n>/apps/<program>.png
 
-#include "startuphooks.h"
+#include "runtime/ui/startuphooks.h"
 
 #include <QDir>
 #include <QGuiApplication>

@@ -1,4 +1,4 @@
-#include "sectionfile.h"
+#include "core/sectionfile.h"
 
 #include <bit>
 #include <fstream>

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <span>
 
-#include "sectionrecord.h"
+#include "core/sectionrecord.h"
 
 namespace sections {
 

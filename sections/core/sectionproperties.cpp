@@ -1,4 +1,4 @@
-#include "sectionproperties.h"
+#include "core/sectionproperties.h"
 
 #include <cmath>
 #include <span>

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "sectionrecord.h"
+#include "core/sectionrecord.h"
 
 namespace sections {
 

@@ -1,8 +1,8 @@
 // The report page: which texts stand where for each shape, the number format and the page
 // scaling to the device.
 
-#include "reportpage.h"
-#include "sectionproperties.h"
+#include "core/sectionproperties.h"
+#include "ui/reportpage.h"
 
 #include <QImage>
 #include <QPainter>

@@ -1,19 +1,19 @@
 // fenwold driven through its windows by name, headless: the chooser and the input dialogs, the
 // main frame with its report, the document file and printing.
 
-#include "appdialogs.h"
-#include "currentsection.h"
-#include "formtest.h"
-#include "inputdialogs.h"
-#include "mainframe.h"
-#include "myapp.h"
-#include "mydoc.h"
-#include "myview.h"
-#include "reportpage.h"
-#include "resourceids.h"
-#include "sectionfile.h"
-#include "sectionproperties.h"
-#include "shapepickerdlg.h"
+#include "core/sectionfile.h"
+#include "core/sectionproperties.h"
+#include "runtime/testsupport/formtest.h"
+#include "ui/appdialogs.h"
+#include "ui/currentsection.h"
+#include "ui/inputdialogs.h"
+#include "ui/mainframe.h"
+#include "ui/myapp.h"
+#include "ui/mydoc.h"
+#include "ui/myview.h"
+#include "ui/reportpage.h"
+#include "ui/resourceids.h"
+#include "ui/shapepickerdlg.h"
 
 #include <QAction>
 #include <QApplication>

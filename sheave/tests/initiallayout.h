@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sheavelayout.h"
+#include "core/sheavelayout.h"
 
 // The dimensions the window opens with: drum R0 800, moving and fixed sheaves 450, small
 // sheave 300, large sheaves 560, reeving ratio 6, upper limit 2884 mm below the drum axis.

@@ -1,6 +1,6 @@
-#include "balancesearch.h"
+#include "core/balancesearch.h"
 #include "initiallayout.h"
-#include "runtimeerror.h"
+#include "runtime/core/runtimeerror.h"
 
 #include <QTest>
 

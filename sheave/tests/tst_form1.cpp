@@ -1,6 +1,6 @@
-#include "form1.h"
-#include "formtest.h"
-#include "monkeytest.h"
+#include "runtime/testsupport/formtest.h"
+#include "runtime/testsupport/monkeytest.h"
+#include "ui/form1.h"
 
 #include <QApplication>
 #include <QGroupBox>

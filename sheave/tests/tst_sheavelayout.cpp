@@ -1,6 +1,6 @@
+#include "core/sheavelayout.h"
 #include "initiallayout.h"
-#include "runtimeerror.h"
-#include "sheavelayout.h"
+#include "runtime/core/runtimeerror.h"
 
 #include <QTest>
 

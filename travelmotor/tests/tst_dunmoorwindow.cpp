@@ -1,8 +1,8 @@
-#include "formtest.h"
-#include "formwidgets.h"
-#include "mainwindow.h"
-#include "monkeytest.h"
-#include "statusclock.h"
+#include "runtime/testsupport/formtest.h"
+#include "runtime/testsupport/monkeytest.h"
+#include "runtime/ui/formwidgets.h"
+#include "runtime/ui/statusclock.h"
+#include "ui/mainwindow.h"
 
 #include <QApplication>
 #include <QComboBox>

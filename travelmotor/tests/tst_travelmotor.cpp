@@ -1,4 +1,4 @@
-#include "travelmotor.h"
+#include "core/travelmotor.h"
 
 #include <QObject>
 #include <QTest>

@@ -1,6 +1,6 @@
-#include "formtest.h"
-#include "mainwindow.h"
-#include "monkeytest.h"
+#include "runtime/testsupport/formtest.h"
+#include "runtime/testsupport/monkeytest.h"
+#include "ui/mainwindow.h"
 
 #include <QApplication>
 #include <QColor>

@@ -1,4 +1,4 @@
-#include "workclass.h"
+#include "core/workclass.h"
 
 #include <QTest>
 

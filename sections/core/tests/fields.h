@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "sectionrecord.h"
+#include "core/sectionrecord.h"
 
 #include <array>
 #include <utility>

@@ -1,6 +1,6 @@
+#include "core/sectionfile.h"
+#include "core/sectionproperties.h"
 #include "fields.h"
-#include "sectionfile.h"
-#include "sectionproperties.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,5 +1,5 @@
+#include "core/sectionproperties.h"
 #include "fields.h"
-#include "sectionproperties.h"
 
 #include <QTest>
 
