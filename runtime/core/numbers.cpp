@@ -1,11 +1,11 @@
 #include "runtime/core/numbers.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <limits>
 #include <optional>
+#include <system_error>
 
 namespace runtime {
 namespace {
@@ -20,7 +20,7 @@ char upper(char c) {
     return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
 }
 
-// A decimal number as read: the characters kept for strtod and how far the scan got.
+// A decimal number as read: the characters kept for the conversion and how far the scan got.
 struct ScannedNumber {
     std::string literal;
     std::size_t end = 0;
@@ -88,9 +88,54 @@ std::optional<std::pair<double, std::size_t>> scanRadixInteger(std::string_view 
     return std::make_pair(value, i);
 }
 
-double literalValue(const ScannedNumber &number) {
-    const double value = std::strtod(number.literal.c_str(), nullptr);
+double finiteRadixValue(double value) {
     if (!std::isfinite(value))
+        throw RuntimeError(ErrorKind::Overflow);
+    return value;
+}
+
+// A value beyond the double range either way: too large is an overflow, too small is zero
+// with the literal's sign, as the hand calculator reads "1E-400".
+double outOfRangeValue(std::string_view literal) {
+    const bool negative = literal.front() == '-';
+    const auto exponentPos = literal.find('E');
+    const std::string_view mantissa = literal.substr(0, exponentPos);
+    int exponent = 0;
+    if (exponentPos != std::string_view::npos) {
+        std::string_view digits = literal.substr(exponentPos + 1);
+        const bool negativeExponent = !digits.empty() && digits.front() == '-';
+        if (!digits.empty() && (digits.front() == '+' || digits.front() == '-'))
+            digits.remove_prefix(1);
+        const auto [end, error] =
+            std::from_chars(digits.data(), digits.data() + digits.size(), exponent);
+        if (error != std::errc{})
+            exponent = std::numeric_limits<int>::max() / 2; // far beyond any double either way
+        if (negativeExponent)
+            exponent = -exponent;
+    }
+    // the power of ten of the mantissa's first significant digit
+    const auto point = mantissa.find('.');
+    const auto integerEnd = point == std::string_view::npos ? mantissa.size() : point;
+    const auto firstSignificant = mantissa.find_first_of("123456789");
+    const long long leading = firstSignificant < integerEnd
+                                  ? static_cast<long long>(integerEnd - firstSignificant) - 1
+                                  : -static_cast<long long>(firstSignificant - integerEnd);
+    if (leading + exponent >= 0)
+        throw RuntimeError(ErrorKind::Overflow);
+    return negative ? -0.0 : 0.0;
+}
+
+// Reads the scanned literal in the C form whatever locale the process runs in.
+double literalValue(const ScannedNumber &number) {
+    std::string_view literal = number.literal;
+    if (literal.front() == '+')
+        literal.remove_prefix(1);
+    double value = 0;
+    const auto [end, error] =
+        std::from_chars(literal.data(), literal.data() + literal.size(), value);
+    if (error == std::errc::result_out_of_range)
+        return outOfRangeValue(literal);
+    if (error != std::errc{} || !std::isfinite(value))
         throw RuntimeError(ErrorKind::Overflow);
     return value;
 }
@@ -111,8 +156,12 @@ std::string shortestText(double value, int significantDigits) {
     if (value == 0)
         return "0";
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.*G", significantDigits, value);
-    return buffer;
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value,
+                                   std::chars_format::general, significantDigits)
+                         .ptr;
+    std::string text(buffer, end);
+    std::replace(text.begin(), text.end(), 'e', 'E');
+    return text;
 }
 
 std::string withLeadingBlank(std::string text) {
@@ -128,11 +177,17 @@ std::string withLeadingBlank(std::string text) {
 // rounds as the engineer reads it. Returns integer digits and fraction digits.
 std::pair<std::string, std::string> roundedDigits(double value, int fractionDigits) {
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.14e", std::fabs(value));
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
+                                   std::chars_format::scientific, 14)
+                         .ptr;
     // buffer: d.dddddddddddddde[+-]XX
-    const std::string text = buffer;
+    const std::string text(buffer, end);
     const auto ePos = text.find('e');
-    const int exponent = std::atoi(text.c_str() + ePos + 1);
+    std::string_view exponentText(text.c_str() + ePos + 1);
+    if (exponentText.front() == '+')
+        exponentText.remove_prefix(1);
+    int exponent = 0;
+    std::from_chars(exponentText.data(), exponentText.data() + exponentText.size(), exponent);
     std::string mantissa = text.substr(0, 1) + text.substr(2, ePos - 2); // 15 digits
     // Place the digits on a fixed grid: integer part then fraction part.
     const int integerCount = exponent + 1;
@@ -182,22 +237,47 @@ template <typename Integer> Integer roundToInteger(double value) {
 
 } // namespace
 
+std::string FoldNumberWidth(std::string_view text) {
+    std::string folded;
+    folded.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(text[at]); };
+        if (i + 2 < text.size() && byte(i) == 0xEF &&
+            (byte(i + 1) == 0xBC || byte(i + 1) == 0xBD) && (byte(i + 2) & 0xC0) == 0x80) {
+            const unsigned codePoint =
+                0xF000u | ((byte(i + 1) & 0x3Fu) << 6) | (byte(i + 2) & 0x3Fu);
+            if (codePoint >= 0xFF01 && codePoint <= 0xFF5E) {
+                folded += static_cast<char>(codePoint - 0xFEE0);
+                i += 2;
+                continue;
+            }
+        }
+        if (i + 2 < text.size() && byte(i) == 0xE3 && byte(i + 1) == 0x80 && byte(i + 2) == 0x80) {
+            folded += ' ';
+            i += 2;
+            continue;
+        }
+        folded += text[i];
+    }
+    return folded;
+}
+
 double ReadNumber(std::string_view text) {
     std::string compact;
-    for (char c : text)
+    for (char c : FoldNumberWidth(text))
         if (!isIgnoredByReadNumber(c))
             compact += c;
     if (const auto radixInteger = scanRadixInteger(compact))
-        return radixInteger->first;
+        return finiteRadixValue(radixInteger->first);
     const ScannedNumber number = scanDecimal(compact);
     return number.hasDigits ? literalValue(number) : 0.0;
 }
 
 double TextToNumber(std::string_view text) {
-    const std::string trimmed = trimBlanks(text);
+    const std::string trimmed = trimBlanks(FoldNumberWidth(text));
     if (const auto radixInteger = scanRadixInteger(trimmed)) {
         if (radixInteger->second == trimmed.size() && trimmed.size() > 2)
-            return radixInteger->first;
+            return finiteRadixValue(radixInteger->first);
         throw RuntimeError(ErrorKind::TypeMismatch);
     }
     const ScannedNumber number = scanDecimal(trimmed);

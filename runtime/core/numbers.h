@@ -10,6 +10,12 @@
 // programs show, so each follows the hand calculator's conventions exactly.
 namespace runtime {
 
+// Width folding, as a Chinese input method in full-width mode types numbers: the full-width
+// forms of the ASCII characters (digits, point, signs, letters, "&") become those characters
+// and the ideographic space a blank; every other character stays as it is. Both readings
+// below and fenwold's dialogs read a field's text through it.
+std::string FoldNumberWidth(std::string_view text);
+
 // Lenient reading: blanks, tabs and line feeds anywhere are ignored; an optional sign, digits,
 // one point and an optional exponent ("E" or "D"), or an "&H"/"&O" integer, are read up to the
 // first other character. No digits give 0. A value beyond the double range is an overflow.

@@ -1,7 +1,9 @@
 #include "runtime/core/numbers.h"
+#include "runtime/testsupport/decimalcomma.h"
 
 #include <QTest>
 
+#include <clocale>
 #include <limits>
 
 using namespace runtime;
@@ -17,7 +19,10 @@ private slots:
     void textToNumber();
     void textToNumberRefuses_data();
     void textToNumberRefuses();
+    void fullWidthReadsAsAscii_data();
+    void fullWidthReadsAsAscii();
     void numberText();
+    void decimalCommaLocaleChangesNothing();
     void formatNumber_data();
     void formatNumber();
     void formatSingleAsItReads();
@@ -41,7 +46,7 @@ void NumbersTest::readNumber_data() {
     QTest::newRow("empty") << "" << 0.0;
     QTest::newRow("comma ends") << "1,5" << 1.0;
     QTest::newRow("tabs and line feeds") << "\t3\n4" << 34.0;
-    QTest::newRow("full-width digit ends") << "５" << 0.0;
+    QTest::newRow("below the double range") << "-1E-400" << 0.0;
 }
 
 void NumbersTest::readNumber() {
@@ -87,6 +92,35 @@ void NumbersTest::textToNumberRefuses() {
     }
 }
 
+// A Chinese input method in full-width mode types the numbers in these forms.
+void NumbersTest::fullWidthReadsAsAscii_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("expected");
+    QTest::newRow("digits") << "１２００" << 1200.0;
+    QTest::newRow("point") << "４０．５" << 40.5;
+    QTest::newRow("minus") << "－３" << -3.0;
+    QTest::newRow("plus") << "＋７" << 7.0;
+    QTest::newRow("exponent E") << "１．５Ｅ３" << 1500.0;
+    QTest::newRow("exponent d") << "２ｄ－２" << 0.02;
+    QTest::newRow("hexadecimal") << "＆ＨＦＦ" << 255.0;
+    QTest::newRow("octal") << "＆ｏ１７" << 15.0;
+    QTest::newRow("ideographic blank around") << "\u3000２５\u3000" << 25.0;
+    QTest::newRow("mixed widths") << "1２.５" << 12.5;
+}
+
+void NumbersTest::fullWidthReadsAsAscii() {
+    QFETCH(QString, text);
+    QFETCH(double, expected);
+    QCOMPARE(TextToNumber(text.toStdString()), expected);
+    QCOMPARE(ReadNumber(text.toStdString()), expected);
+    // a unit typed after the number still ends the lenient reading, and stops the strict one
+    QCOMPARE(ReadNumber((text + QStringLiteral("ｍｍ")).toStdString()), expected);
+    QVERIFY_THROWS_EXCEPTION(RuntimeError,
+                             TextToNumber((text + QStringLiteral("ｍｍ")).toStdString()));
+    // other characters are left as they are
+    QCOMPARE(FoldNumberWidth("３。５，米"), std::string("3。5,米"));
+}
+
 void NumbersTest::numberText() {
     const QList<QPair<std::string, std::string>> cases = {
         {NumberText(3649.268292682927), "3649.26829268293"},
@@ -111,6 +145,19 @@ void NumbersTest::numberText() {
         QCOMPARE(QString::fromStdString(actual), QString::fromStdString(expected));
     QVERIFY_THROWS_EXCEPTION(RuntimeError, NumberText(std::numeric_limits<double>::infinity()));
     QVERIFY_THROWS_EXCEPTION(RuntimeError, NumberText(std::nanf("")));
+}
+
+// The process may run under a locale that writes "2,5"; the conversions never follow it.
+void NumbersTest::decimalCommaLocaleChangesNothing() {
+    if (!formtest::UseDecimalCommaLocale())
+        QSKIP("no decimal-comma locale on this machine");
+    const double read = ReadNumber("0.9");
+    const std::string written = NumberText(2.94) + " " + NumberText(26.5f) + " " +
+                                FormatNumber(3.5555, "###0.000") + " " +
+                                NumberTextLeadingBlank(0.5);
+    std::setlocale(LC_ALL, "C");
+    QCOMPARE(read, 0.9);
+    QCOMPARE(QString::fromStdString(written), QStringLiteral("2.94 26.5 3.556  .5"));
 }
 
 void NumbersTest::formatNumber_data() {
@@ -185,6 +232,9 @@ void NumbersTest::checkedArithmetic() {
         {[] { Power(0, -1); }, ErrorKind::DivisionByZero},
         {[] { ToSingle(1e39); }, ErrorKind::Overflow},
         {[] { ReadNumber("1e400"); }, ErrorKind::Overflow},
+        {[] { ReadNumber("-0.001E+99999999999"); }, ErrorKind::Overflow},
+        {[] { ReadNumber("&H" + std::string(300, 'F')); }, ErrorKind::Overflow},
+        {[] { TextToNumber("&H" + std::string(300, 'F')); }, ErrorKind::Overflow},
     };
     for (const auto &[operation, kind] : failures) {
         try {
