@@ -1,39 +1,147 @@
 #include "runtime/ui/savefile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace runtime {
+namespace {
+
+long systemWrite(int descriptor, const char *data, unsigned long size) {
+    return ::write(descriptor, data, size);
+}
+
+FileWriteFunction &fileWrite() {
+    static FileWriteFunction write = systemWrite;
+    return write;
+}
+
+// The cause of a failed system call as the engineer reads it.
+QString causeText(int error) {
+    switch (error) {
+    case ENOSPC:
+        return QStringLiteral("磁盘空间不足");
+    case EDQUOT:
+        return QStringLiteral("超出磁盘配额");
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("没有访问权限");
+    case EROFS:
+        return QStringLiteral("磁盘为只读");
+    case ENOENT:
+        return QStringLiteral("文件或文件夹不存在");
+    case ENOTDIR:
+        return QStringLiteral("路径中有一部分不是文件夹");
+    case EIO:
+        return QStringLiteral("磁盘读写错误");
+    case EFBIG:
+        return QStringLiteral("文件过大");
+    case ENAMETOOLONG:
+        return QStringLiteral("文件名太长");
+    default:
+        return QStringLiteral("系统错误 %1（%2）")
+            .arg(error)
+            .arg(QString::fromLocal8Bit(std::strerror(error)));
+    }
+}
+
+QString writeFailure(const QString &path, int error) {
+    return QStringLiteral("无法保存文件“%1”：%2。原有文件保持不变。")
+        .arg(QDir::toNativeSeparators(path), causeText(error));
+}
+
+QString readFailure(const QString &path, const QString &cause) {
+    return QStringLiteral("无法打开文件“%1”：%2。").arg(QDir::toNativeSeparators(path), cause);
+}
+
+// Hands every byte to the system, so that a full disk shows in the write that meets it.
+int writeAll(int descriptor, const QByteArray &bytes) {
+    const char *data = bytes.constData();
+    qint64 left = bytes.size();
+    while (left > 0) {
+        errno = 0;
+        const long written = fileWrite()(descriptor, data, static_cast<unsigned long>(left));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return errno != 0 ? errno : ENOSPC; // no progress on a disk is a full disk
+        data += written;
+        left -= written;
+    }
+    return 0;
+}
+
+} // namespace
+
+FileWriteFunction SetFileWriteFunction(FileWriteFunction write) {
+    FileWriteFunction previous = fileWrite();
+    fileWrite() = write ? write : systemWrite;
+    return previous;
+}
 
 QString SaveFile(const QString &path, const QByteArray &bytes) {
+    const QFileInfo target(path);
+    if (target.exists() && !target.isFile())
+        return QStringLiteral("无法保存文件“%1”：它不是普通文件。")
+            .arg(QDir::toNativeSeparators(path));
+    // The bytes go into a new file of a fresh name beside the old one (created exclusively, so
+    // an existing link of any name is never followed) and replace the old file only when all of
+    // them are on the disk.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return QStringLiteral("无法写入文件 %1：%2").arg(path, file.errorString());
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        const QString cause = file.errorString();
-        file.cancelWriting();
-        return QStringLiteral("无法写入文件 %1：%2").arg(path, cause);
+    errno = 0;
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        const int error = errno;
+        return error != 0 ? writeFailure(path, error)
+                          : QStringLiteral("无法保存文件“%1”：%2。原有文件保持不变。")
+                                .arg(QDir::toNativeSeparators(path), file.errorString());
     }
+    int error = writeAll(file.handle(), bytes);
+    if (error == 0 && ::fsync(file.handle()) != 0)
+        error = errno;
+    if (error != 0) {
+        file.cancelWriting(); // the new file is removed, the old one left alone
+        return writeFailure(path, error);
+    }
+    errno = 0;
     if (!file.commit())
-        return QStringLiteral("无法写入文件 %1：%2").arg(path, file.errorString());
+        return writeFailure(path, errno != 0 ? errno : EIO);
     return {};
 }
 
 QString ReadFile(const QString &path, qint64 maxBytes, QByteArray &bytes) {
     const QFileInfo info(path);
     if (!info.exists())
-        return QStringLiteral("文件 %1 不存在。").arg(path);
+        return readFailure(path, QStringLiteral("文件不存在"));
     if (!info.isFile())
-        return QStringLiteral("%1 不是普通文件，不能打开。").arg(path);
+        return readFailure(path, info.isDir() ? QStringLiteral("它是文件夹，不是文件")
+                                              : QStringLiteral("它不是普通文件（设备或管道）"));
     if (info.size() > maxBytes)
-        return QStringLiteral("文件 %1 太大，不能打开。").arg(path);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QStringLiteral("无法读取文件 %1：%2").arg(path, file.errorString());
+        return readFailure(path, QStringLiteral("文件太大"));
+    // Opened without waiting and checked once more, in case the name was replaced meanwhile.
+    const int descriptor =
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0)
+        return readFailure(path, causeText(errno));
+    struct stat status {};
+    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(descriptor);
+        return readFailure(path, QStringLiteral("它不是普通文件（设备或管道）"));
+    }
+    QFile file;
+    if (!file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(descriptor);
+        return readFailure(path, file.errorString());
+    }
     bytes = file.read(maxBytes + 1);
     if (bytes.size() > maxBytes)
-        return QStringLiteral("文件 %1 太大，不能打开。").arg(path);
+        return readFailure(path, QStringLiteral("文件太大"));
     return {};
 }
 

@@ -18,4 +18,10 @@ QString SaveFile(const QString &path, const QByteArray &bytes);
 // mislead. Returns an empty text on success, otherwise the cause in Chinese.
 QString ReadFile(const QString &path, qint64 maxBytes, QByteArray &bytes);
 
+// The call that hands SaveFile's bytes to the system, as write(2): the count written, or -1
+// with errno set. Tests put one in that fails, as a full or broken disk does; the previous one
+// is returned.
+using FileWriteFunction = long (*)(int descriptor, const char *data, unsigned long size);
+FileWriteFunction SetFileWriteFunction(FileWriteFunction write);
+
 } // namespace runtime
