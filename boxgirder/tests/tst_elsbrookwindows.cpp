@@ -1,4 +1,5 @@
 #include "runtime/testsupport/formtest.h"
+#include "runtime/testsupport/fulldisk.h"
 #include "runtime/testsupport/monkeytest.h"
 #include "runtime/ui/formwidgets.h"
 #include "ui/infowindow.h"
@@ -435,7 +436,28 @@ void ElsbrookWindowsTest::drawingSavedAsPdf() {
     QVERIFY(content.startsWith("%PDF"));
     QCOMPARE(content.count("/Type /Page\n") + content.count("/Type /Page "), 1);
 
+    formtest::MessageRecorder recorder;
     QVERIFY(!result->SaveDrawing(folder.filePath("no such folder/girder.pdf")));
+    QCOMPARE(recorder.messages.size(), 1);
+    QVERIFY2(recorder.messages[0].text.contains("不存在"), qPrintable(recorder.messages[0].text));
+
+    // A full disk keeps the old drawing byte for byte and says why the new one is not there.
+    const formtest::FullDisk disk;
+    if (!disk.ready()) {
+        result->close();
+        QSKIP("no small disk of its own can be mounted here (needs root)");
+    }
+    const QString onFullDisk = disk.filePath("girder.pdf");
+    QVERIFY(QFile::copy(fileName, onFullDisk));
+    disk.fill();
+    recorder.clear();
+    QVERIFY(!result->SaveDrawing(onFullDisk));
+    QCOMPARE(recorder.messages.size(), 1);
+    QVERIFY2(recorder.messages[0].text.contains("磁盘空间不足"),
+             qPrintable(recorder.messages[0].text));
+    QFile kept(onFullDisk);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), content);
     result->close();
 }
 

@@ -4,10 +4,12 @@
 #include "runtime/ui/formwidgets.h"
 #include "runtime/ui/handlers.h"
 #include "runtime/ui/message.h"
+#include "runtime/ui/savefile.h"
 #include "ui/programend.h"
 #include "ui/programicon.h"
 #include "ui/sectionpicture.h"
 
+#include <QBuffer>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileDialog>
@@ -18,7 +20,6 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPushButton>
-#include <QSaveFile>
 
 #include <array>
 
@@ -200,28 +201,33 @@ void ResultWindow::exportDrawing() {
         return;
     if (QFileInfo(fileName).suffix().isEmpty())
         fileName += QStringLiteral(".pdf");
-    if (!SaveDrawing(fileName))
-        runtime::ShowMessage(QStringLiteral("图纸保存失败：") + QDir::toNativeSeparators(fileName));
+    SaveDrawing(fileName);
 }
 
 bool ResultWindow::SaveDrawing(const QString &fileName) const {
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
+    // The whole sheet is drawn first and written in one save, so that a full disk can never
+    // leave a cut-short drawing in the place of the old one.
+    QBuffer sheet;
+    sheet.open(QIODevice::WriteOnly);
     {
-        QPdfWriter writer(&file);
+        QPdfWriter writer(&sheet);
         writer.setPageSize(QPageSize(QPageSize::A4));
         writer.setPageMargins(QMarginsF(0, 0, 0, 0));
         writer.setResolution(72); // one unit a point, so fonts take their point sizes
         writer.setTitle(QStringLiteral("截面参数计算结果"));
         writer.setCreator(QStringLiteral("elsbrook"));
         QPainter painter;
-        if (!painter.begin(&writer))
+        if (!painter.begin(&writer)) {
+            runtime::ShowMessage(QStringLiteral("图纸保存失败：无法绘制图纸。"));
             return false;
+        }
         paintSheet(painter, QRectF(0, 0, writer.width(), writer.height()));
         painter.end();
     }
-    return file.commit();
+    const QString failure = runtime::SaveFile(fileName, sheet.data());
+    if (!failure.isEmpty())
+        runtime::ShowMessage(failure);
+    return failure.isEmpty();
 }
 
 void ResultWindow::paintSheet(QPainter &painter, const QRectF &page) const {

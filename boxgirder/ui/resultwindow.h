@@ -25,7 +25,8 @@ public:
     static QString DeflectionLine(const GirderCalculation &calculation);
 
     // Writes the drawing sheet (section with dimensions, properties, deflection and verdict)
-    // as a one-page PDF. An existing file is replaced only when the new one is complete.
+    // as a one-page PDF. An existing file is replaced only when the new one is complete; a
+    // failure is told in a message that names its cause.
     bool SaveDrawing(const QString &fileName) const;
 
 protected:

@@ -1,13 +1,13 @@
+#include "runtime/testsupport/fulldisk.h"
 #include "runtime/ui/savefile.h"
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <cerrno>
-#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -77,27 +77,17 @@ void SaveFileTest::failedWriteKeepsOldFile() {
 }
 
 void SaveFileTest::fullDiskKeepsOldFile() {
-    if (::geteuid() != 0)
-        QSKIP("a small disk of its own can only be mounted as root");
-    QTemporaryDir folder;
-    const QByteArray mountPoint = QFile::encodeName(folder.path());
-    if (::mount("cranetest", mountPoint.constData(), "tmpfs", 0, "size=64k") != 0)
-        QSKIP("no tmpfs could be mounted here");
-    const QString path = folder.filePath("doc.xyz");
+    const formtest::FullDisk disk;
+    if (!disk.ready())
+        QSKIP("no small disk of its own can be mounted here (needs root)");
+    const QString path = disk.filePath("doc.xyz");
     writePlain(path, QByteArray(112, 'o'));
-    {
-        QFile filler(folder.filePath("filler"));
-        QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
-        while (filler.write(QByteArray(4096, 'f')) > 0) {
-        }
-    }
+    disk.fill();
     const QString failure = runtime::SaveFile(path, QByteArray(8192, 'n'));
-    const QByteArray kept = contents(path);
-    const QStringList left = QDir(folder.path()).entryList(QDir::Files | QDir::Hidden);
-    ::umount(mountPoint.constData());
     QVERIFY2(failure.contains("磁盘空间不足"), qPrintable(failure));
-    QCOMPARE(kept, QByteArray(112, 'o'));
-    QCOMPARE(left, (QStringList{"doc.xyz", "filler"}));
+    QCOMPARE(contents(path), QByteArray(112, 'o'));
+    QCOMPARE(QDir(QFileInfo(path).path()).entryList(QDir::Files | QDir::Hidden),
+             (QStringList{"doc.xyz", "filler"}));
 }
 
 void SaveFileTest::neverFollowsLinkBesideTheFile() {
@@ -129,13 +119,11 @@ void SaveFileTest::readRefusesWhatIsNotARegularFile() {
     QFETCH(QString, kind);
     QFETCH(QString, cause);
     QTemporaryDir folder;
-    QString path = folder.filePath(kind);
+    const QString path = kind.startsWith('/') ? kind : folder.filePath(kind);
     if (kind == "pipe")
         QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
     else if (kind == "folder")
         QVERIFY(QDir(folder.path()).mkdir(kind));
-    else if (kind.startsWith('/'))
-        path = kind;
     QByteArray bytes("before");
     const QString failure = runtime::ReadFile(path, 112, bytes); // must not block
     QVERIFY2(failure.contains(cause), qPrintable(failure));

@@ -2,16 +2,36 @@
 
 #include "core/sectionfile.h"
 #include "runtime/ui/message.h"
+#include "runtime/ui/savefile.h"
 #include "ui/currentsection.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <span>
 
 namespace fenwold {
+namespace {
+
+// The section's bytes at the start of the file: a regular file is read whole when it is small,
+// and only its first 112 bytes otherwise.
+QString readSectionBytes(const QString &path, QByteArray &bytes) {
+    constexpr qint64 WholeFileLimit = 1 << 20;
+    if (QFileInfo(path).isFile() && QFileInfo(path).size() > WholeFileLimit) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return QStringLiteral("无法打开文件“%1”：%2。")
+                .arg(QDir::toNativeSeparators(path), file.errorString());
+        bytes = file.read(qint64(sections::SectionFileSize));
+        return {};
+    }
+    const QString failure = runtime::ReadFile(path, WholeFileLimit, bytes);
+    bytes.truncate(qsizetype(sections::SectionFileSize));
+    return failure;
+}
+
+} // namespace
 
 sections::SectionRecord &CurrentSection() {
     static sections::SectionRecord section;
@@ -38,13 +58,14 @@ bool CMyDoc::OnNewDocument() {
 
 bool CMyDoc::OnOpenDocument(const QString &path) {
     const QString shown = QDir::toNativeSeparators(path);
-    QFile file(path);
-    if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly)) {
-        runtime::ShowMessage(QStringLiteral("无法打开文件“%1”。").arg(shown));
+    // Only the first 112 bytes belong to the section; anything after them is ignored, so a
+    // longer file is read only up to them. A pipe, device or folder is refused unopened.
+    QByteArray bytes;
+    const QString failure = readSectionBytes(path, bytes);
+    if (!failure.isEmpty()) {
+        runtime::ShowMessage(failure);
         return false;
     }
-    // Only the first 112 bytes belong to the section; anything after them is ignored.
-    const QByteArray bytes = file.read(qint64(sections::SectionFileSize));
     const auto *data = reinterpret_cast<const std::uint8_t *>(bytes.constData());
     sections::SectionRecord section = CurrentSection();
     if (!sections::DecodeSectionFile(std::span(data, std::size_t(bytes.size())), section)) {
@@ -60,14 +81,10 @@ bool CMyDoc::OnOpenDocument(const QString &path) {
 
 bool CMyDoc::OnSaveDocument(const QString &path) {
     const sections::SectionFileBytes bytes = sections::EncodeSectionFile(CurrentSection());
-    QSaveFile file(path);
-    const bool written = file.open(QIODevice::WriteOnly) &&
-                         file.write(reinterpret_cast<const char *>(bytes.data()),
-                                    qint64(bytes.size())) == qint64(bytes.size()) &&
-                         file.commit();
-    if (!written) {
-        runtime::ShowMessage(QStringLiteral("无法保存文件“%1”，原有文件保持不变。")
-                                 .arg(QDir::toNativeSeparators(path)));
+    const QString failure = runtime::SaveFile(
+        path, QByteArray(reinterpret_cast<const char *>(bytes.data()), qsizetype(bytes.size())));
+    if (!failure.isEmpty()) {
+        runtime::ShowMessage(failure);
         return false;
     }
     SetPathName(path);
