@@ -4,6 +4,7 @@
 #include "core/sectionfile.h"
 #include "core/sectionproperties.h"
 #include "runtime/testsupport/formtest.h"
+#include "runtime/testsupport/fulldisk.h"
 #include "ui/appdialogs.h"
 #include "ui/currentsection.h"
 #include "ui/inputdialogs.h"
@@ -17,6 +18,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDataStream>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -28,6 +31,7 @@
 #include <QRandomGenerator>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolBar>
@@ -36,6 +40,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <sys/stat.h>
 
 using namespace fenwold;
 using formtest::Find;
@@ -163,6 +168,16 @@ private slots:
             << QStringList{"600", "20",  "300", "20", "10", "10",
                            "800", "150", "20",  "20", "20", "20"}
             << QStringList{"650,190,150.0", "350,310,34278.8", "350,370,300.0", "500,370,328.2"};
+        // as a Chinese input method types them in full width
+        QTest::newRow("box typed in full width")
+            << 1001 << "CBoxDlg"
+            << QList<int>{1008, 1009, 1010, 1011, 1014, 1015, 1016, 1017, 1018, 1019}
+            << QStringList{"５００", "２０",   "８００",   "１０",   "\u3000１０",
+                           "４００", "５Ｅ２", "２０．０", "＋２０", "20"}
+            << QStringList{"350,310,36000.0", "350,370,188.9", "500,370,400.0", "350,670,5700000.0",
+                           "350,790,2205472000.0"};
+        QTest::newRow("ring typed in full width") << 1006 << "CRingDlg" << QList<int>{1055, 1056}
+                                                  << QStringList{"４０", "１０"} << QStringList{};
     }
     void eachShapeThroughItsDialog() {
         QFETCH(int, buttonId);
@@ -376,7 +391,10 @@ private slots:
         const auto bytes = sections::EncodeSectionFile(beam);
         writeFile(path, QByteArray(reinterpret_cast<const char *>(bytes.data()), bytes.size()));
 
-        for (const QString &argument : {path, files_.filePath(QStringLiteral("missing.xyz"))}) {
+        const QString pipe = files_.filePath(QStringLiteral("pipe.xyz"));
+        QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        for (const QString &argument : {path, files_.filePath(QStringLiteral("missing.xyz")), pipe,
+                                        QStringLiteral("/dev/zero")}) {
             CurrentSection() = sections::SectionRecord{};
             messages_->clear();
             CMyApp app({QStringLiteral("fenwold"), argument});
@@ -414,13 +432,27 @@ private slots:
         QTest::newRow("print without file")
             << QStringList{"fenwold", "/p"} << int(CommandLineInfo::FileNew) << ""
             << "";
+        // a file named like an option: after "--", or when it exists ("-1.xyz" is made below)
+        QTest::newRow("after double dash")
+            << QStringList{"fenwold", "--", "-p.xyz"} << int(CommandLineInfo::FileOpen) << "-p.xyz"
+            << "";
+        QTest::newRow("existing dash name")
+            << QStringList{"fenwold", "/p", "-1.xyz"} << int(CommandLineInfo::FilePrint) << "-1.xyz"
+            << "";
+        QTest::newRow("option not a file")
+            << QStringList{"fenwold", "-p", "a.xyz"} << int(CommandLineInfo::FilePrint) << "a.xyz"
+            << "";
     }
     void commandLineParsing() {
         QFETCH(QStringList, arguments);
         QFETCH(int, action);
         QFETCH(QString, file);
         QFETCH(QString, printer);
+        const QString previousFolder = QDir::currentPath();
+        QDir::setCurrent(files_.path());
+        writeFile(QStringLiteral("-1.xyz"), QByteArray(112, '\0'));
         const CommandLineInfo info = CommandLineInfo::Parse(arguments);
+        QDir::setCurrent(previousFolder);
         QCOMPARE(int(info.action), action);
         QCOMPARE(info.fileName, file);
         QCOMPARE(info.printerName, printer);
@@ -537,11 +569,19 @@ private slots:
         frame->close();
     }
 
-    void openMissingOrDirectory() {
+    // Refused before it is opened, each with its cause: nothing hangs on a pipe or a device.
+    void openWhatIsNotARegularFile() {
+        const QString pipe = files_.filePath(QStringLiteral("opened pipe.xyz"));
+        QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
         CMyDoc document;
-        QVERIFY(!document.OnOpenDocument(files_.filePath(QStringLiteral("none.xyz"))));
-        QVERIFY(!document.OnOpenDocument(files_.path()));
-        QCOMPARE(messages_->messages.size(), 2);
+        for (const QString &path : {files_.filePath(QStringLiteral("none.xyz")), files_.path(),
+                                    pipe, QStringLiteral("/dev/null")})
+            QVERIFY(!document.OnOpenDocument(path));
+        QCOMPARE(messages_->texts().size(), 4);
+        QVERIFY(messages_->texts()[0].contains(QStringLiteral("文件不存在")));
+        QVERIFY(messages_->texts()[1].contains(QStringLiteral("文件夹")));
+        QVERIFY(messages_->texts()[2].contains(QStringLiteral("不是普通文件")));
+        QVERIFY(messages_->texts()[3].contains(QStringLiteral("不是普通文件")));
         QCOMPARE(CurrentSection(), sections::SectionRecord{});
     }
 
@@ -551,6 +591,95 @@ private slots:
         QVERIFY(!document.OnSaveDocument(files_.filePath(QStringLiteral("no/such/dir/a.xyz"))));
         QCOMPARE(messages_->messages.size(), 1);
         QCOMPARE(document.GetTitle(), QStringLiteral("无标题"));
+
+        // on a full disk the old document stays byte for byte
+        const formtest::FullDisk disk;
+        if (!disk.ready())
+            QSKIP("no small disk of its own can be mounted here (needs root)");
+        const QString path = disk.filePath(QStringLiteral("old.xyz"));
+        const QByteArray old(112, '\x11');
+        writeFile(path, old);
+        disk.fill();
+        CurrentSection().shape = 3;
+        messages_->clear();
+        QVERIFY(!document.OnSaveDocument(path));
+        QCOMPARE(messages_->messages.size(), 1);
+        QVERIFY2(messages_->texts()[0].contains(QStringLiteral("磁盘空间不足")),
+                 qPrintable(messages_->texts()[0]));
+        QCOMPARE(readAll(path), old);
+        QCOMPARE(document.GetTitle(), QStringLiteral("无标题"));
+    }
+
+    // A damaged settings file never keeps the main window from opening; each damaged value
+    // falls back to its default.
+    void damagedSettingsStillOpenMainWindow_data() {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QVariant>("value");
+        QByteArray endlessLayout;
+        {
+            QDataStream stream(&endlessLayout, QIODevice::WriteOnly);
+            stream << qint32(0xff) << qint32(0) << quint8(0xfe) << qint32(0x7fffffff);
+        }
+        QTest::newRow("frame layout of endless lines")
+            << "Settings/WindowState" << QVariant(endlessLayout);
+        QTest::newRow("geometry of random bytes")
+            << "Settings/WindowGeometry" << QVariant(QByteArray("\x01\xd9\xd0\xcb\x00\x03garbage"));
+        QTest::newRow("geometry far too long")
+            << "Settings/WindowGeometry" << QVariant(QByteArray(100000, '\xff'));
+        QTest::newRow("geometry as text") << "Settings/WindowGeometry" << QVariant("0,0,5,5");
+        QTest::newRow("tool bar area beyond all") << "Settings/ToolBarArea" << QVariant("99");
+        QTest::newRow("tool bar visible not a truth")
+            << "Settings/ToolBarVisible" << QVariant("\x7f");
+        QTest::newRow("recent file of random bytes")
+            << "Recent File List/File1" << QVariant(QByteArray("\xff\xfe\x00\x01"));
+    }
+    void damagedSettingsStillOpenMainWindow() {
+        QFETCH(QString, key);
+        QFETCH(QVariant, value);
+        {
+            QSettings settings(SettingsOrganization(), QStringLiteral("fenwold"));
+            settings.clear();
+            settings.setValue(key, value);
+        }
+        CMyApp app({QStringLiteral("fenwold")});
+        QTimer::singleShot(0, [] {
+            auto *chooser = qobject_cast<CShapePickerDlg *>(QApplication::activeModalWidget());
+            QVERIFY(chooser);
+            chooser->done(0);
+        });
+        QCOMPARE(app.InitInstance(), -1);
+        CMainFrame *frame = app.mainFrame();
+        QVERIFY(frame->isVisible());
+        const auto *toolBar = Find<QToolBar>(frame, QString::number(CommandViewToolBar));
+        QCOMPARE(frame->toolBarArea(const_cast<QToolBar *>(toolBar)), Qt::TopToolBarArea);
+        QVERIFY(toolBar->isVisible());
+        frame->close();
+        QSettings(SettingsOrganization(), QStringLiteral("fenwold")).clear();
+    }
+
+    // Where the tool bar stood and which bars were hidden come back in the next run.
+    void barsComeBack() {
+        QSettings(SettingsOrganization(), QStringLiteral("fenwold")).clear();
+        {
+            CMyDoc document;
+            auto *frame = new CMainFrame(&document);
+            frame->show();
+            auto *toolBar = Find<QToolBar>(frame, QString::number(CommandViewToolBar));
+            frame->addToolBar(Qt::LeftToolBarArea, toolBar);
+            Find<QAction>(frame, QString::number(CommandViewStatusBar))->trigger();
+            frame->close();
+        }
+        CMyDoc document;
+        auto *frame = new CMainFrame(&document);
+        frame->LoadSettings();
+        frame->show();
+        auto *toolBar = Find<QToolBar>(frame, QString::number(CommandViewToolBar));
+        QCOMPARE(frame->toolBarArea(toolBar), Qt::LeftToolBarArea);
+        QVERIFY(toolBar->isVisible());
+        QVERIFY(!frame->statusBar()->isVisible());
+        QVERIFY(!Find<QAction>(frame, QString::number(CommandViewStatusBar))->isChecked());
+        frame->close();
+        QSettings(SettingsOrganization(), QStringLiteral("fenwold")).clear();
     }
 
     void printToPdfGivesOnePage() {

@@ -1,5 +1,6 @@
 #include "ui/inputdialogs.h"
 
+#include "runtime/core/numbers.h"
 #include "runtime/ui/formwidgets.h"
 #include "runtime/ui/message.h"
 #include "ui/resourceids.h"
@@ -12,8 +13,8 @@
 #include <QRegularExpressionValidator>
 
 #include <cfloat>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 
 namespace fenwold {
 namespace {
@@ -81,7 +82,9 @@ constexpr int ButtonHeight = 26;
 bool ParseFieldNumber(const QString &text, float &value) {
     static const QRegularExpression number(
         QStringLiteral(R"(^[+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?$)"));
-    const QString trimmed = text.trimmed();
+    // typed in full width by a Chinese input method, the number reads as in ASCII
+    const QString trimmed =
+        QString::fromStdString(runtime::FoldNumberWidth(text.toStdString())).trimmed();
     if (!number.match(trimmed).hasMatch())
         return false;
     bool ok = false;
@@ -93,9 +96,11 @@ bool ParseFieldNumber(const QString &text, float &value) {
 }
 
 QString FieldNumberText(float value) {
+    // six significant digits in the C form, whatever the locale of the process
     char text[64];
-    std::snprintf(text, sizeof text, "%.6g", double(value));
-    return QString::fromLatin1(text);
+    const auto end =
+        std::to_chars(text, text + sizeof text, double(value), std::chars_format::general, 6).ptr;
+    return QString::fromLatin1(text, end - text);
 }
 
 SectionInputDialog::SectionInputDialog(const char *className, int shape, const QString &caption,
@@ -155,7 +160,7 @@ void SectionInputDialog::createWidgets(const QList<Field> &fields, Arrangement a
                                        QRect(left + LabelWidth + 2, top, EditWidth, EditHeight));
         if (digitsOnly)
             edit->setValidator(new QRegularExpressionValidator(
-                QRegularExpression(QStringLiteral("[0-9]*")), edit));
+                QRegularExpression(QStringLiteral("[0-9０-９]*")), edit));
         edits_.append(edit);
     }
     if (!buttonsFirst)

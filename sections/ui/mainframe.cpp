@@ -440,9 +440,32 @@ void CMainFrame::LoadSettings() {
             m_recentFiles.append(path);
     }
     UpdateRecentFileMenu();
-    restoreGeometry(
-        settings.value(SettingsSection + QStringLiteral("/WindowGeometry")).toByteArray());
-    restoreState(settings.value(SettingsSection + QStringLiteral("/WindowState")).toByteArray());
+    restoreBars(settings);
+}
+
+// The saved window is taken back only where each value is sane; anything else keeps the
+// defaults, so that a damaged settings file can never stop the program from starting. The bars
+// are kept as three plain values instead of the frame's whole layout record, whose reading
+// can run for ever on a damaged record.
+void CMainFrame::restoreBars(const QSettings &settings) {
+    constexpr qsizetype GeometryLimit = 256; // a saved geometry takes some 60 bytes
+    const QVariant geometry = settings.value(SettingsSection + QStringLiteral("/WindowGeometry"));
+    if (geometry.typeId() == QMetaType::QByteArray &&
+        geometry.toByteArray().size() <= GeometryLimit)
+        restoreGeometry(geometry.toByteArray());
+
+    bool areaRead = false;
+    const int area =
+        settings.value(SettingsSection + QStringLiteral("/ToolBarArea")).toInt(&areaRead);
+    if (areaRead && (area == Qt::LeftToolBarArea || area == Qt::RightToolBarArea ||
+                     area == Qt::TopToolBarArea || area == Qt::BottomToolBarArea))
+        addToolBar(Qt::ToolBarArea(area), m_wndToolBar);
+    const auto visible = [&](const QString &key) {
+        const QString text = settings.value(SettingsSection + key).toString();
+        return text != QLatin1String("false") && text != QLatin1String("0");
+    };
+    m_wndToolBar->setVisible(visible(QStringLiteral("/ToolBarVisible")));
+    m_wndStatusBar->setVisible(visible(QStringLiteral("/StatusBarVisible")));
     command(CommandViewToolBar)->setChecked(!m_wndToolBar->isHidden());
     command(CommandViewStatusBar)->setChecked(!m_wndStatusBar->isHidden());
 }
@@ -458,7 +481,13 @@ void CMainFrame::SaveSettings() const {
     }
     if (isVisible()) {
         settings.setValue(SettingsSection + QStringLiteral("/WindowGeometry"), saveGeometry());
-        settings.setValue(SettingsSection + QStringLiteral("/WindowState"), saveState());
+        settings.setValue(SettingsSection + QStringLiteral("/ToolBarArea"),
+                          int(toolBarArea(m_wndToolBar)));
+        settings.setValue(SettingsSection + QStringLiteral("/ToolBarVisible"),
+                          !m_wndToolBar->isHidden());
+        settings.setValue(SettingsSection + QStringLiteral("/StatusBarVisible"),
+                          !m_wndStatusBar->isHidden());
+        settings.remove(SettingsSection + QStringLiteral("/WindowState"));
     }
 }
 

@@ -65,6 +65,7 @@ private:
                         const QList<QKeySequence> &keys = {});
     QAction *command(int id) const;
     void UpdateFrameTitle();
+    void restoreBars(const QSettings &settings);
     void AddToRecentFileList(const QString &path);
     void RemoveFromRecentFileList(const QString &path);
     void UpdateRecentFileMenu();

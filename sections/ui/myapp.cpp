@@ -40,11 +40,19 @@ bool saveReportPicture(const QString &fileName) {
 
 CommandLineInfo CommandLineInfo::Parse(const QStringList &arguments) {
     CommandLineInfo info;
+    bool optionsEnded = false;
     for (int index = 1; index < arguments.size(); ++index) {
         const QString &argument = arguments[index];
-        const bool flag = argument.startsWith(QLatin1Char('/')) && argument.size() <= 3 &&
-                          !QFileInfo::exists(argument);
-        if (flag || argument.startsWith(QLatin1Char('-'))) {
+        // "--" ends the options; a name that exists is a file even when it looks like one
+        if (!optionsEnded && argument == QLatin1String("--")) {
+            optionsEnded = true;
+            continue;
+        }
+        const bool looksLikeFlag =
+            argument.size() > 1 &&
+            (argument.startsWith(QLatin1Char('-')) ||
+             (argument.startsWith(QLatin1Char('/')) && argument.size() <= 3));
+        if (!optionsEnded && looksLikeFlag && !QFileInfo::exists(argument)) {
             const QString name = argument.mid(1).toLower();
             if (name == QLatin1String("p"))
                 info.action = FilePrint;

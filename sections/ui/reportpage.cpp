@@ -6,8 +6,8 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 
 namespace fenwold {
 namespace {
@@ -179,14 +179,16 @@ bool isShape(int shape) {
 } // namespace
 
 QString ReportNumber(float value) {
-    // The C library's fixed-point conversion rounds the exact binary value, so a float lying
+    // The fixed-point conversion rounds the exact binary value, so a float lying
     // exactly on a half (12417.25) goes to the even digit; Qt's own formatting would round it up.
     // A quotient without a value prints as "nan" whatever its sign bit.
     if (std::isnan(value))
         return QStringLiteral("nan");
+    // It writes the C form whatever the locale of the process.
     char text[64];
-    std::snprintf(text, sizeof text, "%.1f", double(value));
-    return QString::fromLatin1(text);
+    const auto end =
+        std::to_chars(text, text + sizeof text, double(value), std::chars_format::fixed, 1).ptr;
+    return QString::fromLatin1(text, end - text);
 }
 
 QList<ReportItem> ReportItems(const SectionRecord &record) {
