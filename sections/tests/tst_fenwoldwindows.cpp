@@ -38,6 +38,7 @@
 #include <QtEndian>
 
 #include <cstring>
+#include <fcntl.h>
 #include <functional>
 #include <memory>
 #include <sys/stat.h>
@@ -411,6 +412,54 @@ private slots:
             QCOMPARE(app.mainFrame()->windowTitle(), good ? QStringLiteral("beam.xyz - fenwold")
                                                           : QStringLiteral("无标题 - fenwold"));
         }
+    }
+
+    // A file whose name is not valid UTF-8 opens from the command line. Its name cannot be
+    // written back, so saving asks for one, and the file stays as it was.
+    void nameNotValidUtf8Opens() {
+        const QByteArray raw = QFile::encodeName(files_.path()) + "/x\xe9y.xyz";
+        sections::SectionRecord beam;
+        beam.shape = 3;
+        beam.A = 7200;
+        const auto bytes = sections::EncodeSectionFile(beam);
+        const QByteArray saved(reinterpret_cast<const char *>(bytes.data()), bytes.size());
+        const auto rawContents = [&raw] {
+            QFile file;
+            const int descriptor = ::open(raw.constData(), O_RDONLY);
+            return descriptor >= 0 &&
+                           file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)
+                       ? file.readAll()
+                       : QByteArray();
+        };
+        {
+            QFile file;
+            const int descriptor = ::open(raw.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            QVERIFY(file.open(descriptor, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle));
+            QCOMPARE(file.write(saved), saved.size());
+        }
+        QByteArray program("fenwold"), name(raw);
+        char *argv[] = {program.data(), name.data()};
+        CMyApp app(CommandLineArguments(2, argv));
+        QTimer::singleShot(0, [] {
+            auto *chooser = qobject_cast<CShapePickerDlg *>(QApplication::activeModalWidget());
+            QVERIFY(chooser);
+            chooser->done(0);
+        });
+        QCOMPARE(app.InitInstance(), -1);
+        QVERIFY(messages_->messages.isEmpty());
+        QCOMPARE(CurrentSection().A, 7200.0f);
+        QCOMPARE(app.mainFrame()->windowTitle(), QStringLiteral("x\uFFFDy.xyz - fenwold"));
+
+        bool asked = false;
+        SetFileNameFunction([&](QWidget *, FileDialogKind kind, const QString &) {
+            asked = kind == FileDialogKind::Save;
+            return QString();
+        });
+        CurrentSection().A = 1;
+        Find<QAction>(app.mainFrame(), QString::number(CommandFileSave))->trigger();
+        QVERIFY(asked);
+        QCOMPARE(rawContents(), saved);
+        app.mainFrame()->close();
     }
 
     void commandLineParsing_data() {

@@ -358,7 +358,7 @@ bool CMainFrame::DoSave(const QString &path) {
 }
 
 bool CMainFrame::OnFileSave() {
-    if (m_document->GetPathName().isEmpty())
+    if (m_document->GetPathName().isEmpty() || !m_document->HasWritableName())
         return OnFileSaveAs();
     return DoSave(m_document->GetPathName());
 }

@@ -16,13 +16,16 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 #include <QPrinter>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <cstdlib>
+#include <unistd.h>
 
 namespace fenwold {
 namespace {
@@ -36,7 +39,27 @@ bool saveReportPicture(const QString &fileName) {
     return page.save(fileName);
 }
 
+QString readableName(const QByteArray &raw) {
+    const QString decoded = QFile::decodeName(raw);
+    if (QFile::encodeName(decoded) == raw)
+        return decoded;
+    static QTemporaryDir links;
+    const QString link = links.filePath(QFileInfo(decoded).fileName());
+    const QByteArray target =
+        raw.startsWith('/') ? raw : QFile::encodeName(QDir::currentPath()) + '/' + raw;
+    if (!links.isValid() || ::symlink(target.constData(), QFile::encodeName(link).constData()) != 0)
+        return decoded;
+    return link;
+}
+
 } // namespace
+
+QStringList CommandLineArguments(int argc, char **argv) {
+    QStringList arguments;
+    for (int index = 0; index < argc; ++index)
+        arguments << readableName(QByteArray(argv[index]));
+    return arguments;
+}
 
 CommandLineInfo CommandLineInfo::Parse(const QStringList &arguments) {
     CommandLineInfo info;
@@ -128,7 +151,7 @@ int RunFenwold(int &argc, char **argv) {
 
     const QString snapshot = qEnvironmentVariable("CRANE_SNAPSHOT");
     const QString reportSnapshot = qEnvironmentVariable("CRANE_SNAPSHOT_REPORT");
-    CMyApp app(QApplication::arguments());
+    CMyApp app(CommandLineArguments(argc, argv));
     if (!snapshot.isEmpty() || !reportSnapshot.isEmpty()) {
         // a rolled I-beam I40-like section, for the gallery picture
         runtime::SetMessageFunction([](const QString &, int, const QString &) {});

@@ -20,6 +20,11 @@ struct CommandLineInfo {
     static CommandLineInfo Parse(const QStringList &arguments);
 };
 
+// The command line as the system hands it over. A file name whose bytes are not valid UTF-8
+// cannot be held in a text; it comes as a link of a readable name (its bytes with the unreadable
+// ones replaced) in a private folder that lives as long as the program, so that it still opens.
+QStringList CommandLineArguments(int argc, char **argv);
+
 // The application: the chooser first, then the settings, the document and its main frame, and
 // the command line.
 class CMyApp : public QObject {

@@ -10,6 +10,7 @@
 #include <QFileInfo>
 
 #include <span>
+#include <unistd.h>
 
 namespace fenwold {
 namespace {
@@ -44,6 +45,15 @@ CMyDoc::CMyDoc(QObject *parent) : QObject(parent), pageSize_(600, 1000) {
 
 QString CMyDoc::GetTitle() const {
     return pathName_.isEmpty() ? QStringLiteral("无标题") : QFileInfo(pathName_).fileName();
+}
+
+bool CMyDoc::HasWritableName() const {
+    char target[4096];
+    const auto length = ::readlink(QFile::encodeName(pathName_).constData(), target, sizeof target);
+    if (length < 0)
+        return true; // not a link: the name is the file's own
+    const QByteArray raw(target, length);
+    return QFile::encodeName(QFile::decodeName(raw)) == raw;
 }
 
 void CMyDoc::SetPathName(const QString &path) {

@@ -19,6 +19,9 @@ public:
     // The file's name, or the untitled name "无标题".
     QString GetTitle() const;
     bool IsModified() const { return false; }
+    // False for a file opened under a name that is not valid UTF-8: that name can be read through
+    // its link but cannot be written back, so saving asks for a name.
+    bool HasWritableName() const;
 
     // A new document keeps the section as it is; only the name becomes untitled.
     bool OnNewDocument();
