@@ -32,6 +32,8 @@ FACES = [
     ("CraneSansMonoSC-Regular.otf", "Crane Sans Mono SC", "Regular", "NotoSansCJK-Regular.ttc", 7),
 ]
 
+VERTICAL_FEATURES = {"valt", "vert", "vkrn", "vpal", "vrt2"}
+
 # Radicals that share their glyph with an ideograph.
 RADICALS = range(0x2E80, 0x2FE0)
 
@@ -106,7 +108,9 @@ def strip_radicals(font):
 def cut(source, index, characters, family, style, target):
     options = subset.Options()
     options.font_number = index
-    options.layout_features = ["*"]
+    # The features a shaper applies by default (fonttools' default set) but for the vertical
+    # ones: their alternate glyphs would add a third to the faces for nothing the windows draw.
+    options.layout_features = [f for f in options.layout_features if f not in VERTICAL_FEATURES]
     options.name_IDs = ["*"]
     options.name_languages = ["*"]
     options.notdef_outline = True
