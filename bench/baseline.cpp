@@ -1,6 +1,7 @@
 // A bare Qt window: what every program of the suite costs at the least to start and paint.
-// With "--chinese" the window shows one line of Chinese in the Noto CJK face that the suite's
-// windows fall back to, which tells the share of the Chinese glyphs in a program's cost.
+// With "--chinese" the window shows one line of Chinese in the Noto CJK SC serif face, the
+// least that a window in Chinese costs. It ends as the programs do when the benchmark runs
+// them: at once after its first paint, without tearing anything down.
 
 #include <QApplication>
 #include <QEvent>
@@ -10,13 +11,15 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include <cstdlib>
+
 namespace {
 
 class BareWindow : public QWidget {
 protected:
     bool event(QEvent *event) override {
         if (event->type() == QEvent::Paint)
-            QTimer::singleShot(0, qApp, &QApplication::quit);
+            QTimer::singleShot(0, qApp, [] { std::_Exit(EXIT_SUCCESS); });
         return QWidget::event(event);
     }
 };
@@ -28,8 +31,8 @@ int main(int argc, char *argv[]) {
     BareWindow window;
     window.resize(640, 480);
     if (QApplication::arguments().contains(QStringLiteral("--chinese"))) {
-        QFont font;
-        font.setFamilies({QStringLiteral("宋体"), QStringLiteral("Noto Serif CJK SC")});
+        QFont font(QStringLiteral("Noto Serif CJK SC"));
+        font.setPointSize(9);
         auto *line = new QLabel(QStringLiteral("起重机设计计算：参数输入"), &window);
         line->setFont(font);
         (new QVBoxLayout(&window))->addWidget(line);

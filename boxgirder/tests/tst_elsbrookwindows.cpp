@@ -1,9 +1,12 @@
+#include "runtime/testsupport/facecheck.h"
 #include "runtime/testsupport/formtest.h"
 #include "runtime/testsupport/fulldisk.h"
 #include "runtime/testsupport/monkeytest.h"
+#include "runtime/testsupport/pdftext.h"
 #include "runtime/ui/formwidgets.h"
 #include "ui/infowindow.h"
 #include "ui/inputwindow.h"
+#include "ui/outputwindow.h"
 #include "ui/programend.h"
 #include "ui/resultwindow.h"
 
@@ -53,6 +56,7 @@ QString LabelText(const char *window, const QString &name) {
 class ElsbrookWindowsTest : public QObject {
     Q_OBJECT
 private slots:
+    void textsInCutFaces();
     void absurdSessionShowsNoUndefinedValue();
     void init();
     void cleanup();
@@ -435,6 +439,11 @@ void ElsbrookWindowsTest::drawingSavedAsPdf() {
     const QByteArray content = pdf.readAll();
     QVERIFY(content.startsWith("%PDF"));
     QCOMPARE(content.count("/Type /Page\n") + content.count("/Type /Page "), 1);
+    // Copied out of the PDF, the words read as printed: 截面, not 截⾯.
+    const QString text = formtest::PdfText(fileName);
+    for (const QString &word : {QStringLiteral("截面参数计算结果"), QStringLiteral("截面积")})
+        QVERIFY2(text.contains(word), qPrintable(word + QStringLiteral(" missing in: ") + text));
+    QCOMPARE(formtest::RadicalLookalikes(text), QString());
 
     formtest::MessageRecorder recorder;
     QVERIFY(!result->SaveDrawing(folder.filePath("no such folder/girder.pdf")));
@@ -466,6 +475,22 @@ void ElsbrookWindowsTest::absurdSessionShowsNoUndefinedValue() {
         formtest::RunMonkey(input_.get(), {"tzsc", "cmdSysInfo"}, 1500, 2026);
     QVERIFY(report.buttonsPressed > 50);
     QVERIFY2(report.undefinedTexts.isEmpty(), qPrintable(report.undefinedTexts.join(" | ")));
+}
+
+// Every caption of the four windows is in the suite's cut faces.
+void ElsbrookWindowsTest::textsInCutFaces() {
+    elsbrook::GirderCalculation calculation;
+    calculation.StoreCraneData("A3", "5", "2", "10", false);
+    calculation.ComputeSection("500", "300", "250", "8", "8", "6");
+    calculation.ComputeDeflection();
+    QWidget owner;
+    auto *output = new elsbrook::OutputWindow(calculation, &owner);
+    auto *result = new elsbrook::ResultWindow(calculation, &owner);
+    auto *info = new elsbrook::InfoWindow(&owner);
+    QCOMPARE(formtest::TextsOutsideCutFaces({input_.get(), output, result, info}), QStringList());
+    for (QWidget *window : {static_cast<QWidget *>(output), static_cast<QWidget *>(result),
+                            static_cast<QWidget *>(info)})
+        delete window;
 }
 
 QTEST_MAIN(ElsbrookWindowsTest)

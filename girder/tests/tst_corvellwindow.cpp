@@ -1,3 +1,4 @@
+#include "runtime/testsupport/facecheck.h"
 #include "runtime/testsupport/formtest.h"
 #include "runtime/testsupport/monkeytest.h"
 #include "runtime/ui/formwidgets.h"
@@ -49,6 +50,7 @@ Entries beamOnly(const Entries &typed) {
 class CorvellWindowTest : public QObject {
     Q_OBJECT
 private slots:
+    void textsInCutFaces();
     void absurdSessionShowsNoUndefinedValue();
     void init();
     void cleanup();
@@ -391,6 +393,11 @@ void CorvellWindowTest::absurdSessionShowsNoUndefinedValue() {
     const formtest::MonkeyReport report = formtest::RunMonkey(window_, {}, 1500, 2026);
     QVERIFY(report.buttonsPressed > 50);
     QVERIFY2(report.undefinedTexts.isEmpty(), qPrintable(report.undefinedTexts.join(" | ")));
+}
+
+// Every caption, list entry and preset text is in the suite's cut faces.
+void CorvellWindowTest::textsInCutFaces() {
+    QCOMPARE(formtest::TextsOutsideCutFaces({window_}), QStringList());
 }
 
 QTEST_MAIN(CorvellWindowTest)

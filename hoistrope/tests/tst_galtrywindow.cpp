@@ -1,3 +1,4 @@
+#include "runtime/testsupport/facecheck.h"
 #include "runtime/testsupport/formtest.h"
 #include "runtime/testsupport/monkeytest.h"
 #include "runtime/ui/formwidgets.h"
@@ -36,6 +37,7 @@ Q_DECLARE_METATYPE(Lift)
 class GaltryTest : public QObject {
     Q_OBJECT
 private slots:
+    void textsInCutFaces();
     void absurdSessionShowsNoUndefinedValue();
     void init();
     void cleanup();
@@ -284,6 +286,11 @@ void GaltryTest::absurdSessionShowsNoUndefinedValue() {
     const formtest::MonkeyReport report = formtest::RunMonkey(window.get(), {}, 1500, 2026);
     QVERIFY(report.buttonsPressed > 50);
     QVERIFY2(report.undefinedTexts.isEmpty(), qPrintable(report.undefinedTexts.join(" | ")));
+}
+
+// Every caption, list entry and preset text is in the suite's cut faces.
+void GaltryTest::textsInCutFaces() {
+    QCOMPARE(formtest::TextsOutsideCutFaces({window.get()}), QStringList());
 }
 
 QTEST_MAIN(GaltryTest)

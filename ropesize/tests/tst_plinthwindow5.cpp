@@ -1,3 +1,4 @@
+#include "runtime/testsupport/facecheck.h"
 #include "runtime/testsupport/formtest.h"
 #include "runtime/testsupport/monkeytest.h"
 #include "runtime/ui/formwidgets.h"
@@ -27,6 +28,7 @@ Q_DECLARE_METATYPE(Leave)
 class PlinthWindow5Test : public QObject {
     Q_OBJECT
 private slots:
+    void textsInCutFaces();
     void absurdSessionShowsNoUndefinedValue();
     void init();
     void cleanup();
@@ -336,6 +338,11 @@ void PlinthWindow5Test::absurdSessionShowsNoUndefinedValue() {
     const formtest::MonkeyReport report = formtest::RunMonkey(window_, {"Command1"}, 1500, 2026);
     QVERIFY(report.buttonsPressed > 50);
     QVERIFY2(report.undefinedTexts.isEmpty(), qPrintable(report.undefinedTexts.join(" | ")));
+}
+
+// Every caption, list entry and preset text is in the suite's cut faces.
+void PlinthWindow5Test::textsInCutFaces() {
+    QCOMPARE(formtest::TextsOutsideCutFaces({window_}), QStringList());
 }
 
 QTEST_MAIN(PlinthWindow5Test)

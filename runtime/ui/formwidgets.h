@@ -18,8 +18,9 @@ class QWidget;
 // and named as the calculations and tests know them.
 namespace runtime {
 
-// A font of the named Chinese face with the Simplified Chinese faces that Debian provides
-// behind it, so that the text renders alike on any desktop.
+// A font for the named Chinese face of the engineer's desktop ("宋体", "黑体", ...), drawn in
+// the suite's own face of that kind (runtime/ui/suitefaces.h), so that the text renders alike
+// on any desktop.
 QFont FormFont(const QString &face = QStringLiteral("宋体"), double pointSize = 9,
                bool bold = false);
 

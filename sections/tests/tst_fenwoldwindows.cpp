@@ -3,8 +3,11 @@
 
 #include "core/sectionfile.h"
 #include "core/sectionproperties.h"
+#include "runtime/testsupport/facecheck.h"
 #include "runtime/testsupport/formtest.h"
 #include "runtime/testsupport/fulldisk.h"
+#include "runtime/testsupport/pdftext.h"
+#include "ui/aboutdlg.h"
 #include "ui/appdialogs.h"
 #include "ui/currentsection.h"
 #include "ui/inputdialogs.h"
@@ -42,6 +45,7 @@
 #include <functional>
 #include <memory>
 #include <sys/stat.h>
+#include <vector>
 
 using namespace fenwold;
 using formtest::Find;
@@ -753,6 +757,46 @@ private slots:
                  1);
         QCOMPARE(bytes.count("/Count 1"), 1);
         QVERIFY(messages_->messages.isEmpty());
+        frame->close();
+
+        // Copied out of the PDF, the words read as printed: 截面, not 截⾯.
+        const QString text = formtest::PdfText(pdf);
+        for (const QString &word : {QStringLiteral("截面外形尺寸"), QStringLiteral("面积")})
+            QVERIFY2(text.contains(word),
+                     qPrintable(word + QStringLiteral(" missing in: ") + text));
+        QCOMPARE(formtest::RadicalLookalikes(text), QString());
+    }
+
+    // Every caption of the chooser, the eight input dialogs, the main frame with its menus and
+    // the about box, and every text of the report page of each shape, is in the cut faces.
+    void textsInCutFaces() {
+        CShapePickerDlg chooser;
+        CAboutDlg about;
+        CMyDoc document;
+        auto *frame = new CMainFrame(&document);
+        QList<QWidget *> windows{&chooser, &about, frame};
+        std::vector<std::unique_ptr<SectionInputDialog>> dialogs;
+        QStringList report;
+        sections::SectionDimensions d;
+        for (float sections::SectionDimensions::*size :
+             {&sections::SectionDimensions::B, &sections::SectionDimensions::B1,
+              &sections::SectionDimensions::b1, &sections::SectionDimensions::B2,
+              &sections::SectionDimensions::H, &sections::SectionDimensions::h1,
+              &sections::SectionDimensions::R})
+            d.*size = 200;
+        d.t = d.t1 = d.t2 = d.t3 = d.t4 = d.t5 = d.t6 = 10;
+        d.l = d.d1 = d.d2 = d.d3 = d.d4 = 20;
+        for (int shape = 1; shape <= 8; ++shape) {
+            dialogs.emplace_back(CreateInputDialog(shape));
+            windows << dialogs.back().get();
+            sections::SectionRecord record;
+            sections::ComputeSectionProperties(record, shape, d);
+            for (const ReportItem &item : ReportItems(record))
+                report << item.text;
+        }
+        QCOMPARE(formtest::TextsOutsideCutFaces(windows), QStringList());
+        QVERIFY(report.size() > 100);
+        QCOMPARE(formtest::CharactersOutsideCutFace(report, ReportFont()), QString());
         frame->close();
     }
 

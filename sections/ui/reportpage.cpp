@@ -1,6 +1,6 @@
 #include "ui/reportpage.h"
 
-#include "runtime/ui/formwidgets.h"
+#include "runtime/ui/suitefaces.h"
 #include "ui/sectionpictures.h"
 
 #include <QPainter>
@@ -207,12 +207,9 @@ QList<ReportItem> ReportItems(const SectionRecord &record) {
 
 QFont ReportFont() {
     // SimSun sets letters and digits at half the character height, so "Wx1=" fits before its
-    // value 50 units on; the monospaced Simplified Chinese face keeps that where SimSun is missing.
-    QFont font = runtime::FormFont(QStringLiteral("宋体"));
-    font.setFamilies(QStringList{QStringLiteral("宋体"), QStringLiteral("SimSun"),
-                                 QStringLiteral("NSimSun"),
-                                 QStringLiteral("Noto Sans Mono CJK SC")} +
-                     font.families());
+    // value 50 units on; the suite's monospaced face keeps that.
+    QFont font;
+    font.setFamilies(runtime::SuiteFamilies(runtime::SuiteFace::SansMono));
     font.setPixelSize(ReportFontHeight);
     font.setWeight(QFont::Normal);
     font.setStyleHint(QFont::TypeWriter);

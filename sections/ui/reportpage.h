@@ -34,7 +34,7 @@ QList<ReportItem> ReportItems(const sections::SectionRecord &record);
 // A value as the report prints it: fixed point with one decimal.
 QString ReportNumber(float value);
 
-// The report font: "宋体" of 20 units with the Simplified Chinese faces behind it.
+// The report font: the suite's monospaced face of 20 units, in place of "宋体".
 QFont ReportFont();
 
 // Page units to device pixels: the smaller of the two ratios, so the page keeps its shape.

@@ -1,3 +1,4 @@
+#include "runtime/testsupport/facecheck.h"
 #include "runtime/testsupport/formtest.h"
 #include "runtime/testsupport/monkeytest.h"
 #include "ui/form1.h"
@@ -64,6 +65,7 @@ QStringList shownOptionalRows(const QWidget &window) {
 class Form1Test : public QObject {
     Q_OBJECT
 private slots:
+    void textsInCutFaces();
     void absurdSessionShowsNoUndefinedValue();
     void startsChoosingWithEveryPicture();
     void arrangementRunsThroughItsStates_data();
@@ -290,6 +292,17 @@ void Form1Test::absurdSessionShowsNoUndefinedValue() {
     const formtest::MonkeyReport report = formtest::RunMonkey(&window, {"Command2"}, 1500, 2026);
     QVERIFY(report.buttonsPressed > 50);
     QVERIFY2(report.undefinedTexts.isEmpty(), qPrintable(report.undefinedTexts.join(" | ")));
+}
+
+// Every caption, and the report after a calculation, is drawn in the suite's cut faces.
+void Form1Test::textsInCutFaces() {
+    formtest::MessageRecorder recorder;
+    sheave::Form1 window;
+    window.show();
+    Click(Find<QPushButton>(&window, "Command3"));
+    Click(Find<QPushButton>(&window, "Command1"));
+    QVERIFY(!Find<QPlainTextEdit>(&window, "Text13")->toPlainText().isEmpty());
+    QCOMPARE(formtest::TextsOutsideCutFaces({&window}), QStringList());
 }
 
 QTEST_MAIN(Form1Test)

@@ -164,8 +164,7 @@ QPen pen(const QColor &colour, double width, Qt::PenStyle style = Qt::SolidLine)
 
 QFont symbolFont(double pixelSize) {
     QFont font;
-    font.setFamilies({QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"),
-                      QStringLiteral("DejaVu Serif"), QStringLiteral("Noto Serif")});
+    font.setFamily(QStringLiteral("DejaVu Serif"));
     font.setItalic(true);
     font.setPixelSize(static_cast<int>(pixelSize));
     return font;
@@ -292,6 +291,9 @@ void drawBalanceArm(QPainter &painter) {
 ReevingPicture::ReevingPicture(int arrangement, QWidget *parent)
     : QWidget(parent), arrangement_(arrangement) {
     setObjectName(QStringLiteral("Image%1").arg(arrangement));
+    // The ten sketches lie stacked at one place and each covers its whole rectangle, so only
+    // the one in front is painted.
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void ReevingPicture::paintEvent(QPaintEvent *) {

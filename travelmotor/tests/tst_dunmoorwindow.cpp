@@ -1,3 +1,4 @@
+#include "runtime/testsupport/facecheck.h"
 #include "runtime/testsupport/formtest.h"
 #include "runtime/testsupport/monkeytest.h"
 #include "runtime/ui/formwidgets.h"
@@ -39,6 +40,7 @@ QString fieldName(int number) {
 class DunmoorWindowTest : public QObject {
     Q_OBJECT
 private slots:
+    void textsInCutFaces();
     void absurdSessionShowsNoUndefinedValue();
     void initTestCase();
     void init();
@@ -285,6 +287,11 @@ void DunmoorWindowTest::absurdSessionShowsNoUndefinedValue() {
     const formtest::MonkeyReport report = formtest::RunMonkey(window_, {}, 1500, 2026);
     QVERIFY(report.buttonsPressed > 50);
     QVERIFY2(report.undefinedTexts.isEmpty(), qPrintable(report.undefinedTexts.join(" | ")));
+}
+
+// Every caption, list entry and preset text is in the suite's cut faces.
+void DunmoorWindowTest::textsInCutFaces() {
+    QCOMPARE(formtest::TextsOutsideCutFaces({window_}), QStringList());
 }
 
 QTEST_MAIN(DunmoorWindowTest)

@@ -1,3 +1,4 @@
+#include "runtime/testsupport/facecheck.h"
 #include "runtime/testsupport/formtest.h"
 #include "runtime/testsupport/monkeytest.h"
 #include "ui/mainwindow.h"
@@ -16,6 +17,7 @@ using formtest::TypeInto;
 class ArdmereWindowTest : public QObject {
     Q_OBJECT
 private slots:
+    void textsInCutFaces();
     void absurdSessionShowsNoUndefinedValue();
     void init();
     void cleanup();
@@ -283,6 +285,14 @@ void ArdmereWindowTest::absurdSessionShowsNoUndefinedValue() {
     const formtest::MonkeyReport report = formtest::RunMonkey(window_, {}, 1500, 2026);
     QVERIFY(report.buttonsPressed > 50);
     QVERIFY2(report.undefinedTexts.isEmpty(), qPrintable(report.undefinedTexts.join(" | ")));
+}
+
+// Every caption of the main window and of both reference tables is in the suite's cut faces.
+void ArdmereWindowTest::textsInCutFaces() {
+    Click(Find<QPushButton>(window_, "Command2"));
+    Click(Find<QPushButton>(window_, "Command3"));
+    QVERIFY(QApplication::topLevelWidgets().size() >= 3);
+    QCOMPARE(formtest::TextsOutsideCutFaces(QApplication::topLevelWidgets()), QStringList());
 }
 
 QTEST_MAIN(ArdmereWindowTest)
