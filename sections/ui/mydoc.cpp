@@ -43,7 +43,7 @@ bool CMyDoc::OnOpenDocument(const QString &path) {
         runtime::ShowMessage(QStringLiteral("无法打开文件“%1”。").arg(shown));
         return false;
     }
-    // Only the first 112 bytes belong to the section; anything after them is ignored.
+    // Only the first 124 bytes belong to the section; anything after them is ignored.
     const QByteArray bytes = file.read(qint64(sections::SectionFileSize));
     const auto *data = reinterpret_cast<const std::uint8_t *>(bytes.constData());
     sections::SectionRecord section = CurrentSection();
