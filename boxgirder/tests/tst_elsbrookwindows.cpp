@@ -61,6 +61,7 @@ private slots:
     void redThenGreenAfterThickerSection();
     void conditionsReenteredReplaceCraneData();
     void pickedDutyClassIsUsed();
+    void stiffGirderRatioBeyondItsRange_data();
     void stiffGirderRatioBeyondItsRange();
     void longValuesFitTheirLabels();
     void inputWindowStaysInPlace();
@@ -235,13 +236,27 @@ void ElsbrookWindowsTest::pickedDutyClassIsUsed() {
     QCOMPARE(LabelText("showform", "LabWarning"), QStringLiteral("挠度满足 请继续进行"));
 }
 
+// Span over deflection beyond the largest ratio kept, down to a deflection that rounds to
+// 0.00 cm: the results open and the section passes.
+void ElsbrookWindowsTest::stiffGirderRatioBeyondItsRange_data() {
+    QTest::addColumn<QString>("span");
+    QTest::addColumn<QString>("deflectionLine");
+    QTest::newRow("ratio 40000") << "4"
+                                 << "挠度=0.01 不足 1/32767";
+    QTest::newRow("deflection 0.00") << "2"
+                                     << "挠度=0 不足 1/32767";
+}
+
 void ElsbrookWindowsTest::stiffGirderRatioBeyondItsRange() {
-    enterCraneData("1", "0", "4", "A3", false);
+    QFETCH(QString, span);
+    QFETCH(QString, deflectionLine);
+    enterCraneData("1", "0", span, "A3", false);
     Click(Find<QPushButton>(input_.get(), "begin"));
     Click(Find<QPushButton>(Window("outputwin"), "xyjs"));
     QCOMPARE(VisibleWindows(), QStringList{"showform"});
-    QCOMPARE(LabelText("showform", "LabNd"), QStringLiteral("挠度=0.01 不足 1/32767"));
+    QCOMPARE(LabelText("showform", "LabNd"), deflectionLine);
     QCOMPARE(LabelText("showform", "LabWarning"), QStringLiteral("挠度满足 请继续进行"));
+    QVERIFY(messages_->messages.isEmpty());
 }
 
 void ElsbrookWindowsTest::longValuesFitTheirLabels() {
