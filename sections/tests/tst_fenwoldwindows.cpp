@@ -4,6 +4,7 @@
 #include "core/sectionfile.h"
 #include "core/sectionproperties.h"
 #include "runtime/testsupport/formtest.h"
+#include "runtime/ui/desktop.h"
 #include "ui/appdialogs.h"
 #include "ui/currentsection.h"
 #include "ui/inputdialogs.h"
@@ -104,6 +105,7 @@ private slots:
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir_.path());
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir_.path());
         QVERIFY(files_.isValid());
+        runtime::PressFocusedButtonsWithEnter();
     }
     void init() {
         CurrentSection() = sections::SectionRecord{};
@@ -185,6 +187,45 @@ private slots:
         const QStringList report = reportTexts();
         for (const QString &item : expected)
             QVERIFY2(report.contains(item), qPrintable(item + " in " + report.join(" | ")));
+    }
+
+    // Enter on a focused shape button opens its dialog; the dialog opens in its first field with
+    // the 0 selected, so typing replaces it, and Enter takes OK, the I-beam dialog included.
+    void keyboardAloneComputesSection_data() {
+        QTest::addColumn<int>("buttonId");
+        QTest::addColumn<QString>("firstField");
+        QTest::newRow("I-beam, fields before OK") << 1002 << "1008";
+        QTest::newRow("box") << 1001 << "1008";
+        QTest::newRow("ring") << 1006 << "1055";
+    }
+    void keyboardAloneComputesSection() {
+        QFETCH(int, buttonId);
+        QFETCH(QString, firstField);
+        QString focused, selected, typed;
+        CShapePickerDlg chooser;
+        QTimer::singleShot(0, &chooser, [&] {
+            whenInputDialogShown([&](SectionInputDialog *dialog) {
+                QWidget *field = dialog->focusWidget();
+                focused = field ? field->objectName() : QString();
+                if (auto *edit = qobject_cast<QLineEdit *>(field)) {
+                    selected = edit->selectedText();
+                    QTest::keyClicks(edit, QStringLiteral("200"));
+                    typed = edit->text();
+                    QTest::keyClick(edit, Qt::Key_Return);
+                }
+                if (dialog->isVisible())
+                    dialog->reject();
+            });
+            auto *button = Find<QAbstractButton>(&chooser, QString::number(buttonId));
+            button->setFocus();
+            QTest::keyClick(button, Qt::Key_Return);
+        });
+        QCOMPARE(chooser.exec(), 1);
+        QCOMPARE(focused, firstField);
+        QCOMPARE(selected, QStringLiteral("0"));
+        QCOMPARE(typed, QStringLiteral("200"));
+        QCOMPARE(firstField == QLatin1String("1055") ? CurrentSection().B : CurrentSection().B1,
+                 200.0f);
     }
 
     void notANumberKeepsDialogOpen_data() {
