@@ -227,25 +227,25 @@ void GirderCalculation::ComputeDeflection() {
             throw RuntimeError(ErrorKind::Overflow, "挠度过大，超出计算范围");
         throw;
     }
-    if (deflection == 0) {
-        if (SpanCm == 0)
-            throw RuntimeError(ErrorKind::DivisionByZero, "跨度为零，无法求跨度比");
-        throw RuntimeError(ErrorKind::DivisionByZero, "挠度不足0.005厘米，无法求跨度比");
-    }
+    if (deflection == 0 && SpanCm == 0)
+        throw RuntimeError(ErrorKind::DivisionByZero, "跨度为零，无法求跨度比");
 
     // A very stiff girder or a short span deflects less than the span over the largest ratio
-    // that can be kept; that is a result, not a fault.
+    // that can be kept; that is a result, not a fault. A deflection that rounds to 0.00 cm is
+    // the stiffest case of it.
     // The ratio of the two stored singles, worked in double and rounded straight to the whole
     // ratio (halves to even), like every quotient of the check.
-    const double ratio = span / deflection;
-    std::int16_t spanRatio = 0;
-    bool beyond = false;
-    try {
-        spanRatio = runtime::RoundToInt16(ratio);
-    } catch (const RuntimeError &) {
-        spanRatio = ratio > 0 ? std::numeric_limits<std::int16_t>::max()
-                              : std::numeric_limits<std::int16_t>::min();
-        beyond = true;
+    std::int16_t spanRatio = std::numeric_limits<std::int16_t>::max();
+    bool beyond = true;
+    if (deflection != 0) {
+        const double ratio = span / deflection;
+        try {
+            spanRatio = runtime::RoundToInt16(ratio);
+            beyond = false;
+        } catch (const RuntimeError &) {
+            if (ratio < 0)
+                spanRatio = std::numeric_limits<std::int16_t>::min();
+        }
     }
 
     Deflection = deflection;

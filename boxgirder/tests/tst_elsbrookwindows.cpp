@@ -10,6 +10,7 @@
 #include "ui/programend.h"
 #include "ui/resultwindow.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
@@ -66,6 +67,9 @@ private slots:
     void redThenGreenAfterThickerSection();
     void conditionsReenteredReplaceCraneData();
     void pickedDutyClassIsUsed();
+    void keyboardKeepsShownDuty_data();
+    void keyboardKeepsShownDuty();
+    void stiffGirderRatioBeyondItsRange_data();
     void stiffGirderRatioBeyondItsRange();
     void longValuesFitTheirLabels();
     void inputWindowStaysInPlace();
@@ -240,13 +244,71 @@ void ElsbrookWindowsTest::pickedDutyClassIsUsed() {
     QCOMPARE(LabelText("showform", "LabWarning"), QStringLiteral("挠度满足 请继续进行"));
 }
 
+// The duty list's keys start from the class shown: Return, or the opened list taken with
+// Return, keep it; the arrow keys step from it.
+void ElsbrookWindowsTest::keyboardKeepsShownDuty_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("duty");
+    QTest::newRow("Return at start") << ""
+                                     << "Return"
+                                     << "A3";
+    QTest::newRow("list opened at start, Return") << ""
+                                                  << "Open Return"
+                                                  << "A3";
+    QTest::newRow("typed A5, list opened, Return") << "A5"
+                                                   << "Open Return"
+                                                   << "A5";
+    QTest::newRow("typed A5, Down") << "A5"
+                                    << "Down"
+                                    << "A6";
+}
+
+void ElsbrookWindowsTest::keyboardKeepsShownDuty() {
+    QFETCH(QString, typed);
+    QFETCH(QString, keys);
+    QFETCH(QString, duty);
+    auto *dutyBox = Find<QComboBox>(input_.get(), "ComboC");
+    input_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(input_.get()));
+    dutyBox->setFocus();
+    if (!typed.isEmpty())
+        TypeInto(dutyBox->lineEdit(), typed);
+    for (const QString &key : keys.split(' ')) {
+        if (key == QLatin1String("Open"))
+            QTest::keyClick(dutyBox, Qt::Key_Down, Qt::AltModifier);
+        else if (key == QLatin1String("Down"))
+            QTest::keyClick(dutyBox, Qt::Key_Down);
+        else if (dutyBox->view()->isVisible())
+            QTest::keyClick(dutyBox->view(), Qt::Key_Return);
+        else
+            QTest::keyClick(dutyBox->lineEdit(), Qt::Key_Return);
+    }
+    QCOMPARE(dutyBox->currentText(), duty);
+    QCOMPARE(dutyBox->currentIndex(), dutyBox->findText(duty));
+}
+
+// Span over deflection beyond the largest ratio kept, down to a deflection that rounds to
+// 0.00 cm: the results open and the section passes.
+void ElsbrookWindowsTest::stiffGirderRatioBeyondItsRange_data() {
+    QTest::addColumn<QString>("span");
+    QTest::addColumn<QString>("deflectionLine");
+    QTest::newRow("ratio 40000") << "4"
+                                 << "挠度=0.01 不足 1/32767";
+    QTest::newRow("deflection 0.00") << "2"
+                                     << "挠度=0 不足 1/32767";
+}
+
 void ElsbrookWindowsTest::stiffGirderRatioBeyondItsRange() {
-    enterCraneData("1", "0", "4", "A3", false);
+    QFETCH(QString, span);
+    QFETCH(QString, deflectionLine);
+    enterCraneData("1", "0", span, "A3", false);
     Click(Find<QPushButton>(input_.get(), "begin"));
     Click(Find<QPushButton>(Window("outputwin"), "xyjs"));
     QCOMPARE(VisibleWindows(), QStringList{"showform"});
-    QCOMPARE(LabelText("showform", "LabNd"), QStringLiteral("挠度=0.01 不足 1/32767"));
+    QCOMPARE(LabelText("showform", "LabNd"), deflectionLine);
     QCOMPARE(LabelText("showform", "LabWarning"), QStringLiteral("挠度满足 请继续进行"));
+    QVERIFY(messages_->messages.isEmpty());
 }
 
 void ElsbrookWindowsTest::longValuesFitTheirLabels() {

@@ -109,6 +109,12 @@ void GirderCalcTest::deflection_data() {
     // Span over deflection 40000 is beyond the ratio kept: a result, shown as such.
     QTest::newRow("stiff girder short span") << initial << "A3" << QStringList{"1", "0", "4"}
                                              << false << 0.01F << 32767 << true << 0.53F << true;
+    // A deflection that rounds to 0.00 cm is the stiffest girder of all, not a fault.
+    QTest::newRow("stiff girder, deflection 0.00")
+        << initial << "A3" << QStringList{"1", "0", "2"} << false << 0.0F << 32767 << true << 0.27F
+        << true;
+    QTest::newRow("no load, no deflection") << initial << "A3" << QStringList{"0", "0", "10"}
+                                            << false << 0.0F << 32767 << true << 1.33F << true;
 }
 
 void GirderCalcTest::deflection() {
@@ -176,8 +182,6 @@ void GirderCalcTest::badInput_data() {
     QTest::newRow("32-bit product overflows")
         << crane << SectionTexts{"100000", "100000", "250", "30000", "30000", "6"}
         << "截面尺寸过大，超出整数运算范围";
-    QTest::newRow("no load, no deflection")
-        << QStringList{"A3", "0", "0", "10"} << dims << "挠度不足0.005厘米，无法求跨度比";
     QTest::newRow("deflection beyond the integer range")
         << QStringList{"A3", "2000000", "2000", "2000"}
         << SectionTexts{"2", "1", "0", "0", "0", "1"} << "挠度过大，超出计算范围";

@@ -69,6 +69,7 @@ void InputWindow::createWidgets() {
     dutyBox_->setInsertPolicy(QComboBox::NoInsert);
     dutyBox_->addItems({"A2", "A3", "A4", "A5", "A6", "A7"});
     dutyBox_->setCurrentText(QStringLiteral("A3"));
+    runtime::KeepPickWithText(dutyBox_);
 
     const QFont buttonFont = FormFont(QStringLiteral("幼圆"), 11);
     beginButton_ = AddButton(this, "begin", "开始", QRect(330, 86, 90, 36));

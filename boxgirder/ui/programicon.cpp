@@ -71,6 +71,9 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override {
+        // The place is where the window is shown, after it has been fitted to the screen.
+        if (watched == window_ && event->type() == QEvent::Show)
+            place_ = window_->pos();
         // Only moves from outside (the title bar, the window manager) are undone.
         if (watched == window_ && event->type() == QEvent::Move && event->spontaneous())
             moved();

@@ -1,5 +1,6 @@
 #include "runtime/ui/formprogram.h"
 
+#include "runtime/ui/desktop.h"
 #include "runtime/ui/formwidgets.h"
 #include "runtime/ui/handlers.h"
 #include "runtime/ui/message.h"
@@ -21,6 +22,7 @@ int RunFormProgram(int &argc, char **argv, const char *programName,
     GuardedApplication application(argc, argv);
     QApplication::setApplicationName(QString::fromUtf8(programName));
     QApplication::setFont(FormFont());
+    InstallDesktopConventions();
 
     QApplication::setWindowIcon(ProgramIcon(QString::fromUtf8(programName)));
     if (InToolingMode())

@@ -134,4 +134,14 @@ QComboBox *AddCombo(QWidget *parent, const QString &name, const QRect &geometry)
     return placed(new QComboBox(parent), name, geometry);
 }
 
+void KeepPickWithText(QComboBox *list) {
+    auto follow = [list](const QString &text) {
+        const int index = list->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        if (index >= 0 && index != list->currentIndex())
+            list->setCurrentIndex(index);
+    };
+    QObject::connect(list, &QComboBox::editTextChanged, list, follow);
+    follow(list->currentText());
+}
+
 } // namespace runtime

@@ -50,6 +50,9 @@ QGroupBox *AddFrame(QWidget *parent, const QString &name, const QString &caption
 QRadioButton *AddOption(QWidget *parent, const QString &name, const QString &text,
                         const QRect &geometry);
 QComboBox *AddCombo(QWidget *parent, const QString &name, const QRect &geometry);
+// Keeps an editable list's picked item the one its text names, so that the arrow keys and the
+// opened list (with Enter) start from the item shown and never put another one in its place.
+void KeepPickWithText(QComboBox *list);
 
 // The name of element index of a control array, such as "Text3(0)".
 inline QString ArrayName(const QString &name, int index) {

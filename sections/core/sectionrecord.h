@@ -28,7 +28,7 @@ struct SectionRecord {
     float B = 0, B1 = 0, b1 = 0, B2 = 0, d1 = 0, d2 = 0, H = 0, h1 = 0;
     float t1 = 0, t2 = 0, t3 = 0, t4 = 0, t5 = 0, t6 = 0;
 
-    // Further slots of the trapezoidal box only; the document file does not carry them.
+    // Further slots of the trapezoidal box only, after the core fields of the document file.
     float l = 0, d3 = 0, d4 = 0;
 
     float A = 0;            // area

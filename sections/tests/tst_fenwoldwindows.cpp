@@ -7,6 +7,7 @@
 #include "runtime/testsupport/formtest.h"
 #include "runtime/testsupport/fulldisk.h"
 #include "runtime/testsupport/pdftext.h"
+#include "runtime/ui/desktop.h"
 #include "ui/aboutdlg.h"
 #include "ui/appdialogs.h"
 #include "ui/currentsection.h"
@@ -114,6 +115,7 @@ private slots:
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir_.path());
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir_.path());
         QVERIFY(files_.isValid());
+        runtime::PressFocusedButtonsWithEnter();
     }
     void init() {
         CurrentSection() = sections::SectionRecord{};
@@ -207,6 +209,45 @@ private slots:
             QVERIFY2(report.contains(item), qPrintable(item + " in " + report.join(" | ")));
     }
 
+    // Enter on a focused shape button opens its dialog; the dialog opens in its first field with
+    // the 0 selected, so typing replaces it, and Enter takes OK, the I-beam dialog included.
+    void keyboardAloneComputesSection_data() {
+        QTest::addColumn<int>("buttonId");
+        QTest::addColumn<QString>("firstField");
+        QTest::newRow("I-beam, fields before OK") << 1002 << "1008";
+        QTest::newRow("box") << 1001 << "1008";
+        QTest::newRow("ring") << 1006 << "1055";
+    }
+    void keyboardAloneComputesSection() {
+        QFETCH(int, buttonId);
+        QFETCH(QString, firstField);
+        QString focused, selected, typed;
+        CShapePickerDlg chooser;
+        QTimer::singleShot(0, &chooser, [&] {
+            whenInputDialogShown([&](SectionInputDialog *dialog) {
+                QWidget *field = dialog->focusWidget();
+                focused = field ? field->objectName() : QString();
+                if (auto *edit = qobject_cast<QLineEdit *>(field)) {
+                    selected = edit->selectedText();
+                    QTest::keyClicks(edit, QStringLiteral("200"));
+                    typed = edit->text();
+                    QTest::keyClick(edit, Qt::Key_Return);
+                }
+                if (dialog->isVisible())
+                    dialog->reject();
+            });
+            auto *button = Find<QAbstractButton>(&chooser, QString::number(buttonId));
+            button->setFocus();
+            QTest::keyClick(button, Qt::Key_Return);
+        });
+        QCOMPARE(chooser.exec(), 1);
+        QCOMPARE(focused, firstField);
+        QCOMPARE(selected, QStringLiteral("0"));
+        QCOMPARE(typed, QStringLiteral("200"));
+        QCOMPARE(firstField == QLatin1String("1055") ? CurrentSection().B : CurrentSection().B1,
+                 200.0f);
+    }
+
     void notANumberKeepsDialogOpen_data() {
         QTest::addColumn<QString>("text");
         QTest::newRow("letters") << "abc";
@@ -273,7 +314,8 @@ private slots:
             widget = widget->nextInFocusChain();
         while (widget != dialog.get() && widget->focusPolicy() == Qt::NoFocus);
         QCOMPARE(widget->objectName(), first);
-        QCOMPARE(Find<QPushButton>(dialog.get(), QStringLiteral("IDOK"))->isDefault(), shape != 3);
+        // Enter takes OK in every dialog, the I-beam dialog included
+        QVERIFY(Find<QPushButton>(dialog.get(), QStringLiteral("IDOK"))->isDefault());
     }
 
     // Every dialog's caption, picture, note and the whole tab order, each field with its label
@@ -511,8 +553,8 @@ private slots:
         QCOMPARE(info.printerName, printer);
     }
 
-    // Save As writes the 112-byte file of the record; opening it in a fresh run shows the same
-    // report, with l, d3 and d4 of a trapezoidal box back at 0.
+    // Save As writes the file of the record; opening it in a fresh run shows the same report,
+    // l, d3 and d4 of the trapezoidal box included.
     void saveAsAndReopen() {
         sections::SectionDimensions d;
         d.B1 = 600, d.t5 = 20, d.B2 = 300, d.t6 = 20, d.t3 = 10, d.t4 = 10, d.H = 800, d.l = 150;
@@ -533,9 +575,9 @@ private slots:
         Find<QAction>(frame, QString::number(CommandFileSaveAs))->trigger();
         QCOMPARE(suggested, QStringLiteral("无标题.xyz"));
         const QByteArray bytes = readAll(path + QStringLiteral(".xyz"));
-        QCOMPARE(bytes.size(), 112);
         const auto expected = sections::EncodeSectionFile(saved);
-        QCOMPARE(bytes, QByteArray(reinterpret_cast<const char *>(expected.data()), 112));
+        QCOMPARE(bytes.toHex(' '),
+                 QByteArray(reinterpret_cast<const char *>(expected.data()), 124).toHex(' '));
         QCOMPARE(frame->windowTitle(), QStringLiteral("trapez.xyz - fenwold"));
         QCOMPARE(frame->recentFiles().value(0), QFileInfo(path + ".xyz").absoluteFilePath());
         QCOMPARE(QSettings(SettingsOrganization(), QStringLiteral("fenwold"))
@@ -553,10 +595,8 @@ private slots:
         SetFileNameFunction(
             [&](QWidget *, FileDialogKind, const QString &) { return path + ".xyz"; });
         Find<QAction>(second, QString::number(CommandFileOpen))->trigger();
-        sections::SectionRecord expectedRecord = saved;
-        expectedRecord.l = expectedRecord.d3 = expectedRecord.d4 = 0;
-        QCOMPARE(CurrentSection(), expectedRecord);
-        QVERIFY(reportTexts().contains(QStringLiteral("650,190,0.0")));
+        QCOMPARE(CurrentSection(), saved);
+        QVERIFY(reportTexts().contains(QStringLiteral("650,190,150.0")));
         QVERIFY(reportTexts().contains(QStringLiteral("350,310,34278.8")));
         // the recent list came back from the settings
         QCOMPARE(Find<QAction>(second, QStringLiteral("57616"))->isEnabled(), true);
@@ -564,19 +604,51 @@ private slots:
         QVERIFY(messages_->messages.isEmpty());
     }
 
-    void newKeepsSection() {
+    // 新建 opens the shape chooser: a shape taken with OK replaces the section and the document
+    // becomes untitled; leaving the chooser, or its dialog with Cancel, keeps both.
+    void newStartsFromChooser_data() {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<int>("shape");
+        QTest::newRow("ring taken with OK") << "IDOK" << 7;
+        QTest::newRow("dialog cancelled") << "IDCANCEL" << 3;
+        QTest::newRow("chooser closed") << "Esc" << 3;
+    }
+    void newStartsFromChooser() {
+        QFETCH(QString, how);
+        QFETCH(int, shape);
         CurrentSection().shape = 3;
         CurrentSection().A = 7200;
+        const QString path = files_.filePath(QStringLiteral("kept.xyz"));
+        const auto bytes = sections::EncodeSectionFile(CurrentSection());
+        writeFile(path, QByteArray(reinterpret_cast<const char *>(bytes.data()), bytes.size()));
         CMyDoc document;
         auto *frame = new CMainFrame(&document);
+        frame->show();
+        QVERIFY(frame->OpenDocumentFile(path));
+        QTimer::singleShot(0, [how] {
+            auto *chooser = qobject_cast<CShapePickerDlg *>(QApplication::activeModalWidget());
+            QVERIFY(chooser);
+            if (how == QLatin1String("Esc")) {
+                QTest::keyClick(chooser, Qt::Key_Escape);
+                return;
+            }
+            whenInputDialogShown([how](SectionInputDialog *dialog) {
+                typeFields(dialog, {1055, 1056}, {"40", "10"});
+                formtest::Click(Find<QPushButton>(dialog, how));
+            });
+            formtest::Click(Find<QAbstractButton>(chooser, QStringLiteral("1006")));
+        });
         Find<QAction>(frame, QString::number(CommandFileNew))->trigger();
-        QCOMPARE(CurrentSection().A, 7200.0f);
-        QCOMPARE(frame->windowTitle(), QStringLiteral("无标题 - fenwold"));
+        QCOMPARE(CurrentSection().shape, shape);
+        QCOMPARE(frame->windowTitle(), shape == 7 ? QStringLiteral("无标题 - fenwold")
+                                                  : QStringLiteral("kept.xyz - fenwold"));
+        if (shape == 3)
+            QCOMPARE(CurrentSection().A, 7200.0f);
         frame->close();
     }
 
     // No file the engineer can pick crashes the program; a refused file leaves the section as it
-    // was, a longer one opens from its first 112 bytes.
+    // was, a longer one opens from its first 124 bytes.
     void badFiles_data() {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<bool>("opens");
@@ -610,7 +682,8 @@ private slots:
         if (opens) {
             sections::SectionRecord expected = before;
             QVERIFY(sections::DecodeSectionFile(
-                std::span(reinterpret_cast<const std::uint8_t *>(bytes.constData()), 112),
+                std::span(reinterpret_cast<const std::uint8_t *>(bytes.constData()),
+                          std::size_t(bytes.size())),
                 expected));
             QCOMPARE(std::memcmp(&CurrentSection(), &expected, sizeof expected), 0);
             QVERIFY(messages_->messages.isEmpty());

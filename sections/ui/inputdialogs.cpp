@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
+#include <QShowEvent>
 
 #include <cfloat>
 #include <charconv>
@@ -129,9 +130,9 @@ void SectionInputDialog::createWidgets(const QList<Field> &fields, Arrangement a
         auto *cancel = runtime::AddButton(
             this, QStringLiteral("IDCANCEL"), QStringLiteral("Cancel"),
             QRect(buttonsLeft, RowTop + ButtonHeight + 8, ButtonWidth, ButtonHeight));
-        // The I-beam dialog has no default button; every other dialog takes Enter as OK.
+        // Enter takes OK in every dialog, also in the I-beam dialog whose fields lead.
         ok->setAutoDefault(buttonsFirst);
-        ok->setDefault(buttonsFirst);
+        ok->setDefault(true);
         cancel->setAutoDefault(false);
         connect(ok, &QPushButton::clicked, this, &SectionInputDialog::accept);
         connect(cancel, &QPushButton::clicked, this, &SectionInputDialog::reject);
@@ -189,6 +190,15 @@ bool SectionInputDialog::UpdateData(bool saveAndValidate) {
         *fields_[index].member = value;
     }
     return true;
+}
+
+// The dialog opens in its first field with the text selected, so that typing replaces the 0.
+void SectionInputDialog::showEvent(QShowEvent *event) {
+    QDialog::showEvent(event);
+    if (event->spontaneous() || edits_.isEmpty())
+        return;
+    edits_.first()->setFocus(Qt::OtherFocusReason);
+    edits_.first()->selectAll();
 }
 
 void SectionInputDialog::accept() {

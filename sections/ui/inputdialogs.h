@@ -27,6 +27,7 @@ public:
     void accept() override;
 
 protected:
+    void showEvent(QShowEvent *event) override;
     struct Field {
         int id;
         float *member;

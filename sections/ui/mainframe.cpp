@@ -6,6 +6,7 @@
 #include "ui/mydoc.h"
 #include "ui/myview.h"
 #include "ui/resourceids.h"
+#include "ui/shapepickerdlg.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -332,8 +333,14 @@ void CMainFrame::UpdateFrameTitle() {
     setWindowTitle(QStringLiteral("%1 - fenwold").arg(m_document->GetTitle()));
 }
 
+// A new document starts from the shape chooser, as the program does; leaving the chooser or
+// its input dialog without OK keeps the current section and document as they are.
 void CMainFrame::OnFileNew() {
+    CShapePickerDlg chooser;
+    if (chooser.exec() != 1)
+        return;
     m_document->OnNewDocument();
+    m_view->viewport()->update();
 }
 
 void CMainFrame::OnFileOpen() {

@@ -1,6 +1,7 @@
 #include "ui/myapp.h"
 
 #include "core/sectionproperties.h"
+#include "runtime/ui/desktop.h"
 #include "runtime/ui/formprogram.h"
 #include "runtime/ui/formwidgets.h"
 #include "runtime/ui/message.h"
@@ -148,6 +149,7 @@ int RunFenwold(int &argc, char **argv) {
     QApplication::setApplicationName(QStringLiteral("fenwold"));
     QApplication::setOrganizationName(SettingsOrganization());
     QApplication::setFont(runtime::FormFont());
+    runtime::InstallDesktopConventions();
 
     const QString snapshot = qEnvironmentVariable("CRANE_SNAPSHOT");
     const QString reportSnapshot = qEnvironmentVariable("CRANE_SNAPSHOT_REPORT");

@@ -16,7 +16,7 @@ namespace fenwold {
 namespace {
 
 // The section's bytes at the start of the file: a regular file is read whole when it is small,
-// and only its first 112 bytes otherwise.
+// and only its first bytes, those of the section, otherwise.
 QString readSectionBytes(const QString &path, QByteArray &bytes) {
     constexpr qint64 WholeFileLimit = 1 << 20;
     if (QFileInfo(path).isFile() && QFileInfo(path).size() > WholeFileLimit) {
@@ -68,7 +68,7 @@ bool CMyDoc::OnNewDocument() {
 
 bool CMyDoc::OnOpenDocument(const QString &path) {
     const QString shown = QDir::toNativeSeparators(path);
-    // Only the first 112 bytes belong to the section; anything after them is ignored, so a
+    // Only the first 124 bytes belong to the section; anything after them is ignored, so a
     // longer file is read only up to them. A pipe, device or folder is refused unopened.
     QByteArray bytes;
     const QString failure = readSectionBytes(path, bytes);

@@ -6,7 +6,7 @@
 
 namespace fenwold {
 
-// The document of fenwold: the current section saved to and opened from a 112-byte ".xyz"
+// The document of fenwold: the current section saved to and opened from a 124-byte ".xyz"
 // file. It holds no section of its own (that is CurrentSection()), only its file name and the
 // page size of the view. It is never marked modified, so closing never asks to save.
 class CMyDoc : public QObject {

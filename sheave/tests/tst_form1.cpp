@@ -75,6 +75,7 @@ private slots:
     void typedInputsAndTextAlreadyInTheBox();
     void undefinedGeometryStopsWithItsCause_data();
     void undefinedGeometryStopsWithItsCause();
+    void tabLeavesTheReportBox();
     void exitClosesTheWindow();
 
 private:
@@ -274,6 +275,20 @@ void Form1Test::undefinedGeometryStopsWithItsCause() {
     verifyState(window, State::Reported);
     Click(Find<QPushButton>(&window, "Command4"));
     verifyState(window, State::Choosing);
+}
+
+// Tab moves on from the report box, as from any field, instead of typing a tab into it.
+void Form1Test::tabLeavesTheReportBox() {
+    formtest::MessageRecorder recorder;
+    sheave::Form1 window;
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    auto *report = Find<QPlainTextEdit>(&window, "Text13");
+    report->setFocus();
+    QTest::keyClick(report, Qt::Key_Tab);
+    QVERIFY(!report->hasFocus());
+    QVERIFY(!report->toPlainText().contains(QLatin1Char('\t')));
 }
 
 void Form1Test::exitClosesTheWindow() {

@@ -58,6 +58,8 @@ void Form1::createReportBox() {
     report_->setGeometry(8, 8, 424, 624);
     report_->setFont(runtime::FormFont(QStringLiteral("宋体"), 10.5));
     report_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // Tab leaves the report for the next control instead of typing a tab into it.
+    report_->setTabChangesFocus(true);
     runtime::SetForeground(report_, FormColor(0, 0, 255));
 }
 

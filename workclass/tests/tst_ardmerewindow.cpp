@@ -27,7 +27,8 @@ private slots:
     void controlTextsAndColours_data();
     void controlTextsAndColours();
     void missingInputsAreToldOnceEach();
-    void factorAboveOneKeepsResult();
+    void factorAboveOneIsTold_data();
+    void factorAboveOneIsTold();
     void absurdInputsAreTold_data();
     void absurdInputsAreTold();
     void clearAllRestoresInitialTexts();
@@ -186,18 +187,37 @@ void ArdmereWindowTest::missingInputsAreToldOnceEach() {
     QCOMPARE(messages.texts(), QStringList{"参数未全部输入！"});
 }
 
-void ArdmereWindowTest::factorAboveOneKeepsResult() {
+// Kp above 1 has no class: a message names the factor and its cause, and the class of the
+// earlier inputs goes back to "A/m"; the next good inputs give their class again.
+using Entries = QList<QPair<int, QString>>;
+
+void ArdmereWindowTest::factorAboveOneIsTold_data() {
+    QTest::addColumn<Entries>("entries");
+    QTest::addColumn<QString>("factor");
+    QTest::newRow("shares add up to 200 %") << Entries{{7, "10"}, {8, "100"}} << "2";
+    QTest::newRow("a load above the maximum load") << Entries{{5, "12"}} << "1.728";
+}
+
+void ArdmereWindowTest::factorAboveOneIsTold() {
+    QFETCH(Entries, entries);
+    QFETCH(QString, factor);
     MessageRecorder messages;
     type({{1, "8"}, {2, "5"}, {3, "20"}, {4, "10"}, {5, "10"}, {6, "100"}});
     calculate();
     QCOMPARE(field(15)->text(), QStringLiteral("A8/5m"));
-    type({{7, "10"}, {8, "100"}});
+    type(entries);
     calculate();
-    QCOMPARE(field(15)->text(), QStringLiteral("A8/5m"));
-    type({{1, "1"}, {6, "50"}, {8, "0"}});
+    QCOMPARE(field(15)->text(), QStringLiteral("A/m"));
+    QCOMPARE(messages.messages.size(), 1);
+    const QString text = messages.messages.first().text;
+    QVERIFY2(text.contains(QStringLiteral("Kp = %1").arg(factor)), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("超过 100%")) &&
+                 text.contains(QStringLiteral("大于最大载荷")),
+             qPrintable(text));
+    type({{1, "1"}, {5, "10"}, {6, "50"}, {8, "0"}});
     calculate();
     QCOMPARE(field(15)->text(), QStringLiteral("A4/1Am")); // C = 64800, Kp = 0.5
-    QVERIFY(messages.messages.isEmpty());
+    QCOMPARE(messages.messages.size(), 1);
 }
 
 void ArdmereWindowTest::absurdInputsAreTold_data() {

@@ -195,9 +195,19 @@ void MainWindow::calculateWorkingClass() {
         spectrum.loads[i] = value[4 + 2 * i];
         spectrum.shares[i] = value[5 + 2 * i];
     }
-    const auto workingClass = WorkingClass(TotalCycles(duty), LoadSpectrumFactor(spectrum));
-    if (workingClass)
-        resultField_->setText(runtime::ToQt(*workingClass));
+    const float factor = LoadSpectrumFactor(spectrum);
+    const auto workingClass = WorkingClass(TotalCycles(duty), factor);
+    if (!workingClass) {
+        // No class lies above Kp = 1: the class of earlier inputs must not stand beside these.
+        resultField_->setText(initialClassText);
+        runtime::ShowMessage(
+            QStringLiteral("载荷谱系数 Kp = %1，大于 1：各载荷所占百分比之和超过 100%，"
+                           "或有载荷大于最大载荷，无法确定工作级别。")
+                .arg(runtime::ToQt(runtime::NumberText(factor))),
+            runtime::InformationMessage, QStringLiteral("出错啦！"));
+        return;
+    }
+    resultField_->setText(runtime::ToQt(*workingClass));
 }
 
 void MainWindow::clearAll() {

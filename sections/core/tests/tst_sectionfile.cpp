@@ -65,7 +65,8 @@ private slots:
     void iBeamDocument();
     void shortFileLeavesRecord_data();
     void shortFileLeavesRecord();
-    void longFileOpensFromFirst112Bytes();
+    void coreOnlyFileOpensWithTrapezoidSlotsAtZero();
+    void longFileOpensFromItsFirst124Bytes();
     void unwritableFileFails();
     void saveReplacesExistingDocument();
 
@@ -76,9 +77,9 @@ private:
 void SectionFileTest::fieldOffsets_data() {
     QTest::addColumn<QString>("field");
     QTest::addColumn<int>("offset");
-    const char *order[] = {"A",  "x",  "y",  "Ix", "Iy", "Wx1", "Wy1",   "Wx2", "Wy2", "Sx",
-                           "ex", "ey", "B",  "B1", "b1", "B2",  "d1",    "d2",  "H",   "h1",
-                           "t1", "t2", "t3", "t4", "t5", "t6",  "shape", "In"};
+    const char *order[] = {"A",  "x",  "y",  "Ix", "Iy",    "Wx1", "Wy1", "Wx2", "Wy2", "Sx", "ex",
+                           "ey", "B",  "B1", "b1", "B2",    "d1",  "d2",  "H",   "h1",  "t1", "t2",
+                           "t3", "t4", "t5", "t6", "shape", "In",  "l",   "d3",  "d4"};
     int offset = 0;
     for (const char *field : order) {
         QTest::newRow(field) << QString(field) << offset;
@@ -99,7 +100,7 @@ void SectionFileTest::fieldOffsets() {
         Slot(record, field) = -1234.5f;
         word = std::bit_cast<std::uint32_t>(-1234.5f);
     }
-    QByteArray expected(112, '\0');
+    QByteArray expected(124, '\0');
     expected.replace(offset, 4, LittleEndian(word));
     QCOMPARE(Bytes(EncodeSectionFile(record)).toHex(' '), expected.toHex(' '));
 }
@@ -112,20 +113,36 @@ void SectionFileTest::roundTripIsByteForByte() {
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray onDisk = file.readAll();
-    QCOMPARE(onDisk.size(), 112);
+    QCOMPARE(onDisk.size(), 124);
     QCOMPARE(onDisk.toHex(' '), Bytes(EncodeSectionFile(saved)).toHex(' '));
 
-    // The trapezoidal box's l, d3 and d4 do not travel; the opened record keeps its own.
+    // The trapezoidal box's l, d3 and d4 travel too.
     SectionRecord opened;
-    opened.l = 1, opened.d3 = 2, opened.d4 = 3;
     QVERIFY(ReadSectionFile(path.toStdString(), opened));
     QCOMPARE(Bytes(EncodeSectionFile(opened)).toHex(' '), onDisk.toHex(' '));
     QCOMPARE(opened.shape, saved.shape);
     QVERIFY(std::signbit(opened.x));
     QCOMPARE(std::bit_cast<std::uint32_t>(opened.Wy2), 0x7fc12345u);
-    QCOMPARE(opened.l, 1.0f);
-    QCOMPARE(opened.d3, 2.0f);
-    QCOMPARE(opened.d4, 3.0f);
+    QCOMPARE(opened.l, saved.l);
+    QCOMPARE(opened.d3, saved.d3);
+    QCOMPARE(opened.d4, saved.d4);
+}
+
+// A file of the 28 core fields alone, as written before l, d3 and d4 were kept, opens whole
+// with those three at 0 rather than at whatever the running program held.
+void SectionFileTest::coreOnlyFileOpensWithTrapezoidSlotsAtZero() {
+    const SectionRecord saved = Distinct();
+    const QByteArray core = Bytes(EncodeSectionFile(saved)).left(112);
+    const QString path = directory.filePath("before.xyz");
+    WriteRaw(path, core);
+
+    SectionRecord opened;
+    opened.l = 1, opened.d3 = 2, opened.d4 = 3;
+    QVERIFY(ReadSectionFile(path.toStdString(), opened));
+    QCOMPARE(Bytes(EncodeSectionFile(opened)).left(112).toHex(' '), core.toHex(' '));
+    QCOMPARE(opened.l, 0.0f);
+    QCOMPARE(opened.d3, 0.0f);
+    QCOMPARE(opened.d4, 0.0f);
 }
 
 // Saved straight after an I-beam is computed in a fresh run: the slots an I-beam neither takes
@@ -141,11 +158,11 @@ void SectionFileTest::iBeamDocument() {
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
-    QCOMPARE(bytes.size(), 112);
+    QCOMPARE(bytes.size(), 124);
     QCOMPARE(bytes.mid(104, 4).toHex(), LittleEndian(3).toHex());
-    const std::pair<const char *, int> zeros[] = {{"x", 4},   {"ex", 40}, {"ey", 44}, {"B", 48},
-                                                  {"b1", 56}, {"d1", 64}, {"d2", 68}, {"h1", 76},
-                                                  {"t4", 92}, {"t5", 96}, {"t6", 100}};
+    const std::pair<const char *, int> zeros[] = {{"x", 4},   {"ex", 40}, {"ey", 44},  {"B", 48},
+                                                  {"b1", 56}, {"d1", 64}, {"d2", 68},  {"h1", 76},
+                                                  {"t4", 92}, {"t5", 96}, {"t6", 100}, {"l", 112}};
     for (const auto &[field, offset] : zeros)
         QVERIFY2(bytes.mid(offset, 4) == QByteArray(4, '\0'), field);
     QCOMPARE(bytes.mid(52, 4).toHex(), LittleEndian(std::bit_cast<std::uint32_t>(200.0f)).toHex());
@@ -178,7 +195,7 @@ void SectionFileTest::shortFileLeavesRecord() {
     QVERIFY(current == before);
 }
 
-void SectionFileTest::longFileOpensFromFirst112Bytes() {
+void SectionFileTest::longFileOpensFromItsFirst124Bytes() {
     const SectionRecord saved = Distinct();
     const QByteArray full = Bytes(EncodeSectionFile(saved));
     const QString path = directory.filePath("long.xyz");
@@ -200,7 +217,7 @@ void SectionFileTest::unwritableFileFails() {
     QVERIFY(record.l == before.l && record.d3 == before.d3 && record.d4 == before.d4);
 }
 
-// Saving over a document leaves exactly the new 112 bytes and no temporary file beside it.
+// Saving over a document leaves exactly the new 124 bytes and no temporary file beside it.
 void SectionFileTest::saveReplacesExistingDocument() {
     QTemporaryDir folder;
     const QString path = folder.filePath("girder.xyz");
