@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace runtime {
 namespace {
@@ -18,7 +19,38 @@ MessageFunction &currentMessageFunction() {
     return function;
 }
 
+int askWithBox(const QString &text, const QStringList &answers, const QString &title) {
+    QMessageBox box(QMessageBox::Question,
+                    title.isEmpty() ? QCoreApplication::applicationName() : title, text,
+                    QMessageBox::NoButton, QApplication::activeWindow());
+    QList<QAbstractButton *> buttons;
+    for (const QString &answer : answers)
+        buttons << box.addButton(answer, QMessageBox::AcceptRole);
+    if (!buttons.isEmpty()) {
+        box.setDefaultButton(static_cast<QPushButton *>(buttons.first()));
+        box.setEscapeButton(buttons.last());
+    }
+    box.exec();
+    const auto chosen = buttons.indexOf(box.clickedButton());
+    return chosen >= 0 ? static_cast<int>(chosen) : static_cast<int>(answers.size()) - 1;
+}
+
+QuestionFunction &currentQuestionFunction() {
+    static QuestionFunction function = askWithBox;
+    return function;
+}
+
 } // namespace
+
+int AskQuestion(const QString &text, const QStringList &answers, const QString &title) {
+    return currentQuestionFunction()(text, answers, title);
+}
+
+QuestionFunction SetQuestionFunction(QuestionFunction function) {
+    QuestionFunction previous = std::move(currentQuestionFunction());
+    currentQuestionFunction() = function ? std::move(function) : askWithBox;
+    return previous;
+}
 
 void ShowMessage(const QString &text, int kind, const QString &title) {
     currentMessageFunction()(text, kind, title);
