@@ -5,12 +5,9 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QImage>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QProcess>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -146,16 +143,9 @@ void HarnockCasesTest::roundTrip() {
     // Saving an untitled case asks for a name; the extension is added.
     TriggerWithFile(window_.get(), "caseSave", path("吊耳"));
     QCOMPARE(window_->windowTitle(), QStringLiteral("harnock - 吊耳.harnock"));
+    const QString problem = formtest::CaseFileProblem(path("吊耳.harnock"), window_.get());
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
     const QJsonObject saved = formtest::ReadJson(path("吊耳.harnock"));
-    QCOMPARE(saved.keys(),
-             (QStringList{"format", "inputs", "program", "results", "saved", "sheet", "version"}));
-    QCOMPARE(saved.value("program").toString(), QStringLiteral("harnock"));
-    QCOMPARE(saved.value("format").toInt(), 1);
-    QCOMPARE(saved.value("version").toString(), runtime::SuiteVersion());
-    QVERIFY2(QRegularExpression(R"(^\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d[+-]\d\d:\d\d$)")
-                 .match(saved.value("saved").toString())
-                 .hasMatch(),
-             qPrintable(saved.value("saved").toString()));
     QCOMPARE(saved.value("inputs").toObject().value("Text1(2)").toString(), QStringLiteral("50"));
     QCOMPARE(saved.value("inputs").toObject().size(), 7);
     QCOMPARE(saved.value("results").toObject().value("Text3(0)").toString(),
@@ -176,29 +166,14 @@ void HarnockCasesTest::openedFromTheCommandLine() {
     const QString saved = savedExample("-1.harnock");
     auto fresh = newWindow();
     TriggerWithFile(fresh.get(), "caseOpen", saved);
-    // The program's window is active with the focus in its first field.
     window_->hide();
-    fresh->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(fresh.get()));
-    Find<QLineEdit>(fresh.get(), "Text1(0)")->setFocus();
-    const QImage expected = fresh->grab().toImage();
-
-    QProcess program;
-    program.setWorkingDirectory(folder_.path());
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("CRANE_SNAPSHOT", path("shown.png"));
-    environment.insert("XDG_CONFIG_HOME", path("config")); // its recent cases, not the user's
-    program.setProcessEnvironment(environment);
-    program.start(HARNOCK_PROGRAM, {"-1.harnock"});
-    QVERIFY(program.waitForFinished(30000));
-    QCOMPARE(program.exitCode(), 0);
-    const QImage shown(path("shown.png"));
-    QCOMPARE(shown.size(), expected.size());
-    int differing = 0;
-    for (int y = 0; y < shown.height(); ++y)
-        for (int x = 0; x < shown.width(); ++x)
-            differing += shown.pixel(x, y) != expected.pixel(x, y);
+    const QImage expected =
+        formtest::PictureOfWindow(fresh.get(), Find<QLineEdit>(fresh.get(), "Text1(0)"));
+    const QImage shown =
+        formtest::PictureOfProgramOpening(HARNOCK_PROGRAM, "-1.harnock", folder_.path());
+    QVERIFY(!shown.isNull());
     // The text cursor may blink differently; the texts of the fields are thousands of pixels.
+    const int differing = formtest::DifferingPixels(shown, expected);
     QVERIFY2(differing < 100, qPrintable(QString::number(differing)));
 }
 
@@ -232,13 +207,9 @@ void HarnockCasesTest::refusals() {
     QFETCH(QString, file);
     QFETCH(QString, cause);
     formtest::TypeInto(Find<QLineEdit>(window_.get(), "Text1(0)"), "7");
-    const QMap<QString, QString> before = formtest::FieldTexts(window_.get());
-    TriggerWithFile(window_.get(), "caseOpen", file);
-    QCOMPARE(recorder_->messages.size(), 1);
-    QVERIFY2(recorder_->messages[0].text.contains(cause), qPrintable(recorder_->texts().join("")));
-    QCOMPARE(formtest::FieldTexts(window_.get()), before);
+    const QString problem = formtest::RefusalProblem(window_.get(), file, cause, *recorder_);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
     QCOMPARE(window_->windowTitle(), QStringLiteral("harnock"));
-    QVERIFY(Cases(window_.get())->currentFile().isEmpty());
 }
 
 void HarnockCasesTest::unsavedChanges_data() {

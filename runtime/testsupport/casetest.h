@@ -10,10 +10,13 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMap>
 #include <QMenuBar>
+#include <QProcess>
+#include <QRegularExpression>
 
 namespace formtest {
 
@@ -50,6 +53,90 @@ inline QJsonObject ReadJson(const QString &path) {
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return QJsonDocument::fromJson(file.readAll()).object();
+}
+
+// What is wrong with a saved case file of program: "" when its keys are those of a case, its
+// format 1, its time ISO 8601 with an offset, and it holds every input and result of window.
+inline QString CaseFileProblem(const QString &path, const QWidget *window) {
+    const QJsonObject saved = ReadJson(path);
+    const QStringList keys{"format", "inputs", "program", "results", "saved", "sheet", "version"};
+    if (saved.keys() != keys)
+        return "keys " + saved.keys().join(",");
+    runtime::CaseController *cases = Cases(window);
+    if (saved.value("program").toString() != cases->info().name ||
+        saved.value("format") != QJsonValue(1) ||
+        saved.value("version").toString() != runtime::SuiteVersion())
+        return "program, format or version";
+    if (!QRegularExpression(R"(^\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d[+-]\d\d:\d\d$)")
+             .match(saved.value("saved").toString())
+             .hasMatch())
+        return "saved " + saved.value("saved").toString();
+    const QJsonObject inputs = saved.value("inputs").toObject();
+    const QJsonObject results = saved.value("results").toObject();
+    for (const QString &name : cases->fields().inputNames())
+        if (!inputs.contains(name))
+            return "no input " + name;
+    for (const QString &name : cases->fields().resultNames())
+        if (!results.value(name).isString())
+            return "no result " + name;
+    return {};
+}
+
+// The picture of a program's window as it opens the case given on its command line, taken by
+// the program itself (CRANE_SNAPSHOT) run in folder, with its settings kept there. A null
+// picture when the program failed.
+inline QImage PictureOfProgramOpening(const QString &program, const QString &caseFile,
+                                      const QString &folder) {
+    QProcess process;
+    process.setWorkingDirectory(folder);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    const QString picture = QDir(folder).filePath("opened.png");
+    QFile::remove(picture);
+    environment.insert("CRANE_SNAPSHOT", picture);
+    environment.insert("XDG_CONFIG_HOME", QDir(folder).filePath("config"));
+    process.setProcessEnvironment(environment);
+    process.start(program, {caseFile});
+    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+        return {};
+    return QImage(picture);
+}
+
+// The picture of a window as the program shows it on its own: active, the focus in the
+// field that has it at start. Set the program's font (runtime::FormFont) on the application
+// first.
+inline QImage PictureOfWindow(QWidget *window, QWidget *focusAtStart) {
+    window->activateWindow();
+    if (!QTest::qWaitForWindowActive(window))
+        return {};
+    focusAtStart->setFocus();
+    return window->grab().toImage();
+}
+
+inline int DifferingPixels(const QImage &a, const QImage &b) {
+    if (a.size() != b.size())
+        return a.width() * a.height() + 1;
+    int differing = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            differing += a.pixel(x, y) != b.pixel(x, y);
+    return differing;
+}
+
+// What is wrong when window opens a file it must refuse: "" when one message naming cause
+// was shown and the fields, title and current file are as before.
+inline QString RefusalProblem(QWidget *window, const QString &file, const QString &cause,
+                              MessageRecorder &recorder) {
+    const QMap<QString, QString> before = FieldTexts(window);
+    const QString title = window->windowTitle();
+    const QString current = Cases(window)->currentFile();
+    recorder.clear();
+    TriggerWithFile(window, "caseOpen", file);
+    if (recorder.messages.size() != 1 || !recorder.messages[0].text.contains(cause))
+        return "messages: " + recorder.texts().join(" | ");
+    if (FieldTexts(window) != before || window->windowTitle() != title ||
+        Cases(window)->currentFile() != current)
+        return "the window changed";
+    return {};
 }
 
 // A file a window must refuse to open, and a part of the message that names the cause.
