@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QJsonDocument>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
@@ -40,6 +41,8 @@ private slots:
     void roundTrip();
     void openedFromTheCommandLine();
     void recentCases();
+    void keysOfTheMenus();
+    void sheetKeptAndUnknownKeysIgnored();
     void refusals_data();
     void refusals();
     void unsavedChanges_data();
@@ -195,6 +198,41 @@ void HarnockCasesTest::recentCases() {
     QCOMPARE(fresh->windowTitle(), QStringLiteral("harnock - c.harnock"));
 }
 
+void HarnockCasesTest::keysOfTheMenus() {
+    window_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    formtest::FileDialogAnswerer cancel;
+    QTest::keyClick(window_.get(), Qt::Key_O, Qt::ControlModifier);
+    QTest::keyClick(window_.get(), Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(cancel.modes, (QList<runtime::FileDialogMode>{runtime::FileDialogMode::Open,
+                                                           runtime::FileDialogMode::Save}));
+}
+
+// The calculation sheet's title block is kept as read; keys the program does not know are
+// ignored, and not written again.
+void HarnockCasesTest::sheetKeptAndUnknownKeysIgnored() {
+    const QString saved = savedExample("sheet.harnock");
+    QJsonObject root = formtest::ReadJson(saved);
+    root.insert("sheet", QJsonObject{{"project", "桥机改造"}, {"checkedBy", "王工"}});
+    root.insert("macro", "rm -rf /");
+    QJsonObject inputs = root.value("inputs").toObject();
+    inputs.insert("Text99", "1");
+    root.insert("inputs", inputs);
+    QFile file(saved);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QJsonDocument(root).toJson());
+    file.close();
+
+    TriggerWithFile(window_.get(), "caseOpen", saved);
+    QVERIFY(recorder_->messages.isEmpty());
+    QCOMPARE(Find<QLineEdit>(window_.get(), "Text1(0)")->text(), QStringLiteral("10"));
+    formtest::Trigger(window_.get(), "caseSave");
+    const QJsonObject again = formtest::ReadJson(saved);
+    QCOMPARE(again.value("sheet").toObject(), root.value("sheet").toObject());
+    QVERIFY(!again.contains("macro"));
+    QVERIFY(!again.value("inputs").toObject().contains("Text99"));
+}
+
 void HarnockCasesTest::refusals_data() {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("cause");
@@ -237,8 +275,13 @@ void HarnockCasesTest::unsavedChanges() {
     QVERIFY(answerer.questions.isEmpty());
 
     formtest::TypeInto(Find<QLineEdit>(window_.get(), "Text1(0)"), "12");
+    // Opening another case asks first; only a case set aside lets the file dialog open.
+    formtest::FileDialogAnswerer cancel;
+    formtest::Trigger(window_.get(), "caseOpen");
+    QCOMPARE(cancel.modes.size(), closed ? 1 : 0);
     QCOMPARE(window_->close(), closed);
-    QCOMPARE(answerer.questions, QStringList{"是否保存对算例的修改？"});
+    QCOMPARE(answerer.questions.size(), answer == "保存" ? 1 : 2);
+    QCOMPARE(answerer.questions.last(), QStringLiteral("是否保存对算例的修改？"));
     QCOMPARE(formtest::ReadJson(saved).value("inputs").toObject().value("Text1(0)").toString(),
              savedForce);
 }

@@ -25,7 +25,8 @@
 namespace formtest {
 
 struct MonkeyReport {
-    int buttonsPressed = 0;
+    int buttonsPressed = 0; // menu entries included
+    int menuEntriesPressed = 0;
     int messages = 0;
     QStringList undefinedTexts; // results that read as infinite or not a number
 };
@@ -111,8 +112,10 @@ inline MonkeyReport RunMonkey(QWidget *mainWindow, const QStringList &untouched,
                 const qsizetype chosen = random.bounded(choices);
                 if (chosen < buttons.size())
                     buttons[chosen]->click();
-                else
+                else {
                     entries[chosen - buttons.size()]->trigger();
+                    ++report.menuEntriesPressed;
+                }
                 ++report.buttonsPressed;
             }
         }

@@ -6,6 +6,9 @@
 #include <QJsonDocument>
 #include <QJsonValue>
 
+#include <cmath>
+#include <cstdlib>
+
 namespace runtime {
 namespace {
 

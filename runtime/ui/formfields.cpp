@@ -10,6 +10,8 @@
 #include <QRadioButton>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace runtime {
 namespace {
 
@@ -188,9 +190,9 @@ void FormFields::setText(const QString &name, const QString &text) {
 
 double FormFields::number(const QString &name) const {
     const FieldSpec &row = spec(name);
-    return ReadFieldNumber(
-        FromQt(text(name)), row.reading,
-        FromQt(row.caption).empty() ? FromQt(row.name) : FieldName(FromQt(row.caption)), wording_);
+    const std::string fieldName =
+        row.caption.isEmpty() ? FromQt(row.name) : FieldName(FromQt(row.caption));
+    return ReadFieldNumber(FromQt(text(name)), row.reading, fieldName, wording_);
 }
 
 void FormFields::resetResults() {
