@@ -59,8 +59,9 @@ QString fieldText(const FormFields &fields, const FieldSpec &spec, const QJsonVa
         return QStringLiteral("算例中%1的内容过长（%2 个字符），不能打开。")
             .arg(spokenName(spec))
             .arg(text.size());
-    if (spec.control == FieldControl::List && spec.role == FieldRole::Choice &&
-        !spec.items.contains(text))
+    // A list that takes typed text shows it as typed, and checks it as the window always
+    // does; a list that does not must be given one of its items.
+    if (spec.control == FieldControl::List && !spec.editable && !spec.items.contains(text))
         return QStringLiteral("算例中%1的值“%2”不在列表中，不能打开。").arg(spokenName(spec), text);
     return {};
 }
@@ -313,7 +314,7 @@ void CaseController::showAbout() {
         aboutHandler_();
         return;
     }
-    ShowMessage(QStringLiteral("%1\n%2\n版本 %3\n\n%4")
+    ShowMessage(QStringLiteral("程序：%1\n窗口：%2\n版本：%3\n\n%4")
                     .arg(info_.name, info_.caption, SuiteVersion(), info_.purpose),
                 InformationMessage, QStringLiteral("关于 %1").arg(info_.name));
 }

@@ -1,12 +1,11 @@
 #include "runtime/ui/formprogram.h"
 
+#include "runtime/ui/casecontroller.h"
+#include "runtime/ui/filedialogs.h"
 #include "runtime/ui/formwidgets.h"
 #include "runtime/ui/handlers.h"
 #include "runtime/ui/message.h"
 #include "runtime/ui/startuphooks.h"
-
-#include "runtime/ui/casecontroller.h"
-#include "runtime/ui/filedialogs.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

@@ -7,10 +7,14 @@
 namespace runtime {
 namespace {
 
+// A box without a title bears the program's name.
+QString boxTitle(const QString &title) {
+    return title.isEmpty() ? QCoreApplication::applicationName() : title;
+}
+
 void showMessageBox(const QString &text, int kind, const QString &title) {
     QMessageBox box(kind == InformationMessage ? QMessageBox::Information : QMessageBox::NoIcon,
-                    title.isEmpty() ? QCoreApplication::applicationName() : title, text,
-                    QMessageBox::Ok, QApplication::activeWindow());
+                    boxTitle(title), text, QMessageBox::Ok, QApplication::activeWindow());
     box.exec();
 }
 
@@ -20,9 +24,8 @@ MessageFunction &currentMessageFunction() {
 }
 
 int askWithBox(const QString &text, const QStringList &answers, const QString &title) {
-    QMessageBox box(QMessageBox::Question,
-                    title.isEmpty() ? QCoreApplication::applicationName() : title, text,
-                    QMessageBox::NoButton, QApplication::activeWindow());
+    QMessageBox box(QMessageBox::Question, boxTitle(title), text, QMessageBox::NoButton,
+                    QApplication::activeWindow());
     QList<QAbstractButton *> buttons;
     for (const QString &answer : answers)
         buttons << box.addButton(answer, QMessageBox::AcceptRole);
