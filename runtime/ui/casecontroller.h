@@ -68,6 +68,10 @@ public:
     bool saveCaseTo(const QString &path);
 
     QString currentFile() const { return currentFile_; }
+    // The calculation sheet's title block: as the opened case held it (empty before), written
+    // into every case saved.
+    QJsonObject sheet() const { return sheet_; }
+    void setSheet(const QJsonObject &sheet) { sheet_ = sheet; }
     QStringList recentCases() const;
     // True when a case was opened or saved in this run and the fields differ from it.
     bool hasUnsavedChanges() const;

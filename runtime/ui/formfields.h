@@ -77,6 +77,8 @@ public:
     // Builds every row's control (and its caption and unit labels) in table order under
     // window. wording is how the program words a strict field that cannot be read.
     FormFields(QWidget *window, FieldTable table, StrictWording wording = {});
+    FormFields(const FormFields &) = delete;
+    FormFields &operator=(const FormFields &) = delete;
 
     const FieldTable &table() const { return table_; }
     const FieldSpec &spec(const QString &name) const;
