@@ -6,13 +6,13 @@ namespace lug {
 namespace {
 
 using runtime::FieldRole;
-using runtime::FieldSpec;
+using runtime::FieldRow;
 using runtime::Reading;
 
 // A row of the lug geometry frame: caption on the left, field, unit on the right; rows 32
 // pixels apart.
-FieldSpec geometryRow(int row, const QString &name, const QString &caption, const QString &symbol,
-                      const QString &unit, Reading reading) {
+FieldRow geometryRow(int row, const QString &name, const QString &caption, const QString &symbol,
+                     const QString &unit, Reading reading) {
     const int y = 30 + 32 * row;
     return {.name = name,
             .role = FieldRole::Input,
@@ -29,7 +29,7 @@ FieldSpec geometryRow(int row, const QString &name, const QString &caption, cons
 }
 
 // A verdict of the results frame, in red on a locked field; rows 30 pixels apart.
-FieldSpec sectionVerdict(int row, const QString &name, const QString &caption) {
+FieldRow sectionVerdict(int row, const QString &name, const QString &caption) {
     const int y = 28 + 30 * row;
     return {.name = name,
             .role = FieldRole::Verdict,

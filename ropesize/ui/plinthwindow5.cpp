@@ -148,7 +148,7 @@ bool PlinthWindow5::acceptChoice(QComboBox *list) {
                          ProgramTitle);
     // Back to the choice shown at start; through no choice first, so that the typed text goes.
     list->setCurrentIndex(-1);
-    fields_->setText(list->objectName(), fields_->spec(list->objectName()).initialText);
+    fields_->setText(list->objectName(), fields_->row(list->objectName()).initialText);
     refusedList_ = list;
     QTimer::singleShot(0, list, [this, list] {
         refusedList_ = nullptr;

@@ -8,7 +8,7 @@ namespace {
 
 using runtime::FieldControl;
 using runtime::FieldRole;
-using runtime::FieldSpec;
+using runtime::FieldRow;
 using runtime::Reading;
 
 // Two rows per frame: the caption right-aligned on the left, the control on the right.
@@ -19,9 +19,9 @@ constexpr int FieldWidth = 124;
 constexpr int RowHeight = 22;
 constexpr int RowY[] = {22, 52};
 
-FieldSpec row(int rowInFrame, const QString &frame, const QString &name, FieldRole role,
-              const QString &labelName, const QString &caption, const QString &unit,
-              Reading reading) {
+FieldRow row(int rowInFrame, const QString &frame, const QString &name, FieldRole role,
+             const QString &labelName, const QString &caption, const QString &unit,
+             Reading reading) {
     const int y = RowY[rowInFrame];
     return {.name = name,
             .role = role,
@@ -38,17 +38,17 @@ FieldSpec row(int rowInFrame, const QString &frame, const QString &name, FieldRo
 // A list of fixed values that the engineer may also type into; a typed value that is none of
 // them is refused when the focus leaves the list.
 template <typename Texts>
-FieldSpec choiceRow(int rowInFrame, const QString &name, const QString &labelName,
-                    const QString &caption, const QString &unit, Reading reading,
-                    const Texts &texts, const QString &initialText) {
-    FieldSpec spec = row(rowInFrame, QStringLiteral("Frame4"), name, FieldRole::Choice, labelName,
-                         caption, unit, reading);
-    spec.control = FieldControl::List;
-    spec.editable = true;
+FieldRow choiceRow(int rowInFrame, const QString &name, const QString &labelName,
+                   const QString &caption, const QString &unit, Reading reading, const Texts &texts,
+                   const QString &initialText) {
+    FieldRow choice = row(rowInFrame, QStringLiteral("Frame4"), name, FieldRole::Choice, labelName,
+                          caption, unit, reading);
+    choice.control = FieldControl::List;
+    choice.editable = true;
     for (std::string_view text : texts)
-        spec.items << QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-    spec.initialText = initialText;
-    return spec;
+        choice.items << QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    choice.initialText = initialText;
+    return choice;
 }
 
 std::vector<std::string_view> constructionNames() {

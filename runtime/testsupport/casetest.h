@@ -32,8 +32,8 @@ inline runtime::CaseController *Cases(const QWidget *window) {
 inline QMap<QString, QString> FieldTexts(const QWidget *window) {
     const runtime::FormFields &fields = Cases(window)->fields();
     QMap<QString, QString> texts;
-    for (const runtime::FieldSpec &spec : fields.table())
-        texts.insert(spec.name, fields.text(spec.name));
+    for (const runtime::FieldRow &row : fields.table())
+        texts.insert(row.name, fields.text(row.name));
     return texts;
 }
 

@@ -28,9 +28,9 @@ constexpr int LongestText = 32767;
 const QString RecentKey = QStringLiteral("recentCases");
 const QString SaveQuestion = QStringLiteral("是否保存对算例的修改？");
 
-QString spokenName(const FieldSpec &spec) {
-    const QString name = ToQt(FieldName(FromQt(spec.caption)));
-    return name.isEmpty() ? spec.name : QStringLiteral("%1（%2）").arg(name, spec.name);
+QString spokenName(const FieldRow &row) {
+    const QString name = ToQt(FieldName(FromQt(row.caption)));
+    return name.isEmpty() ? row.name : QStringLiteral("%1（%2）").arg(name, row.name);
 }
 
 int longestText(const FormFields &fields, const QString &name) {
@@ -39,30 +39,30 @@ int longestText(const FormFields &fields, const QString &name) {
 }
 
 // The text a field takes from a case's value, or the cause why it cannot.
-QString fieldText(const FormFields &fields, const FieldSpec &spec, const QJsonValue &value,
+QString fieldText(const FormFields &fields, const FieldRow &row, const QJsonValue &value,
                   QString &text) {
     if (value.isUndefined()) {
-        text = spec.initialText; // a field the case does not know starts as the window does
+        text = row.initialText; // a field the case does not know starts as the window does
         return {};
     }
-    if (spec.control == FieldControl::Option) {
+    if (row.control == FieldControl::Option) {
         if (!value.isBool())
             return QStringLiteral("算例中%1的值应为 true 或 false，不能打开。")
-                .arg(spokenName(spec));
+                .arg(spokenName(row));
         text = value.toBool() ? QStringLiteral("1") : QString();
         return {};
     }
     if (!value.isString())
-        return QStringLiteral("算例中%1的值应为文字，不能打开。").arg(spokenName(spec));
+        return QStringLiteral("算例中%1的值应为文字，不能打开。").arg(spokenName(row));
     text = value.toString();
-    if (text.size() > longestText(fields, spec.name))
+    if (text.size() > longestText(fields, row.name))
         return QStringLiteral("算例中%1的内容过长（%2 个字符），不能打开。")
-            .arg(spokenName(spec))
+            .arg(spokenName(row))
             .arg(text.size());
     // A list that takes typed text shows it as typed, and checks it as the window always
     // does; a list that does not must be given one of its items.
-    if (spec.control == FieldControl::List && !spec.editable && !spec.items.contains(text))
-        return QStringLiteral("算例中%1的值“%2”不在列表中，不能打开。").arg(spokenName(spec), text);
+    if (row.control == FieldControl::List && !row.editable && !row.items.contains(text))
+        return QStringLiteral("算例中%1的值“%2”不在列表中，不能打开。").arg(spokenName(row), text);
     return {};
 }
 
@@ -210,14 +210,14 @@ CaseFile CaseController::currentCase() const {
     caseFile.program = info_.name;
     caseFile.version = SuiteVersion();
     caseFile.sheet = sheet_;
-    for (const FieldSpec &spec : fields_.table()) {
-        const QString text = fields_.text(spec.name);
-        if (spec.role == FieldRole::Result || spec.role == FieldRole::Verdict)
-            caseFile.results.insert(spec.name, text);
-        else if (spec.control == FieldControl::Option)
-            caseFile.inputs.insert(spec.name, text == QStringLiteral("1"));
+    for (const FieldRow &row : fields_.table()) {
+        const QString text = fields_.text(row.name);
+        if (row.role == FieldRole::Result || row.role == FieldRole::Verdict)
+            caseFile.results.insert(row.name, text);
+        else if (row.control == FieldControl::Option)
+            caseFile.inputs.insert(row.name, text == QStringLiteral("1"));
         else
-            caseFile.inputs.insert(spec.name, text);
+            caseFile.inputs.insert(row.name, text);
     }
     return caseFile;
 }
@@ -225,22 +225,22 @@ CaseFile CaseController::currentCase() const {
 QString CaseController::applyCase(const CaseFile &caseFile) {
     QList<QPair<QString, QString>> inputs;
     QList<QPair<QString, QString>> results;
-    for (const FieldSpec &spec : fields_.table()) {
-        const bool result = spec.role == FieldRole::Result || spec.role == FieldRole::Verdict;
+    for (const FieldRow &row : fields_.table()) {
+        const bool result = row.role == FieldRole::Result || row.role == FieldRole::Verdict;
         const QJsonObject &values = result ? caseFile.results : caseFile.inputs;
         QString text;
-        const QString cause = fieldText(fields_, spec, values.value(spec.name), text);
+        const QString cause = fieldText(fields_, row, values.value(row.name), text);
         if (!cause.isEmpty())
             return cause;
-        (result ? results : inputs).append({spec.name, text});
+        (result ? results : inputs).append({row.name, text});
     }
     // Inputs first: a window that computes as they change then shows the saved results.
     // Selected options last in their groups, so that unselecting another does not undo them.
     for (const auto &[name, text] : inputs)
-        if (fields_.spec(name).control != FieldControl::Option || text.isEmpty())
+        if (fields_.row(name).control != FieldControl::Option || text.isEmpty())
             fields_.setText(name, text);
     for (const auto &[name, text] : inputs)
-        if (fields_.spec(name).control == FieldControl::Option && !text.isEmpty())
+        if (fields_.row(name).control == FieldControl::Option && !text.isEmpty())
             fields_.setText(name, text);
     for (const auto &[name, text] : results)
         fields_.setText(name, text);
@@ -249,8 +249,8 @@ QString CaseController::applyCase(const CaseFile &caseFile) {
 
 QJsonObject CaseController::fieldTexts() const {
     QJsonObject texts;
-    for (const FieldSpec &spec : fields_.table())
-        texts.insert(spec.name, fields_.text(spec.name));
+    for (const FieldRow &row : fields_.table())
+        texts.insert(row.name, fields_.text(row.name));
     return texts;
 }
 

@@ -24,7 +24,7 @@ class FormFields;
 // What the about box and the case file tell of a program.
 struct ProgramInfo {
     QString name;    // "harnock": the case file's extension and its "program"
-    QString caption; // the main window's caption as specified
+    QString caption; // the main window's caption as the engineer knows it
     QString purpose; // what it computes, one sentence
 };
 

@@ -15,59 +15,59 @@
 namespace runtime {
 namespace {
 
-bool showsResult(const FieldSpec &spec) {
-    return spec.role == FieldRole::Result || spec.role == FieldRole::Verdict;
+bool showsResult(const FieldRow &row) {
+    return row.role == FieldRole::Result || row.role == FieldRole::Verdict;
 }
 
-QWidget *parentOf(QWidget *window, const FieldSpec &spec) {
-    if (spec.frame.isEmpty())
+QWidget *parentOf(QWidget *window, const FieldRow &row) {
+    if (row.frame.isEmpty())
         return window;
-    auto *frame = window->findChild<QWidget *>(spec.frame);
+    auto *frame = window->findChild<QWidget *>(row.frame);
     if (!frame)
-        qFatal("frame %s of field %s not built", qPrintable(spec.frame), qPrintable(spec.name));
+        qFatal("frame %s of field %s not built", qPrintable(row.frame), qPrintable(row.name));
     return frame;
 }
 
-QWidget *makeControl(QWidget *window, QWidget *parent, const FieldSpec &spec) {
-    switch (spec.control) {
+QWidget *makeControl(QWidget *window, QWidget *parent, const FieldRow &row) {
+    switch (row.control) {
     case FieldControl::LineEdit: {
-        QLineEdit *field = AddField(parent, spec.name, spec.geometry, spec.initialText);
-        field->setReadOnly(showsResult(spec));
+        QLineEdit *field = AddField(parent, row.name, row.geometry, row.initialText);
+        field->setReadOnly(showsResult(row));
         return field;
     }
     case FieldControl::Label:
-        return AddLabel(parent, spec.name, spec.initialText, spec.geometry);
+        return AddLabel(parent, row.name, row.initialText, row.geometry);
     case FieldControl::TextBox: {
-        auto *box = new QPlainTextEdit(spec.initialText, parent);
-        box->setObjectName(spec.name);
-        box->setGeometry(spec.geometry);
-        box->setReadOnly(showsResult(spec));
+        auto *box = new QPlainTextEdit(row.initialText, parent);
+        box->setObjectName(row.name);
+        box->setGeometry(row.geometry);
+        box->setReadOnly(showsResult(row));
         box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         return box;
     }
     case FieldControl::Option: {
-        QRadioButton *option = AddOption(parent, spec.name, spec.caption, spec.geometry);
-        option->setChecked(spec.initialText == QStringLiteral("1"));
+        QRadioButton *option = AddOption(parent, row.name, row.caption, row.geometry);
+        option->setChecked(row.initialText == QStringLiteral("1"));
         return option;
     }
     case FieldControl::List: {
-        QComboBox *list = AddCombo(parent, spec.name, spec.geometry);
-        list->setEditable(spec.editable);
-        if (spec.editable) {
+        QComboBox *list = AddCombo(parent, row.name, row.geometry);
+        list->setEditable(row.editable);
+        if (row.editable) {
             // A list offers fixed values: typing neither adds an item nor completes one.
             list->setInsertPolicy(QComboBox::NoInsert);
             list->setCompleter(nullptr);
         }
-        list->addItems(spec.items);
-        list->setCurrentIndex(list->findText(spec.initialText));
+        list->addItems(row.items);
+        list->setCurrentIndex(list->findText(row.initialText));
         return list;
     }
     case FieldControl::Existing:
         break;
     }
-    auto *control = window->findChild<QWidget *>(spec.name);
+    auto *control = window->findChild<QWidget *>(row.name);
     if (!control)
-        qFatal("field %s is not built by its window", qPrintable(spec.name));
+        qFatal("field %s is not built by its window", qPrintable(row.name));
     return control;
 }
 
@@ -75,29 +75,29 @@ QWidget *makeControl(QWidget *window, QWidget *parent, const FieldSpec &spec) {
 
 FormFields::FormFields(QWidget *window, FieldTable table, StrictWording wording)
     : table_(std::move(table)), wording_(std::move(wording)) {
-    for (const FieldSpec &spec : table_)
-        build(window, spec);
+    for (const FieldRow &row : table_)
+        build(window, row);
 }
 
-void FormFields::build(QWidget *window, const FieldSpec &spec) {
-    if (rowOf_.contains(spec.name))
-        qFatal("field %s described twice", qPrintable(spec.name));
-    QWidget *parent = parentOf(window, spec);
-    QWidget *control = makeControl(window, parent, spec);
+void FormFields::build(QWidget *window, const FieldRow &row) {
+    if (rowOf_.contains(row.name))
+        qFatal("field %s described twice", qPrintable(row.name));
+    QWidget *parent = parentOf(window, row);
+    QWidget *control = makeControl(window, parent, row);
     QLabel *caption = nullptr;
-    if (!spec.labelName.isEmpty()) {
-        caption = AddLabel(parent, spec.labelName, spec.caption, spec.labelGeometry);
-        caption->setAlignment(spec.labelAlignment);
+    if (!row.labelName.isEmpty()) {
+        caption = AddLabel(parent, row.labelName, row.caption, row.labelGeometry);
+        caption->setAlignment(row.labelAlignment);
         caption->setBuddy(control);
     }
-    if (!spec.unitName.isEmpty())
-        AddLabel(parent, spec.unitName, spec.unit, spec.unitGeometry);
-    rowOf_.insert(spec.name, static_cast<int>(controls_.size()));
+    if (!row.unitName.isEmpty())
+        AddLabel(parent, row.unitName, row.unit, row.unitGeometry);
+    rowOf_.insert(row.name, static_cast<int>(controls_.size()));
     controls_ << control;
     captionLabels_ << caption;
 }
 
-const FieldSpec &FormFields::spec(const QString &name) const {
+const FieldRow &FormFields::row(const QString &name) const {
     const auto row = rowOf_.constFind(name);
     if (row == rowOf_.constEnd())
         qFatal("no field %s in the window's table", qPrintable(name));
@@ -106,14 +106,14 @@ const FieldSpec &FormFields::spec(const QString &name) const {
 
 QStringList FormFields::names(std::initializer_list<FieldRole> roles) const {
     QStringList list;
-    for (const FieldSpec &spec : table_)
-        if (std::find(roles.begin(), roles.end(), spec.role) != roles.end())
-            list << spec.name;
+    for (const FieldRow &row : table_)
+        if (std::find(roles.begin(), roles.end(), row.role) != roles.end())
+            list << row.name;
     return list;
 }
 
 QWidget *FormFields::control(const QString &name) const {
-    spec(name);
+    row(name);
     return controls_[rowOf_.value(name)];
 }
 
@@ -139,7 +139,7 @@ QRadioButton *FormFields::option(const QString &name) const {
 }
 
 QLabel *FormFields::captionLabel(const QString &name) const {
-    spec(name);
+    row(name);
     return captionLabels_[rowOf_.value(name)];
 }
 
@@ -161,7 +161,7 @@ QString FormFields::text(const QString &name) const {
 void FormFields::setText(const QString &name, const QString &text) {
     QWidget *widget = control(name);
     if (auto *field = qobject_cast<QLineEdit *>(widget)) {
-        if (showsResult(spec(name)))
+        if (showsResult(row(name)))
             ShowResult(field, text);
         else
             field->setText(text);
@@ -189,16 +189,16 @@ void FormFields::setText(const QString &name, const QString &text) {
 }
 
 double FormFields::number(const QString &name) const {
-    const FieldSpec &row = spec(name);
+    const FieldRow &described = row(name);
     const std::string fieldName =
-        row.caption.isEmpty() ? FromQt(row.name) : FieldName(FromQt(row.caption));
-    return ReadFieldNumber(FromQt(text(name)), row.reading, fieldName, wording_);
+        described.caption.isEmpty() ? FromQt(described.name) : FieldName(FromQt(described.caption));
+    return ReadFieldNumber(FromQt(text(name)), described.reading, fieldName, wording_);
 }
 
 void FormFields::resetResults() {
-    for (const FieldSpec &spec : table_)
-        if (showsResult(spec))
-            setText(spec.name, spec.initialText);
+    for (const FieldRow &row : table_)
+        if (showsResult(row))
+            setText(row.name, row.initialText);
 }
 
 } // namespace runtime

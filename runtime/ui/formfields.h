@@ -45,7 +45,7 @@ enum class FieldControl {
 //   {.name = "Text1(2)", .role = FieldRole::Input, .caption = "开孔直径(2r)：", .symbol = "2r",
 //    .unit = "mm", .reading = Reading::Strict, .frame = "Frame1", .geometry = {146, 92, 120, 26},
 //    .labelName = "Label1(3)", .labelGeometry = {14, 94, 128, 22}}
-struct FieldSpec {
+struct FieldRow {
     QString name{}; // objectName, as the window has always named the control
     FieldRole role = FieldRole::Input;
     QString caption{}; // as the window shows it, "&" before an access key included
@@ -68,7 +68,7 @@ struct FieldSpec {
     bool editable = false; // a list whose text can be typed
 };
 
-using FieldTable = std::vector<FieldSpec>;
+using FieldTable = std::vector<FieldRow>;
 
 // The fields of one window, built from its table. Create the frames first (the rows name
 // them), then this object, then the buttons and pictures.
@@ -81,7 +81,7 @@ public:
     FormFields &operator=(const FormFields &) = delete;
 
     const FieldTable &table() const { return table_; }
-    const FieldSpec &spec(const QString &name) const;
+    const FieldRow &row(const QString &name) const;
     QStringList names(std::initializer_list<FieldRole> roles) const;
     QStringList inputNames() const { return names({FieldRole::Input, FieldRole::Choice}); }
     QStringList resultNames() const { return names({FieldRole::Result, FieldRole::Verdict}); }
@@ -111,7 +111,7 @@ public:
     void resetResults();
 
 private:
-    void build(QWidget *window, const FieldSpec &spec);
+    void build(QWidget *window, const FieldRow &row);
 
     FieldTable table_;
     StrictWording wording_;
