@@ -16,11 +16,28 @@ function(add_program_icons name)
     install(DIRECTORY ${icon_dir}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
 endfunction()
 
+set(CRANE_CASE_MIME_TEMPLATE ${CMAKE_CURRENT_LIST_DIR}/program-case.xml.in)
+
+# A form program's case files ("A5桥机.ardmere"): the type application/x-<name>-case with the
+# glob *.<name>, in the installed MIME database, so that a double click opens the program.
+function(add_case_mime_type name)
+    set(PROGRAM_NAME ${name})
+    set(mime_file ${CMAKE_BINARY_DIR}/mime/${name}-case.xml)
+    configure_file(${CRANE_CASE_MIME_TEMPLATE} ${mime_file} @ONLY)
+    install(FILES ${mime_file} DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages)
+endfunction()
+
 # add_crane_program(<name> CAPTION <window caption> COMMENT <what it computes>
-#                   [MIME_TYPE <type of the documents it opens>]
+#                   [CASES | MIME_TYPE <type of the documents it opens>]
 #                   SOURCES <files...> LIBRARIES <targets...>)
+# CASES: the program opens and saves case files (runtime/ui/casecontroller.h); their type is
+# registered and the desktop entry offers to open them.
 function(add_crane_program name)
-    cmake_parse_arguments(PARSE_ARGV 1 ARG "" "CAPTION;COMMENT;MIME_TYPE" "SOURCES;LIBRARIES")
+    cmake_parse_arguments(PARSE_ARGV 1 ARG "CASES" "CAPTION;COMMENT;MIME_TYPE" "SOURCES;LIBRARIES")
+    if(ARG_CASES)
+        set(ARG_MIME_TYPE application/x-${name}-case)
+        add_case_mime_type(${name})
+    endif()
     qt_add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES})
     set_target_properties(${name} PROPERTIES WIN32_EXECUTABLE ON)

@@ -85,18 +85,8 @@ void CheckSections(const LugInputs &lug, LugCheck &check) {
 
 } // namespace
 
-double HoleRadius(std::string_view holeDiameterText) {
-    if (holeDiameterText.find_first_not_of(" \t") == std::string_view::npos)
-        throw RuntimeError(ErrorKind::TypeMismatch, "请输入开孔直径(2r)！");
-    double diameter = 0;
-    try {
-        diameter = runtime::TextToNumber(holeDiameterText);
-    } catch (const RuntimeError &error) {
-        if (error.kind() != ErrorKind::TypeMismatch)
-            throw;
-        throw RuntimeError(ErrorKind::TypeMismatch, "开孔直径(2r)须为数字！");
-    }
-    return runtime::ReadNumber(runtime::NumberText(diameter / 2));
+double HoleRadius(double holeDiameter) {
+    return runtime::ReadNumber(runtime::NumberText(holeDiameter / 2));
 }
 
 LugCheck CheckLug(const LugInputs &lug) {

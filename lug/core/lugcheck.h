@@ -23,10 +23,9 @@ struct LugInputs {
     double allowable = 0;  // [σ], N/mm²
 };
 
-// The hole radius from the typed hole diameter 2r: converted strictly, halved and taken
-// through its shortest text as the hand calculation does. An empty or non-numeric diameter
-// raises a runtime::RuntimeError naming the field.
-double HoleRadius(std::string_view holeDiameterText);
+// The hole radius from the hole diameter 2r (read strictly from its field): halved and taken
+// through its shortest text as the hand calculation does.
+double HoleRadius(double holeDiameter);
 
 // Forces in kN, stresses in N/mm².
 struct LugStresses {

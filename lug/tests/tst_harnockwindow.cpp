@@ -195,38 +195,41 @@ void HarnockTest::stopsOnUndefinedArithmetic_data() {
     QTest::addColumn<QStringList>("verdicts");
 
     // Each row follows a lug without [σ], whose four verdicts all fail, so that a verdict
-    // written by the stopped check shows apart from one kept from before.
-    const QStringList kept{BaseWeak, BesideHoleWeak, HoleWeak, WeldWeak};
+    // written by the stopped check shows apart from one of the lug before, which must go.
+    const QStringList noneReached{"", "", "", ""};
     QTest::newRow("plate thickness 0")
-        << with(Example, &Lug::thickness, "0") << "吊耳板厚度δ为0，无法验算！" << kept;
+        << with(Example, &Lug::thickness, "0") << "吊耳板厚度δ为0，无法验算！" << noneReached;
     QTest::newRow("plate thickness empty")
-        << with(Example, &Lug::thickness, "") << "吊耳板厚度δ为0，无法验算！" << kept;
+        << with(Example, &Lug::thickness, "") << "吊耳板厚度δ为0，无法验算！" << noneReached;
     QTest::newRow("negative plate thickness")
-        << with(Example, &Lug::thickness, "-20") << "吊耳板厚度δ为负值，无法验算！" << kept;
-    QTest::newRow("base 0") << with(Example, &Lug::base, "0") << "吊耳底部L为0，无法验算！" << kept;
+        << with(Example, &Lug::thickness, "-20") << "吊耳板厚度δ为负值，无法验算！" << noneReached;
+    QTest::newRow("base 0") << with(Example, &Lug::base, "0") << "吊耳底部L为0，无法验算！"
+                            << noneReached;
     QTest::newRow("hole diameter empty")
-        << with(Example, &Lug::hole, "") << "请输入开孔直径(2r)！" << kept;
+        << with(Example, &Lug::hole, "") << "请输入开孔直径(2r)！" << noneReached;
     QTest::newRow("hole diameter blank")
-        << with(Example, &Lug::hole, "  ") << "请输入开孔直径(2r)！" << kept;
+        << with(Example, &Lug::hole, "  ") << "请输入开孔直径(2r)！" << noneReached;
     QTest::newRow("hole diameter not a number")
-        << with(Example, &Lug::hole, "50mm") << "开孔直径(2r)须为数字！" << kept;
+        << with(Example, &Lug::hole, "50mm") << "开孔直径(2r)须为数字！" << noneReached;
     QTest::newRow("hole diameter beyond range")
-        << with(Example, &Lug::hole, "1E400") << "溢出" << kept;
+        << with(Example, &Lug::hole, "1E400") << "溢出" << noneReached;
     QTest::newRow("top radius equal to hole radius")
         << with(Example, &Lug::top, "25")
         << "上端圆角半径R等于开孔半径r，断面A2－B2无材料，无法验算！"
-        << QStringList{Safe, BesideHoleWeak, HoleWeak, WeldWeak};
+        << QStringList{Safe, "", "", ""};
     QTest::newRow("hole diameter 0")
         << with(Example, &Lug::hole, "0") << "开孔直径(2r)为0，无法计算孔壁承压应力！"
-        << QStringList{Safe, Safe, HoleWeak, WeldWeak};
+        << QStringList{Safe, Safe, "", ""};
     QTest::newRow("negative hole as wide as the top")
         << with(Example, &Lug::hole, "-120") << "R²－r²为0，无法计算孔边应力！"
-        << QStringList{Safe, Safe, HoleWeak, WeldWeak};
+        << QStringList{Safe, Safe, "", ""};
     QTest::newRow("base 10") << with(Example, &Lug::base, "10")
                              << "吊耳底部L为10mm，焊缝计算长度L－10为0，无法验算焊缝！"
-                             << QStringList{BaseWeak, Safe, Safe, WeldWeak};
-    QTest::newRow("force beyond range") << with(Example, &Lug::force, "1E306") << "溢出" << kept;
-    QTest::newRow("angle beyond range") << with(Example, &Lug::angle, "1E308") << "溢出" << kept;
+                             << QStringList{BaseWeak, Safe, Safe, ""};
+    QTest::newRow("force beyond range")
+        << with(Example, &Lug::force, "1E306") << "溢出" << noneReached;
+    QTest::newRow("angle beyond range")
+        << with(Example, &Lug::angle, "1E308") << "溢出" << noneReached;
 }
 
 void HarnockTest::stopsOnUndefinedArithmetic() {
@@ -238,7 +241,7 @@ void HarnockTest::stopsOnUndefinedArithmetic() {
     recorder->clear();
     check(lug);
     // Only the cause, no closing box and no conclusion; the sections the check did not reach
-    // keep the verdicts already shown.
+    // are empty again, as when the window opened.
     QCOMPARE(recorder->texts(), QStringList{message});
     QCOMPARE(verdictTexts(), verdicts);
     QCOMPARE(text("Text4"), QString());
@@ -247,6 +250,7 @@ void HarnockTest::stopsOnUndefinedArithmetic() {
 void HarnockTest::absurdSessionShowsNoUndefinedValue() {
     const formtest::MonkeyReport report = formtest::RunMonkey(window.get(), {}, 1500, 2026);
     QVERIFY(report.buttonsPressed > 50);
+    QVERIFY(report.menuEntriesPressed > 5);
     QVERIFY2(report.undefinedTexts.isEmpty(), qPrintable(report.undefinedTexts.join(" | ")));
 }
 

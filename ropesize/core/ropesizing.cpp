@@ -44,9 +44,9 @@ void raiseToStandardSize(RopeValues &values, const Construction &construction,
 } // namespace
 
 RopeResults SizeRope(RopeValues &values, const RopeInputs &inputs, const StringTable &table) {
-    values.force = runtime::ToSingle(1000 * runtime::ReadNumber(inputs.force));
-    values.safetyFactor = runtime::RoundToInt16(runtime::ReadNumber(inputs.safetyFactor));
-    values.grade = runtime::RoundToInt16(runtime::ReadNumber(inputs.grade));
+    values.force = runtime::ToSingle(1000 * inputs.force);
+    values.safetyFactor = runtime::RoundToInt16(inputs.safetyFactor);
+    values.grade = runtime::RoundToInt16(inputs.grade);
 
     // The breaking force needed, K·P, over 0.3·σb is worked in double from the kept force;
     // only the diameter is stored as a single again.

@@ -31,11 +31,11 @@ struct RopeValues {
     bool noStandardSize = false;   // no size of the series exceeds the computed diameter
 };
 
-// The texts typed or chosen in the window.
+// The values typed or chosen in the window, as its fields read them.
 struct RopeInputs {
-    std::string force; // tonne-force
-    std::string safetyFactor;
-    std::string grade;
+    double force = 0; // tonne-force
+    double safetyFactor = 0;
+    double grade = 0; // kgf/mm²
     std::string construction;
 };
 

@@ -160,19 +160,20 @@ void PlinthWindow5Test::calculate_data() {
                                                           << "87.7"
                                                           << ""
                                                           << "";
-    QTest::newRow("empty factor: diameter emptied, margin kept") << "5"
-                                                                 << ""
-                                                                 << "150"
-                                                                 << "6×19"
-                                                                 << ""
-                                                                 << "5"
-                                                                 << "除数为零";
+    // A calculation that stops leaves no margin of the rope before beside it.
+    QTest::newRow("empty factor: diameter and margin emptied") << "5"
+                                                               << ""
+                                                               << "150"
+                                                               << "6×19"
+                                                               << ""
+                                                               << ""
+                                                               << "除数为零";
     QTest::newRow("negative force") << "-5"
                                     << "6"
                                     << "150"
                                     << "6×19"
                                     << ""
-                                    << "5"
+                                    << ""
                                     << "无效的过程调用或参数";
 }
 
@@ -337,6 +338,7 @@ void PlinthWindow5Test::supportPage() {
 void PlinthWindow5Test::absurdSessionShowsNoUndefinedValue() {
     const formtest::MonkeyReport report = formtest::RunMonkey(window_, {"Command1"}, 1500, 2026);
     QVERIFY(report.buttonsPressed > 50);
+    QVERIFY(report.menuEntriesPressed > 5);
     QVERIFY2(report.undefinedTexts.isEmpty(), qPrintable(report.undefinedTexts.join(" | ")));
 }
 

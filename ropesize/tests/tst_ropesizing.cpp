@@ -1,5 +1,6 @@
 #include "core/ropesizing.h"
 #include "core/stringtable.h"
+#include "runtime/core/numbers.h"
 #include "runtime/core/runtimeerror.h"
 
 #include <QTest>
@@ -8,6 +9,13 @@ using ropesize::RopeValues;
 using ropesize::StringTable;
 
 Q_DECLARE_METATYPE(runtime::ErrorKind)
+
+namespace {
+// A field's text read as the window reads it: leniently.
+double typed(const QString &text) {
+    return runtime::ReadNumber(text.toStdString());
+}
+} // namespace
 
 class RopeSizingTest : public QObject {
     Q_OBJECT
@@ -140,10 +148,9 @@ void RopeSizingTest::standardSize() {
     QFETCH(QString, margin);
 
     RopeValues values;
-    const auto results = ropesize::SizeRope(values,
-                                            {force.toStdString(), factor.toStdString(),
-                                             grade.toStdString(), construction.toStdString()},
-                                            StringTable::RopeDiameters());
+    const auto results = ropesize::SizeRope(
+        values, {typed(force), typed(factor), typed(grade), construction.toStdString()},
+        StringTable::RopeDiameters());
     QCOMPARE(QString::fromStdString(results.diameter), diameter);
     QCOMPARE(QString::fromStdString(results.margin), margin);
     QVERIFY2(!values.noStandardSize, "cleared at the end of every calculation");
@@ -186,8 +193,7 @@ void RopeSizingTest::undefinedArithmeticStops() {
 
     RopeValues values;
     try {
-        ropesize::SizeRope(values,
-                           {force.toStdString(), factor.toStdString(), grade.toStdString(), "6×19"},
+        ropesize::SizeRope(values, {typed(force), typed(factor), typed(grade), "6×19"},
                            StringTable::RopeDiameters());
         QFAIL("the calculation went on");
     } catch (const runtime::RuntimeError &error) {

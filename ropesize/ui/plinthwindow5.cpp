@@ -1,9 +1,11 @@
 #include "ui/plinthwindow5.h"
 
 #include "core/stringtable.h"
+#include "runtime/ui/casecontroller.h"
 #include "runtime/ui/formwidgets.h"
 #include "runtime/ui/handlers.h"
 #include "runtime/ui/message.h"
+#include "ui/ropefields.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -24,40 +26,8 @@ namespace ropesize {
 namespace {
 
 const QString ProgramTitle = QStringLiteral("ibbrin");
-constexpr int GradeShownAtStart = 2;        // "150"
-constexpr int ConstructionShownAtStart = 0; // "6×19"
-
-// Columns and rows of the three frames: labels on the left, fields on the right.
 constexpr int FrameWidth = 400;
 constexpr int FrameHeight = 84;
-constexpr int LabelX = 12;
-constexpr int LabelWidth = 246;
-constexpr int FieldX = 262;
-constexpr int FieldWidth = 124;
-constexpr int FirstRowY = 22;
-constexpr int SecondRowY = 52;
-constexpr int RowHeight = 22;
-
-QComboBox *addChoiceList(QWidget *frame, const QString &name, int y,
-                         const std::initializer_list<std::string_view> &items) {
-    QComboBox *list = runtime::AddCombo(frame, name, QRect(FieldX, y, FieldWidth, RowHeight));
-    list->setEditable(true);
-    // The lists offer fixed values: typing must neither add an item nor complete one.
-    list->setInsertPolicy(QComboBox::NoInsert);
-    list->setCompleter(nullptr);
-    for (std::string_view item : items)
-        list->addItem(QString::fromUtf8(item.data(), static_cast<qsizetype>(item.size())));
-    return list;
-}
-
-QLabel *addRowLabel(QWidget *frame, const QString &name, const QString &text, int y,
-                    QWidget *buddy = nullptr) {
-    QLabel *label = runtime::AddLabel(frame, name, text, QRect(LabelX, y, LabelWidth, RowHeight));
-    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    if (buddy)
-        label->setBuddy(buddy);
-    return label;
-}
 
 bool openInBrowser(const QUrl &page) {
     return QDesktopServices::openUrl(page);
@@ -76,7 +46,13 @@ PlinthWindow5::PlinthWindow5(QWidget *parent)
     createWidgets();
     createConnections();
     load();
+    new runtime::CaseController(this, *fields_,
+                                {ProgramTitle, ProgramTitle,
+                                 QStringLiteral("钢丝绳选择计算：由钢丝绳受力、安全系数、强度等级和"
+                                                "型号求标准钢丝绳直径及强度裕度")});
 }
+
+PlinthWindow5::~PlinthWindow5() = default;
 
 QString PlinthWindow5::InstalledSupportPage() {
     return QDir::cleanPath(QCoreApplication::applicationDirPath() +
@@ -84,44 +60,18 @@ QString PlinthWindow5::InstalledSupportPage() {
 }
 
 void PlinthWindow5::createWidgets() {
-    using runtime::AddField;
     using runtime::AddFrame;
     using runtime::ArrayName;
 
-    QGroupBox *inputFrame = AddFrame(this, ArrayName("Frame3", 0), QStringLiteral("原始数据"),
-                                     QRect(10, 8, FrameWidth, FrameHeight));
-    forceField_ =
-        AddField(inputFrame, ArrayName("NT", 0), QRect(FieldX, FirstRowY, FieldWidth, RowHeight));
-    factorField_ =
-        AddField(inputFrame, ArrayName("NT", 1), QRect(FieldX, SecondRowY, FieldWidth, RowHeight));
-    addRowLabel(inputFrame, ArrayName("Label1", 0), QStringLiteral("&A.钢丝绳受力(单位:吨力)："),
-                FirstRowY, forceField_);
-    addRowLabel(inputFrame, ArrayName("Label2", 0), QStringLiteral("&B.安全系数 ："), SecondRowY,
-                factorField_);
-
-    QGroupBox *ropeFrame = AddFrame(this, QStringLiteral("Frame4"), QStringLiteral("运输工况"),
-                                    QRect(10, 100, FrameWidth, FrameHeight));
-    gradeList_ = addChoiceList(ropeFrame, QStringLiteral("ComS"), FirstRowY,
-                               {"130", "140", "150", "160", "170", "180", "190", "200"});
-    constructionList_ = addChoiceList(ropeFrame, QStringLiteral("ComT"), SecondRowY,
-                                      {"6×19", "6×37", "8×19", "8×37"});
-    addRowLabel(ropeFrame, QStringLiteral("Label4"),
-                QStringLiteral("&C.钢丝绳强度等级(公斤/平方毫米 ):"), FirstRowY, gradeList_);
-    addRowLabel(ropeFrame, QStringLiteral("Label5"), QStringLiteral("&D.钢丝绳型号:"), SecondRowY,
-                constructionList_);
-
-    QGroupBox *resultFrame = AddFrame(this, ArrayName("Frame3", 1), QStringLiteral("原始数据"),
-                                      QRect(10, 192, FrameWidth, FrameHeight));
-    addRowLabel(resultFrame, ArrayName("Label1", 1), QStringLiteral("钢丝绳直径(单位:毫米)："),
-                FirstRowY);
-    addRowLabel(resultFrame, ArrayName("Label2", 1), QStringLiteral("强度裕度(单位:%)："),
-                SecondRowY);
-    diameterField_ = AddField(resultFrame, QStringLiteral("dia"),
-                              QRect(FieldX, FirstRowY, FieldWidth, RowHeight));
-    marginField_ = AddField(resultFrame, QStringLiteral("mor"),
-                            QRect(FieldX, SecondRowY, FieldWidth, RowHeight));
-    diameterField_->setReadOnly(true);
-    marginField_->setReadOnly(true);
+    AddFrame(this, ArrayName("Frame3", 0), QStringLiteral("原始数据"),
+             QRect(10, 8, FrameWidth, FrameHeight));
+    AddFrame(this, QStringLiteral("Frame4"), QStringLiteral("运输工况"),
+             QRect(10, 100, FrameWidth, FrameHeight));
+    AddFrame(this, ArrayName("Frame3", 1), QStringLiteral("原始数据"),
+             QRect(10, 192, FrameWidth, FrameHeight));
+    fields_ = std::make_unique<runtime::FormFields>(this, RopeFields());
+    gradeList_ = fields_->list(field::Grade);
+    constructionList_ = fields_->list(field::Construction);
 
     calculateButton_ = runtime::AddButton(this, QStringLiteral("cacu"), QStringLiteral("计算(&E)"),
                                           QRect(60, 290, 120, 28));
@@ -141,20 +91,15 @@ void PlinthWindow5::createConnections() {
         list->installEventFilter(this);
         list->lineEdit()->installEventFilter(this);
     }
-    for (QWidget *control :
-         std::initializer_list<QWidget *>{forceField_, factorField_, diameterField_, marginField_,
-                                          calculateButton_, supportButton_})
-        control->installEventFilter(this);
+    for (const QString &name : {field::Force, field::SafetyFactor, field::Diameter, field::Margin})
+        fields_->control(name)->installEventFilter(this);
+    for (QWidget *button : {calculateButton_, supportButton_})
+        button->installEventFilter(this);
 }
 
+// The lists were filled and show their first choices as the table built them.
 void PlinthWindow5::load() {
-    try {
-        values_.noStandardSize = false;
-        gradeList_->setCurrentIndex(GradeShownAtStart);
-        constructionList_->setCurrentIndex(ConstructionShownAtStart);
-    } catch (const std::exception &error) {
-        showErrorMessage(QString::fromUtf8(error.what()));
-    }
+    values_.noStandardSize = false;
 }
 
 void PlinthWindow5::showErrorMessage(const QString &description) {
@@ -162,19 +107,18 @@ void PlinthWindow5::showErrorMessage(const QString &description) {
 }
 
 void PlinthWindow5::calculate() {
-    const RopeInputs inputs{runtime::FromQt(forceField_->text()),
-                            runtime::FromQt(factorField_->text()),
-                            runtime::FromQt(gradeList_->currentText()),
-                            runtime::FromQt(constructionList_->currentText())};
+    // A calculation that stops shows neither the diameter nor a margin of an earlier rope.
+    fields_->resetResults();
     try {
+        const RopeInputs inputs{fields_->number(field::Force), fields_->number(field::SafetyFactor),
+                                fields_->number(field::Grade),
+                                runtime::FromQt(fields_->text(field::Construction))};
         const RopeResults results = SizeRope(values_, inputs, StringTable::RopeDiameters());
-        diameterField_->setText(runtime::ToQt(results.diameter));
-        marginField_->setText(runtime::ToQt(results.margin));
+        fields_->setText(field::Diameter, runtime::ToQt(results.diameter));
+        fields_->setText(field::Margin, runtime::ToQt(results.margin));
     } catch (const std::exception &error) {
-        // The margin of the last rope stays for comparison; the diameter would mislead.
         showErrorMessage(QString::fromUtf8(error.what()));
         values_.noStandardSize = false;
-        diameterField_->clear();
     }
 }
 
@@ -202,8 +146,9 @@ bool PlinthWindow5::acceptChoice(QComboBox *list) {
         return true;
     runtime::ShowMessage(QStringLiteral("不得输入,只供选择!"), runtime::InformationMessage,
                          ProgramTitle);
+    // Back to the choice shown at start; through no choice first, so that the typed text goes.
     list->setCurrentIndex(-1);
-    list->setCurrentIndex(list == gradeList_ ? GradeShownAtStart : ConstructionShownAtStart);
+    fields_->setText(list->objectName(), fields_->row(list->objectName()).initialText);
     refusedList_ = list;
     QTimer::singleShot(0, list, [this, list] {
         refusedList_ = nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ropesizing.h"
+#include "runtime/ui/formfields.h"
 
 #include <QPointer>
 #include <QString>
@@ -8,20 +9,22 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
 class QComboBox;
-class QLineEdit;
 class QPushButton;
 
 namespace ropesize {
 
 // The window `PlinthWindow5` of the steel rope sizer: rope force and safety factor, the
 // strength grade and construction chosen from fixed lists, the standard diameter and its
-// strength margin, and a button to the suite's support page.
+// strength margin, and a button to the suite's support page. Its fields are those of
+// RopeFields(); cases of them open and save through its menus.
 class PlinthWindow5 : public QWidget {
     Q_OBJECT
 public:
     explicit PlinthWindow5(QWidget *parent = nullptr);
+    ~PlinthWindow5() override;
 
     // What opens the support page in the desktop's browser. Tests put a recorder here so that
     // no browser starts. Returns false when the page could not be opened.
@@ -49,14 +52,11 @@ private:
     bool acceptFocusedChoice();
     QComboBox *choiceList(QObject *object) const;
 
-    QLineEdit *forceField_ = nullptr;        // NT(0)
-    QLineEdit *factorField_ = nullptr;       // NT(1)
-    QComboBox *gradeList_ = nullptr;         // ComS
-    QComboBox *constructionList_ = nullptr;  // ComT
-    QLineEdit *diameterField_ = nullptr;     // dia
-    QLineEdit *marginField_ = nullptr;       // mor
-    QPushButton *calculateButton_ = nullptr; // cacu
-    QPushButton *supportButton_ = nullptr;   // Command1
+    std::unique_ptr<runtime::FormFields> fields_; // RopeFields()
+    QComboBox *gradeList_ = nullptr;              // ComS
+    QComboBox *constructionList_ = nullptr;       // ComT
+    QPushButton *calculateButton_ = nullptr;      // cacu
+    QPushButton *supportButton_ = nullptr;        // Command1
 
     RopeValues values_;
     PageOpener pageOpener_;

@@ -3,6 +3,7 @@
 // Helpers for driving a real form window in a test: find its controls by name, type and
 // click as the engineer does, and record the message boxes instead of blocking on them.
 
+#include "runtime/ui/filedialogs.h"
 #include "runtime/ui/message.h"
 
 #include <QAbstractButton>
@@ -14,6 +15,9 @@
 #include <QObject>
 #include <QStringList>
 #include <QTest>
+
+#include <algorithm>
+#include <cstdlib>
 
 namespace formtest {
 
@@ -50,6 +54,54 @@ private:
     runtime::MessageFunction previous_;
 };
 
+// Answers every question (AskQuestion) with the answer of the given text for its lifetime,
+// and records the questions asked.
+class QuestionAnswerer {
+public:
+    explicit QuestionAnswerer(QString answer) : answer_(std::move(answer)) {
+        previous_ = runtime::SetQuestionFunction(
+            [this](const QString &text, const QStringList &answers, const QString &) {
+                questions << text;
+                const auto chosen = answers.indexOf(answer_);
+                return static_cast<int>(chosen >= 0 ? chosen : answers.size() - 1);
+            });
+    }
+    ~QuestionAnswerer() { runtime::SetQuestionFunction(previous_); }
+    QuestionAnswerer(const QuestionAnswerer &) = delete;
+    QuestionAnswerer &operator=(const QuestionAnswerer &) = delete;
+
+    void setAnswer(const QString &answer) { answer_ = answer; }
+    QStringList questions;
+
+private:
+    QString answer_;
+    runtime::QuestionFunction previous_;
+};
+
+// Answers every file dialog (AskFileName) with the given path for its lifetime (empty:
+// cancel), and records the dialogs' modes.
+class FileDialogAnswerer {
+public:
+    explicit FileDialogAnswerer(QString path = {}) : path_(std::move(path)) {
+        previous_ = runtime::SetFileDialogFunction([this](runtime::FileDialogMode mode, QWidget *,
+                                                          const QString &, const QString &,
+                                                          const QString &) {
+            modes << mode;
+            return path_;
+        });
+    }
+    ~FileDialogAnswerer() { runtime::SetFileDialogFunction(previous_); }
+    FileDialogAnswerer(const FileDialogAnswerer &) = delete;
+    FileDialogAnswerer &operator=(const FileDialogAnswerer &) = delete;
+
+    void setPath(const QString &path) { path_ = path; }
+    QList<runtime::FileDialogMode> modes;
+
+private:
+    QString path_;
+    runtime::FileDialogFunction previous_;
+};
+
 // The control of the given name and type under root; a missing control ends the test run
 // with its name, so that a renamed control is found at once.
 template <typename Control> Control *Find(const QObject *root, const QString &name) {
@@ -79,6 +131,56 @@ inline void TypeInto(QWidget *field, const QString &text) {
 
 inline void Click(QAbstractButton *button) {
     QTest::mouseClick(button, Qt::LeftButton);
+}
+
+// The named controls in the order the Tab key reaches them, starting from the window.
+inline QStringList FocusOrder(QWidget *window, const QStringList &names) {
+    QStringList order;
+    QWidget *widget = window->nextInFocusChain();
+    while (widget && widget != window) {
+        if (names.contains(widget->objectName()) && !order.contains(widget->objectName()) &&
+            (widget->focusPolicy() & Qt::TabFocus))
+            order << widget->objectName();
+        widget = widget->nextInFocusChain();
+    }
+    return order;
+}
+
+// The named controls in reading order: frame by frame (frames top to bottom, then left to
+// right), and inside a frame row by row, left to right. Controls of one row may stand a few
+// pixels apart in height.
+inline QStringList ReadingOrder(QWidget *window, const QStringList &names) {
+    struct Place {
+        QString name;
+        QRect frame;
+        QRect control;
+    };
+    QList<Place> places;
+    for (const QString &name : names) {
+        auto *control = window->findChild<QWidget *>(name);
+        if (!control)
+            qFatal("control %s not found", qPrintable(name));
+        QWidget *frame = control;
+        while (frame->parentWidget() && frame->parentWidget() != window)
+            frame = frame->parentWidget();
+        places.append({name, frame->geometry(),
+                       QRect(control->mapTo(window, QPoint(0, 0)), control->size())});
+    }
+    auto sameRow = [](const QRect &a, const QRect &b) {
+        return std::abs(a.center().y() - b.center().y()) < std::min(a.height(), b.height()) / 2;
+    };
+    std::stable_sort(places.begin(), places.end(), [&](const Place &a, const Place &b) {
+        if (a.frame != b.frame)
+            return sameRow(a.frame, b.frame) || a.frame.top() == b.frame.top()
+                       ? a.frame.left() < b.frame.left()
+                       : a.frame.top() < b.frame.top();
+        return sameRow(a.control, b.control) ? a.control.left() < b.control.left()
+                                             : a.control.top() < b.control.top();
+    });
+    QStringList order;
+    for (const Place &place : places)
+        order << place.name;
+    return order;
 }
 
 } // namespace formtest

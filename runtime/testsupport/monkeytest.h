@@ -4,7 +4,11 @@
 // zero, negative, beyond any range), lists and options picked, buttons pressed, in any order.
 // Whatever the engineer types, a program must never end, hang or show an undefined value.
 
+#include "runtime/ui/filedialogs.h"
 #include "runtime/ui/message.h"
+
+#include <QAction>
+#include <QMenu>
 
 #include <QApplication>
 #include <QComboBox>
@@ -14,13 +18,15 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRandomGenerator>
+#include <QStandardPaths>
 #include <QStringList>
 #include <QWidget>
 
 namespace formtest {
 
 struct MonkeyReport {
-    int buttonsPressed = 0;
+    int buttonsPressed = 0; // menu entries included
+    int menuEntriesPressed = 0;
     int messages = 0;
     QStringList undefinedTexts; // results that read as infinite or not a number
 };
@@ -35,12 +41,23 @@ inline const QStringList &AbsurdEntries() {
 }
 
 // Runs the session on every visible window of the program; buttons named in `untouched` (those
-// that end the program, open a file dialog or start another program) are never pressed.
+// that end the program, open a file dialog or start another program) are never pressed. The
+// case menus' entries are pressed too, every file dialog answered by cancel and every
+// question by its last answer (cancel); "退出" (programExit) never.
 inline MonkeyReport RunMonkey(QWidget *mainWindow, const QStringList &untouched, int steps,
                               quint32 seed) {
     MonkeyReport report;
+    // A recent case pressed reads the test's settings, never the engineer's.
+    QStandardPaths::setTestModeEnabled(true);
     const runtime::MessageFunction previous = runtime::SetMessageFunction(
         [&report](const QString &, int, const QString &) { ++report.messages; });
+    const runtime::FileDialogFunction previousDialogs =
+        runtime::SetFileDialogFunction([](runtime::FileDialogMode, QWidget *, const QString &,
+                                          const QString &, const QString &) { return QString(); });
+    const runtime::QuestionFunction previousQuestions = runtime::SetQuestionFunction(
+        [](const QString &, const QStringList &answers, const QString &) {
+            return static_cast<int>(answers.size()) - 1;
+        });
     QRandomGenerator random(seed);
     auto pick = [&random](const auto &list) { return list[random.bounded(list.size())]; };
     const QStringList &entries = AbsurdEntries();
@@ -82,8 +99,23 @@ inline MonkeyReport RunMonkey(QWidget *mainWindow, const QStringList &untouched,
                 if (button->isVisible() && button->isEnabled() && !button->objectName().isEmpty() &&
                     !untouched.contains(button->objectName()))
                     buttons << button;
-            if (!buttons.isEmpty()) {
-                pick(buttons)->click();
+            QList<QAction *> entries;
+            for (QMenu *menu : window->findChildren<QMenu *>())
+                for (QAction *entry : menu->actions())
+                    if (entry->isVisible() && entry->isEnabled() && !entry->isSeparator() &&
+                        !entry->objectName().isEmpty() &&
+                        entry->objectName() != QStringLiteral("programExit") &&
+                        !untouched.contains(entry->objectName()))
+                        entries << entry;
+            const qsizetype choices = buttons.size() + entries.size();
+            if (choices > 0) {
+                const qsizetype chosen = random.bounded(choices);
+                if (chosen < buttons.size())
+                    buttons[chosen]->click();
+                else {
+                    entries[chosen - buttons.size()]->trigger();
+                    ++report.menuEntriesPressed;
+                }
                 ++report.buttonsPressed;
             }
         }
@@ -104,6 +136,8 @@ inline MonkeyReport RunMonkey(QWidget *mainWindow, const QStringList &untouched,
         }
     }
     runtime::SetMessageFunction(previous);
+    runtime::SetFileDialogFunction(previousDialogs);
+    runtime::SetQuestionFunction(previousQuestions);
     return report;
 }
 

@@ -1,13 +1,20 @@
 #include "runtime/ui/formprogram.h"
 
+#include "runtime/ui/casecontroller.h"
 #include "runtime/ui/desktop.h"
+#include "runtime/ui/filedialogs.h"
 #include "runtime/ui/formwidgets.h"
 #include "runtime/ui/handlers.h"
 #include "runtime/ui/message.h"
 #include "runtime/ui/startuphooks.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
+#include <QFileInfo>
 #include <QWidget>
+
+#include <cstdio>
+#include <cstdlib>
 
 namespace runtime {
 
@@ -17,20 +24,80 @@ bool GuardedApplication::notify(QObject *receiver, QEvent *event) {
     return handled;
 }
 
+namespace {
+
+// The arguments with every path that begins with "-" and exists (a case named "-1.harnock")
+// moved behind "--", so that the parser takes it as the file and not as an option.
+QStringList withPathsAsFiles(const QStringList &arguments) {
+    QStringList options;
+    QStringList files;
+    bool onlyFiles = false;
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString &argument = arguments[i];
+        if (!onlyFiles && argument == QStringLiteral("--"))
+            onlyFiles = true;
+        else if (onlyFiles || !argument.startsWith(u'-') || QFileInfo::exists(argument))
+            files << argument;
+        else
+            options << argument;
+    }
+    return QStringList{arguments.value(0)} + options + QStringList{QStringLiteral("--")} + files;
+}
+
+// What the command line asks of a form program: `PROGRAM [FILE]`, FILE a case to open (what
+// a double click on a case in the file manager runs). The batch options join here.
+struct FormCommandLine {
+    QString caseFile;
+};
+
+FormCommandLine readCommandLine(const QString &programName) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("%1：打开算例文件 / opens a case file").arg(programName));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addPositionalArgument(QStringLiteral("FILE"),
+                                 QStringLiteral("要打开的算例 / the case to open"),
+                                 QStringLiteral("[FILE]"));
+    parser.process(withPathsAsFiles(QCoreApplication::arguments()));
+    const QStringList files = parser.positionalArguments();
+    if (files.size() > 1) {
+        std::fputs(
+            qPrintable(
+                QStringLiteral("%1：只能打开一个算例 / one case at a time\n").arg(programName)),
+            stderr);
+        std::exit(2);
+    }
+    return {files.value(0)};
+}
+
+} // namespace
+
 int RunFormProgram(int &argc, char **argv, const char *programName,
                    const std::function<QWidget *()> &makeMainWindow) {
     GuardedApplication application(argc, argv);
     QApplication::setApplicationName(QString::fromUtf8(programName));
+    QApplication::setApplicationVersion(SuiteVersion());
+    const FormCommandLine commandLine = readCommandLine(QString::fromUtf8(programName));
     QApplication::setFont(FormFont());
     InstallDesktopConventions();
 
     QApplication::setWindowIcon(ProgramIcon(QString::fromUtf8(programName)));
-    if (InToolingMode())
+    if (InToolingMode()) {
         SetMessageFunction([](const QString &, int, const QString &) {});
+        SetQuestionFunction([](const QString &, const QStringList &answers, const QString &) {
+            return static_cast<int>(answers.size()) - 1;
+        });
+        SetFileDialogFunction([](FileDialogMode, QWidget *, const QString &, const QString &,
+                                 const QString &) { return QString(); });
+    }
 
     QWidget *mainWindow = makeMainWindow();
     mainWindow->setAttribute(Qt::WA_DeleteOnClose);
     mainWindow->show();
+    if (CaseController *cases = CaseController::Of(mainWindow);
+        cases && !commandLine.caseFile.isEmpty())
+        cases->openCase(commandLine.caseFile);
     InstallStartupHooks(mainWindow);
     return QApplication::exec();
 }

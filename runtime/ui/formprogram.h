@@ -19,8 +19,10 @@ public:
 
 // Starts a form program: its name (which untitled message boxes bear) and icon, the suite's
 // default font, the desktop conventions of desktop.h, the guard that turns any error escaping an
-// event into a message box, and its main window. Returns when the last window closes. The start-up
-// modes of startuphooks.h apply.
+// event into a message box, and its main window. Returns when the last window closes. The
+// start-up modes of startuphooks.h apply. The command line is `PROGRAM [FILE]`: a case file
+// given there opens in the main window's CaseController ("--" ends the options; an existing
+// path beginning with "-" is a file too).
 int RunFormProgram(int &argc, char **argv, const char *programName,
                    const std::function<QWidget *()> &makeMainWindow);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -18,5 +19,17 @@ void ShowMessage(const QString &text, int kind = PlainMessage, const QString &ti
 // function is returned so that it can be put back.
 using MessageFunction = std::function<void(const QString &text, int kind, const QString &title)>;
 MessageFunction SetMessageFunction(MessageFunction function);
+
+// A modal question with the given answers as buttons, in order; the last one is what Escape
+// and closing the box choose. Returns the index of the answer chosen. Without a title the box
+// bears the program's name. Example: AskQuestion("是否保存对算例的修改？", {"保存", "不保存",
+// "取消"}).
+int AskQuestion(const QString &text, const QStringList &answers, const QString &title = {});
+
+// What AskQuestion calls. Tests and the suite's tooling answer here; the previous function is
+// returned so that it can be put back.
+using QuestionFunction =
+    std::function<int(const QString &text, const QStringList &answers, const QString &title)>;
+QuestionFunction SetQuestionFunction(QuestionFunction function);
 
 } // namespace runtime

@@ -274,18 +274,21 @@ private slots:
         QCOMPARE(CurrentSection(), sections::SectionRecord{});
     }
 
-    void ringFieldsTakeDigitsOnly() {
+    // The ring's radius and thickness take decimals as every other dialog does: "40.5" was
+    // once swallowed into 405 without a word.
+    void ringFieldsTakeDecimals() {
         QString typedR, typedT;
         runChooser(1006, [&](SectionInputDialog *dialog) {
-            typeFields(dialog, {1055, 1056}, {"12.5", "-3"});
+            typeFields(dialog, {1055, 1056}, {"40.5", "２．５"});
             typedR = Find<QLineEdit>(dialog, QStringLiteral("1055"))->text();
             typedT = Find<QLineEdit>(dialog, QStringLiteral("1056"))->text();
             formtest::Click(Find<QPushButton>(dialog, QStringLiteral("IDOK")));
         });
-        QCOMPARE(typedR, QStringLiteral("125"));
-        QCOMPARE(typedT, QStringLiteral("3"));
-        QCOMPARE(CurrentSection().B, 125.0f);
-        QCOMPARE(CurrentSection().t1, 3.0f);
+        QCOMPARE(typedR, QStringLiteral("40.5"));
+        QCOMPARE(typedT, QStringLiteral("２．５"));
+        QCOMPARE(CurrentSection().B, 40.5f);
+        QCOMPARE(CurrentSection().t1, 2.5f);
+        QVERIFY(messages_->messages.isEmpty());
     }
 
     void okAtOnceComputesZeros() {

@@ -10,7 +10,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QRegularExpressionValidator>
 #include <QShowEvent>
 
 #include <cfloat>
@@ -114,7 +113,7 @@ SectionInputDialog::SectionInputDialog(const char *className, int shape, const Q
 }
 
 void SectionInputDialog::createWidgets(const QList<Field> &fields, Arrangement arrangement,
-                                       bool buttonsFirst, bool digitsOnly) {
+                                       bool buttonsFirst) {
     fields_ = fields;
     auto *picture = new ShapePicture(shape_, this);
     picture->move(Margin, Margin);
@@ -159,9 +158,6 @@ void SectionInputDialog::createWidgets(const QList<Field> &fields, Arrangement a
             ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         auto *edit = runtime::AddField(this, QString::number(id),
                                        QRect(left + LabelWidth + 2, top, EditWidth, EditHeight));
-        if (digitsOnly)
-            edit->setValidator(new QRegularExpressionValidator(
-                QRegularExpression(QStringLiteral("[0-9０-９]*")), edit));
         edits_.append(edit);
     }
     if (!buttonsFirst)
@@ -321,7 +317,7 @@ sections::SectionDimensions CTeeDlg::dimensions() const {
 CRingDlg::CRingDlg()
     : SectionInputDialog("CRingDlg", sections::shapes::Ring, QStringLiteral("圆环fenwold计算"),
                          QString()) {
-    createWidgets({{FieldR, &m_R}, {FieldT, &m_t}}, Arrangement::OneColumn, true, true);
+    createWidgets({{FieldR, &m_R}, {FieldT, &m_t}}, Arrangement::OneColumn, true);
 }
 
 sections::SectionDimensions CRingDlg::dimensions() const {

@@ -37,8 +37,7 @@ protected:
     SectionInputDialog(const char *className, int shape, const QString &caption,
                        const QString &note);
     // Builds the picture, the note, the labelled fields in tab order and OK / Cancel.
-    void createWidgets(const QList<Field> &fields, Arrangement arrangement, bool buttonsFirst,
-                       bool digitsOnly = false);
+    void createWidgets(const QList<Field> &fields, Arrangement arrangement, bool buttonsFirst);
 
 private:
     int shape_;

@@ -1,0 +1,118 @@
+#pragma once
+
+#include "runtime/ui/casefile.h"
+
+#include <QJsonObject>
+#include <QList>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+class QAction;
+class QMenu;
+class QMenuBar;
+class QWidget;
+
+// Cases for a form program's main window: a menu bar with "文件(&F)" and "帮助(&H)", opening
+// and saving the window's fields as a case file, the four most recent cases, the case's file
+// name in the window title, and the question before unsaved changes are lost.
+namespace runtime {
+
+class FormFields;
+
+// What the about box and the case file tell of a program.
+struct ProgramInfo {
+    QString name;    // "harnock": the case file's extension and its "program"
+    QString caption; // the main window's caption as the engineer knows it
+    QString purpose; // what it computes, one sentence
+};
+
+// The suite's version, as the about box and the case files give it.
+QString SuiteVersion();
+
+// One per main window: create it in the window's constructor after its fields, frames and
+// size are set:
+//     new runtime::CaseController(this, fields_, {"harnock", "harnock", "板式吊耳…验算"});
+// It puts a menu bar above the controls (moving them all down by its height and growing the
+// window's fixed height by as much), with the actions caseOpen, caseSave, caseSaveAs,
+// recentCase1 … recentCase4, programExit and programAbout. The controller belongs to the
+// window; fields must live as long as it.
+class CaseController : public QObject {
+    Q_OBJECT
+public:
+    CaseController(QWidget *window, FormFields &fields, ProgramInfo info);
+
+    // The controller of a main window, or null when it has none.
+    static CaseController *Of(const QWidget *window);
+
+    const ProgramInfo &info() const { return info_; }
+    FormFields &fields() const { return fields_; }
+    QMenuBar *menuBar() const { return menuBar_; }
+    QMenu *fileMenu() const { return fileMenu_; }
+    QMenu *helpMenu() const { return helpMenu_; }
+    // Puts actions into "文件(&F)" before the recent cases, behind a separator of their own
+    // (the calculation sheet's entries go here).
+    void addFileActions(const QList<QAction *> &actions);
+    // Replaces the about box (a program with an about window of its own opens it here).
+    void setAboutHandler(std::function<void()> handler) { aboutHandler_ = std::move(handler); }
+
+    // Opens a case file into the window: every input, choice and result as saved. A file that
+    // cannot be opened gives a message naming the cause and changes nothing. Returns true
+    // when the case is shown.
+    bool openCase(const QString &path);
+    // Saves to the current file (asks for a name when there is none), or to path. A failure
+    // gives a message with its cause and keeps the old file. Returns true when saved.
+    bool saveCase();
+    bool saveCaseAs();
+    bool saveCaseTo(const QString &path);
+
+    QString currentFile() const { return currentFile_; }
+    // The calculation sheet's title block: as the opened case held it (empty before), written
+    // into every case saved.
+    QJsonObject sheet() const { return sheet_; }
+    void setSheet(const QJsonObject &sheet) { sheet_ = sheet; }
+    QStringList recentCases() const;
+    // True when a case was opened or saved in this run and the fields differ from it.
+    bool hasUnsavedChanges() const;
+    // Asks whether to save unsaved changes first; false when the engineer cancels (or the
+    // save fails), so that what was about to happen must not.
+    bool maySetCaseAside();
+
+    // The window's fields as a case, and a case put into the fields; used by the menus, and
+    // by whatever else reads or writes cases (the batch run, the re-check).
+    CaseFile currentCase() const;
+    // Checks every value first: returns the cause of the first that does not fit (wrong
+    // type, too long, no item of its list) and changes nothing then.
+    QString applyCase(const CaseFile &caseFile);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void createMenus();
+    void makeRoomForMenuBar();
+    void openChosenCase();
+    void showAbout();
+    void rememberRecent(const QString &path);
+    void updateRecentActions();
+    void caseShown(const QString &path);
+    QJsonObject fieldTexts() const;
+    QString fileFilter() const;
+
+    QWidget *window_;
+    FormFields &fields_;
+    ProgramInfo info_;
+    QMenuBar *menuBar_ = nullptr;
+    QMenu *fileMenu_ = nullptr;
+    QMenu *helpMenu_ = nullptr;
+    QAction *recentSeparator_ = nullptr;
+    QList<QAction *> recentActions_;
+    std::function<void()> aboutHandler_;
+    QString currentFile_;
+    QJsonObject sheet_;
+    QJsonObject savedTexts_; // the fields as last opened or saved; empty before
+    bool tracking_ = false;
+};
+
+} // namespace runtime

@@ -1,0 +1,89 @@
+#include "runtime/ui/casefile.h"
+
+#include "runtime/ui/savefile.h"
+
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonValue>
+
+#include <cmath>
+#include <cstdlib>
+
+namespace runtime {
+namespace {
+
+QString brokenCase(const QString &fileName) {
+    return QStringLiteral("算例文件 %1 已损坏，不能打开。").arg(fileName);
+}
+
+} // namespace
+
+QString CaseTime(const QDateTime &moment) {
+    const int offset = moment.offsetFromUtc();
+    const int minutes = std::abs(offset) / 60;
+    const QString sign = offset < 0 ? QStringLiteral("-") : QStringLiteral("+");
+    return moment.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")) + sign +
+           QStringLiteral("%1:%2")
+               .arg(minutes / 60, 2, 10, QLatin1Char('0'))
+               .arg(minutes % 60, 2, 10, QLatin1Char('0'));
+}
+
+QByteArray CaseJson(const CaseFile &caseFile) {
+    QJsonObject root;
+    root.insert(QStringLiteral("program"), caseFile.program);
+    root.insert(QStringLiteral("format"), caseFile.format);
+    root.insert(QStringLiteral("saved"), caseFile.saved);
+    root.insert(QStringLiteral("version"), caseFile.version);
+    root.insert(QStringLiteral("inputs"), caseFile.inputs);
+    root.insert(QStringLiteral("results"), caseFile.results);
+    root.insert(QStringLiteral("sheet"), caseFile.sheet);
+    return QJsonDocument(root).toJson(QJsonDocument::Indented);
+}
+
+QString ParseCase(const QByteArray &bytes, const QString &fileName, const QString &program,
+                  CaseFile &caseFile) {
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
+    if (error.error != QJsonParseError::NoError)
+        return brokenCase(fileName);
+    const QJsonObject root = document.object();
+    const QJsonValue owner = root.value(QStringLiteral("program"));
+    const QJsonValue format = root.value(QStringLiteral("format"));
+    if (!document.isObject() || !owner.isString() || !format.isDouble() || format.toDouble() < 1 ||
+        format.toDouble() != std::floor(format.toDouble()))
+        return QStringLiteral("%1 不是算例文件，不能打开。").arg(fileName);
+    if (owner.toString() != program)
+        return QStringLiteral("此算例属于 %1，不能在 %2 中打开").arg(owner.toString(), program);
+    if (format.toDouble() > CaseFormat)
+        return QStringLiteral("算例文件 %1 的格式（第 %2 版）比本程序新，请用新版本的 %3 打开。")
+            .arg(fileName)
+            .arg(format.toDouble())
+            .arg(program);
+    for (const char *part : {"inputs", "results", "sheet"}) {
+        const QJsonValue value = root.value(QLatin1String(part));
+        if (!value.isUndefined() && !value.isObject())
+            return brokenCase(fileName);
+    }
+    caseFile.program = program;
+    caseFile.format = CaseFormat;
+    caseFile.saved = root.value(QStringLiteral("saved")).toString();
+    caseFile.version = root.value(QStringLiteral("version")).toString();
+    caseFile.inputs = root.value(QStringLiteral("inputs")).toObject();
+    caseFile.results = root.value(QStringLiteral("results")).toObject();
+    caseFile.sheet = root.value(QStringLiteral("sheet")).toObject();
+    return {};
+}
+
+QString ReadCase(const QString &path, const QString &program, CaseFile &caseFile) {
+    QByteArray bytes;
+    const QString cause = ReadFile(path, MaxCaseBytes, bytes);
+    if (!cause.isEmpty())
+        return cause;
+    return ParseCase(bytes, QFileInfo(path).fileName(), program, caseFile);
+}
+
+QString WriteCase(const QString &path, const CaseFile &caseFile) {
+    return SaveFile(path, CaseJson(caseFile));
+}
+
+} // namespace runtime
