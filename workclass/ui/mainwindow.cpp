@@ -2,11 +2,13 @@
 
 #include "core/workclass.h"
 #include "runtime/core/numbers.h"
+#include "runtime/ui/casecontroller.h"
 #include "runtime/ui/formwidgets.h"
 #include "runtime/ui/handlers.h"
 #include "runtime/ui/message.h"
 #include "runtime/ui/statusclock.h"
 #include "ui/classtablewindow.h"
+#include "ui/workclassfields.h"
 
 #include <QFrame>
 #include <QGroupBox>
@@ -18,33 +20,22 @@ namespace workclass {
 namespace {
 
 using runtime::AddButton;
-using runtime::AddField;
 using runtime::AddLabel;
-
-constexpr int fieldCount = 14;
-const QString initialClassText = QStringLiteral("A/m");
-
-QLineEdit *addInputField(QWidget *parent, int number, const QRect &geometry) {
-    QLineEdit *field = AddField(parent, QStringLiteral("Text%1").arg(number), geometry);
-    field->setAlignment(Qt::AlignCenter);
-    runtime::SetBackground(field, runtime::LightBlueField);
-    return field;
-}
-
-double readField(const QLineEdit *field) {
-    return runtime::ReadNumber(runtime::FromQt(field->text()));
-}
 
 } // namespace
 
 MainWindow::MainWindow(QWidget *parent) : QWidget(parent) {
     setObjectName(QStringLiteral("mian"));
     setWindowTitle(QStringLiteral("【ardmere】"));
-    setFixedSize(660, 462);
     createInputFrame();
     createResultColumn();
     createStatusBar();
     createConnections();
+    setFixedSize(660, 462);
+    new runtime::CaseController(
+        this, *fields_,
+        {"ardmere", "【ardmere】",
+         "起重机工作级别计算：由工作时间、循环时间、设计寿命和载荷谱求工作级别A1～A8"});
 }
 
 MainWindow::~MainWindow() {
@@ -57,49 +48,36 @@ void MainWindow::createInputFrame() {
                                          QRect(10, 8, 330, 420));
     runtime::SetCaptionColor(frame, runtime::RedField);
 
-    struct DutyRow {
-        QString label, unit;
-    };
-    const DutyRow dutyRows[] = {{QStringLiteral("1、每天工作时间"), QStringLiteral("小时")},
-                                {QStringLiteral("2、每"), QStringLiteral("分钟循环一次")},
-                                {QStringLiteral("3、设计寿命"), QStringLiteral("年(270天/年)")}};
-    int labelNumber = 1;
-    int y = 30;
-    for (int row = 0; row < 3; ++row, y += 32) {
-        AddLabel(frame, QStringLiteral("Label%1").arg(labelNumber++), dutyRows[row].label,
-                 QRect(12, y, 112, 24));
-        inputFields_ << addInputField(frame, row + 1, QRect(126, y, 80, 24));
-        AddLabel(frame, QStringLiteral("Label%1").arg(labelNumber++), dutyRows[row].unit,
-                 QRect(212, y, 110, 24));
+    fields_ = std::make_unique<runtime::FormFields>(this, WorkclassFields());
+    for (const QString &name : fields_->inputNames()) {
+        auto *field = fields_->lineEdit(name);
+        field->setAlignment(Qt::AlignCenter);
+        runtime::SetBackground(field, runtime::LightBlueField);
     }
 
+    // A rule closes the duty rows, halfway between the design life and the maximum load.
+    const QRect duty = fields_->lineEdit(field::DesignLife)->geometry();
     auto *rule = new QFrame(frame);
     rule->setObjectName(QStringLiteral("Line1"));
     rule->setFrameShape(QFrame::HLine);
     rule->setFrameShadow(QFrame::Sunken);
-    rule->setGeometry(10, y + 2, 310, 4);
+    rule->setGeometry(10, duty.top() + 34, 310, 4);
 
-    y += 14;
-    AddLabel(frame, QStringLiteral("Label7"), QStringLiteral("最大载荷"), QRect(12, y, 112, 24));
-    inputFields_ << addInputField(frame, 4, QRect(126, y, 80, 24));
-    AddLabel(frame, QStringLiteral("Label8"), QStringLiteral("吨"), QRect(212, y, 40, 24));
-
-    y += 32;
-    AddLabel(frame, QStringLiteral("Label9"), QStringLiteral("其中："), QRect(12, y, 80, 24));
-    y += 28;
-    for (int load = 0; load < 5; ++load, y += 32) {
-        const int loadField = 5 + 2 * load;
-        const int label = 10 + 2 * load;
-        inputFields_ << addInputField(frame, loadField, QRect(30, y, 80, 24));
-        AddLabel(frame, QStringLiteral("Label%1").arg(label), QStringLiteral("吨      占"),
-                 QRect(116, y, 84, 24));
-        inputFields_ << addInputField(frame, loadField + 1, QRect(204, y, 80, 24));
-        AddLabel(frame, QStringLiteral("Label%1").arg(label + 1), QStringLiteral("%"),
-                 QRect(290, y, 20, 24));
+    const QRect maximumLoad = fields_->lineEdit(field::MaximumLoad)->geometry();
+    AddLabel(frame, QStringLiteral("Label9"), QStringLiteral("其中："),
+             QRect(12, maximumLoad.top() + 32, 80, 24));
+    int labelNumber = 10;
+    QRect load;
+    for (const QString &name : field::Loads) {
+        load = fields_->lineEdit(name)->geometry();
+        AddLabel(frame, QStringLiteral("Label%1").arg(labelNumber), QStringLiteral("吨      占"),
+                 QRect(116, load.top(), 84, 24));
+        labelNumber += 2;
     }
 
-    QLabel *note = AddLabel(frame, QStringLiteral("Label20"),
-                            QStringLiteral("说明：仅以5次载荷为代表"), QRect(12, y + 4, 300, 24));
+    QLabel *note =
+        AddLabel(frame, QStringLiteral("Label20"), QStringLiteral("说明：仅以5次载荷为代表"),
+                 QRect(12, load.top() + 36, 300, 24));
     runtime::SetForeground(note, runtime::RedField);
 }
 
@@ -109,11 +87,14 @@ void MainWindow::createResultColumn() {
     calculateButton_ = AddButton(this, QStringLiteral("Command1"),
                                  QStringLiteral("[工作级别计算]→"), QRect(left, 14, width, 34));
 
-    resultField_ =
-        AddField(this, QStringLiteral("Text15"), QRect(left, 56, width, 42), initialClassText);
-    resultField_->setAlignment(Qt::AlignCenter);
-    resultField_->setFont(runtime::FormFont(QStringLiteral("黑体"), 14.25));
-    runtime::SetBackground(resultField_, runtime::RedField);
+    // The class is shown in an ordinary field, which the engineer may also type into.
+    QLineEdit *classField = fields_->lineEdit(field::WorkingClass);
+    classField->setReadOnly(false);
+    classField->setAlignment(Qt::AlignCenter);
+    classField->setFont(runtime::FormFont(QStringLiteral("黑体"), 14.25));
+    runtime::SetBackground(classField, runtime::RedField);
+    // The button stands above the class: Tab reaches it first.
+    QWidget::setTabOrder(calculateButton_, classField);
 
     clearButton_ = AddButton(this, QStringLiteral("Command4"), QStringLiteral("全部清除"),
                              QRect(left, 106, width, 28));
@@ -172,13 +153,19 @@ void MainWindow::createConnections() {
 }
 
 void MainWindow::calculateWorkingClass() {
-    std::array<double, fieldCount> value{};
-    for (int i = 0; i < fieldCount; ++i)
-        value[static_cast<std::size_t>(i)] = readField(inputFields_[i]);
+    fields_->resetResults();
+    const Duty duty{fields_->number(field::HoursPerDay), fields_->number(field::MinutesPerCycle),
+                    fields_->number(field::DesignLife)};
+    LoadSpectrum spectrum;
+    spectrum.maximumLoad = fields_->number(field::MaximumLoad);
+    for (std::size_t i = 0; i < 5; ++i) {
+        spectrum.loads[i] = fields_->number(field::Loads[i]);
+        spectrum.shares[i] = fields_->number(field::Shares[i]);
+    }
 
     // One message for each of the two inputs that a cycle or a load ratio divides by.
     bool missingInput = false;
-    for (const double divisor : {value[1], value[3]}) {
+    for (const double divisor : {duty.minutesPerCycle, spectrum.maximumLoad}) {
         if (divisor == 0) {
             runtime::ShowMessage(QStringLiteral("参数未全部输入！"), runtime::InformationMessage,
                                  QStringLiteral("出错啦！"));
@@ -188,18 +175,10 @@ void MainWindow::calculateWorkingClass() {
     if (missingInput)
         return;
 
-    const Duty duty{value[0], value[1], value[2]};
-    LoadSpectrum spectrum;
-    spectrum.maximumLoad = value[3];
-    for (std::size_t i = 0; i < 5; ++i) {
-        spectrum.loads[i] = value[4 + 2 * i];
-        spectrum.shares[i] = value[5 + 2 * i];
-    }
     const float factor = LoadSpectrumFactor(spectrum);
     const auto workingClass = WorkingClass(TotalCycles(duty), factor);
     if (!workingClass) {
-        // No class lies above Kp = 1: the class of earlier inputs must not stand beside these.
-        resultField_->setText(initialClassText);
+        // No class lies above Kp = 1; the class field stays as the window opened.
         runtime::ShowMessage(
             QStringLiteral("载荷谱系数 Kp = %1，大于 1：各载荷所占百分比之和超过 100%，"
                            "或有载荷大于最大载荷，无法确定工作级别。")
@@ -207,13 +186,13 @@ void MainWindow::calculateWorkingClass() {
             runtime::InformationMessage, QStringLiteral("出错啦！"));
         return;
     }
-    resultField_->setText(runtime::ToQt(*workingClass));
+    fields_->setText(field::WorkingClass, runtime::ToQt(*workingClass));
 }
 
 void MainWindow::clearAll() {
-    for (QLineEdit *field : inputFields_)
-        field->clear();
-    resultField_->setText(initialClassText);
+    for (const QString &name : fields_->inputNames())
+        fields_->clear(name);
+    fields_->resetResults();
 }
 
 void MainWindow::showTable(QPointer<ClassTableWindow> &table, bool mechanisms) {

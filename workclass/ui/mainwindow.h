@@ -3,12 +3,14 @@
 #include <QPointer>
 #include <QWidget>
 
-class QLineEdit;
+#include <memory>
+
 class QPushButton;
 
 namespace runtime {
+class FormFields;
 class PanelStatusBar;
-}
+} // namespace runtime
 
 namespace workclass {
 
@@ -32,8 +34,7 @@ private:
     void clearAll();
     void showTable(QPointer<ClassTableWindow> &table, bool mechanisms);
 
-    QList<QLineEdit *> inputFields_; // Text1 to Text14
-    QLineEdit *resultField_ = nullptr;
+    std::unique_ptr<runtime::FormFields> fields_;
     QPushButton *calculateButton_ = nullptr;
     QPushButton *craneTableButton_ = nullptr;
     QPushButton *mechanismTableButton_ = nullptr;
