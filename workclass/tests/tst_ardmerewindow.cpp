@@ -31,6 +31,8 @@ private slots:
     void factorAboveOneIsTold();
     void absurdInputsAreTold_data();
     void absurdInputsAreTold();
+    void stopPutsTheClassBack_data();
+    void stopPutsTheClassBack();
     void clearAllRestoresInitialTexts();
     void tablesOpenOnce();
 
@@ -250,6 +252,29 @@ void ArdmereWindowTest::absurdInputsAreTold() {
     QVERIFY(!field(15)->text().contains("inf", Qt::CaseInsensitive));
 }
 
+// A calculation that stops leaves no class of earlier inputs beside the new ones.
+void ArdmereWindowTest::stopPutsTheClassBack_data() {
+    QTest::addColumn<Entries>("entries");
+    QTest::addColumn<QStringList>("messages");
+    const QString missing = "参数未全部输入！";
+    QTest::newRow("no cycle time") << Entries{{2, ""}} << QStringList{missing};
+    QTest::newRow("maximum load not a number") << Entries{{4, "abc"}} << QStringList{missing};
+    QTest::newRow("design life beyond range") << Entries{{3, "1e400"}} << QStringList{"溢出"};
+}
+
+void ArdmereWindowTest::stopPutsTheClassBack() {
+    QFETCH(Entries, entries);
+    QFETCH(QStringList, messages);
+    MessageRecorder recorder;
+    type({{1, "8"}, {2, "5"}, {3, "20"}, {4, "10"}, {5, "10"}, {6, "100"}});
+    calculate();
+    QCOMPARE(field(15)->text(), QStringLiteral("A8/5m"));
+    type(entries);
+    calculate();
+    QCOMPARE(recorder.texts(), messages);
+    QCOMPARE(field(15)->text(), QStringLiteral("A/m"));
+}
+
 void ArdmereWindowTest::clearAllRestoresInitialTexts() {
     for (int number = 1; number <= 14; ++number)
         TypeInto(field(number), QString::number(number));
@@ -304,6 +329,7 @@ void ArdmereWindowTest::tablesOpenOnce() {
 void ArdmereWindowTest::absurdSessionShowsNoUndefinedValue() {
     const formtest::MonkeyReport report = formtest::RunMonkey(window_, {}, 1500, 2026);
     QVERIFY(report.buttonsPressed > 50);
+    QVERIFY(report.menuEntriesPressed > 5);
     QVERIFY2(report.undefinedTexts.isEmpty(), qPrintable(report.undefinedTexts.join(" | ")));
 }
 
