@@ -277,14 +277,15 @@ void GaltryTest::stopsOnUndefinedArithmetic() {
     enter(lift);
     QCOMPARE(recorder->texts(), messages);
     // The click stops before either result is written: nothing undefined is shown, and the
-    // results already on the window stay as they were.
-    QCOMPARE(field("Text4"), QStringLiteral("24"));
-    QCOMPARE(field("Text6"), QStringLiteral("M-DW10"));
+    // results of the earlier lift are gone, as when the window opened.
+    QCOMPARE(field("Text4"), QString());
+    QCOMPARE(field("Text6"), QString());
 }
 
 void GaltryTest::absurdSessionShowsNoUndefinedValue() {
     const formtest::MonkeyReport report = formtest::RunMonkey(window.get(), {}, 1500, 2026);
     QVERIFY(report.buttonsPressed > 50);
+    QVERIFY(report.menuEntriesPressed > 5);
     QVERIFY2(report.undefinedTexts.isEmpty(), qPrintable(report.undefinedTexts.join(" | ")));
 }
 

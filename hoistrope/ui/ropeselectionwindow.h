@@ -4,9 +4,13 @@
 
 #include <QWidget>
 
-class QComboBox;
-class QLineEdit;
+#include <memory>
+
 class QPushButton;
+
+namespace runtime {
+class FormFields;
+}
 
 namespace hoistrope {
 
@@ -15,21 +19,14 @@ namespace hoistrope {
 class RopeSelectionWindow : public QWidget {
 public:
     explicit RopeSelectionWindow(QWidget *parent = nullptr);
+    ~RopeSelectionWindow() override;
 
 private:
     void createWidgets();
     void createConnections();
     void calculate();
 
-    QComboBox *strengthList_ = nullptr;      // klqd
-    QComboBox *coreList_ = nullptr;          // sxcz
-    QComboBox *slingList_ = nullptr;         // ddfb
-    QLineEdit *heightField_ = nullptr;       // Text1
-    QLineEdit *spreadField_ = nullptr;       // Text2
-    QLineEdit *widthField_ = nullptr;        // Text3
-    QLineEdit *loadField_ = nullptr;         // Text5
-    QLineEdit *diameterField_ = nullptr;     // Text4
-    QLineEdit *shackleField_ = nullptr;      // Text6
+    std::unique_ptr<runtime::FormFields> fields_;
     QPushButton *calculateButton_ = nullptr; // Command1
 
     // The values kept between clicks, the coefficient among them.
