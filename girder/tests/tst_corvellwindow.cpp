@@ -37,6 +37,13 @@ const FieldTexts beamExampleResults = {{36, "165.520704"},       {37, "206.72"},
                                        {42, "1108.92501333333"}, {43, "2648.331264"},
                                        {44, "刚度合格"},         {45, "强度合格"}};
 
+// What a result field shows when the window opens: the verdicts their prompts, the rest nothing.
+QString initialText(int number) {
+    const QMap<int, QString> prompts = {
+        {20, "刚度校核"}, {21, "强度校核"}, {44, "刚度校核"}, {45, "强度校核"}};
+    return prompts.value(number);
+}
+
 // Every field of the I-beam tab emptied but the ones given.
 Entries beamOnly(const Entries &typed) {
     Entries entries;
@@ -289,7 +296,7 @@ void CorvellWindowTest::zeroDivisorStopsWithCause_data() {
     QTest::addColumn<Entries>("typed");
     QTest::addColumn<QString>("cause");
     QTest::addColumn<FieldTexts>("computed"); // results written before the failing step
-    QTest::addColumn<QList<int>>("kept");     // results after it, left from the last solve
+    QTest::addColumn<QList<int>>("reset");    // results after it, back to their initial text
 
     // The worked examples are solved first, with P = 10 t and L = 20 m.
     QTest::newRow("box: all plates empty")
@@ -322,7 +329,7 @@ void CorvellWindowTest::zeroDivisorStopsWithCause() {
     QFETCH(Entries, typed);
     QFETCH(QString, cause);
     QFETCH(FieldTexts, computed);
-    QFETCH(QList<int>, kept);
+    QFETCH(QList<int>, reset);
     solveBothExamples();
     const FieldTexts before = allTexts();
 
@@ -336,8 +343,8 @@ void CorvellWindowTest::zeroDivisorStopsWithCause() {
     const FieldTexts shown = allTexts();
     for (auto it = computed.begin(); it != computed.end(); ++it)
         QCOMPARE(shown[it.key()], it.value());
-    for (int number : kept)
-        QCOMPARE(shown[number], before[number]);
+    for (int number : reset)
+        QCOMPARE(shown[number], initialText(number));
     // Inputs, the basic parameters and the other tab stay as they were.
     FieldTexts inputs = before;
     for (const auto &[number, text] : typed)
@@ -357,7 +364,7 @@ void CorvellWindowTest::zeroDivisorStopsWithCause() {
 void CorvellWindowTest::overflowIsTold_data() {
     QTest::addColumn<int>("clickedButton");
     QTest::addColumn<Entries>("typed");
-    QTest::addColumn<QList<int>>("kept"); // fields that keep their text
+    QTest::addColumn<QList<int>>("reset"); // results not reached, back to their initial text
 
     QTest::newRow("estimate beyond the double range")
         << 3 << Entries{{15, "1e300"}, {16, "1e10"}} << QList<int>{17, 18};
@@ -366,23 +373,22 @@ void CorvellWindowTest::overflowIsTold_data() {
     QTest::newRow("box flange 1e300 thick")
         << 1 << Entries{{1, "1e300"}} << QList<int>{11, 12, 13, 14, 19, 20, 21};
     QTest::newRow("span beyond the double range")
-        << 4 << Entries{{16, "1e400"}} << QList<int>{36, 37, 38, 43, 44, 45};
+        << 4 << Entries{{16, "1e400"}} << QList<int>{36, 37, 38, 39, 40, 41, 42, 43, 44, 45};
 }
 
 void CorvellWindowTest::overflowIsTold() {
     QFETCH(int, clickedButton);
     QFETCH(Entries, typed);
-    QFETCH(QList<int>, kept);
+    QFETCH(QList<int>, reset);
     solveBothExamples();
-    const FieldTexts before = allTexts();
     MessageRecorder messages;
     showTab(clickedButton == 4 ? 1 : 0);
     type(typed);
     Click(button(clickedButton));
     QCOMPARE(messages.texts(), QStringList{"溢出"});
     const FieldTexts shown = allTexts();
-    for (int number : kept)
-        QCOMPARE(shown[number], before[number]);
+    for (int number : reset)
+        QCOMPARE(shown[number], initialText(number));
     for (const QString &text : shown)
         QVERIFY2(!text.contains("inf", Qt::CaseInsensitive) &&
                      !text.contains("nan", Qt::CaseInsensitive),
@@ -392,6 +398,7 @@ void CorvellWindowTest::overflowIsTold() {
 void CorvellWindowTest::absurdSessionShowsNoUndefinedValue() {
     const formtest::MonkeyReport report = formtest::RunMonkey(window_, {}, 1500, 2026);
     QVERIFY(report.buttonsPressed > 50);
+    QVERIFY(report.menuEntriesPressed > 5);
     QVERIFY2(report.undefinedTexts.isEmpty(), qPrintable(report.undefinedTexts.join(" | ")));
 }
 

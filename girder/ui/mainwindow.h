@@ -3,17 +3,14 @@
 #include <QMap>
 #include <QWidget>
 
+#include <memory>
 #include <utility>
 
 #include "core/sectionsolve.h"
+#include "runtime/ui/formfields.h"
 
-class QLineEdit;
 class QPushButton;
 class QTabWidget;
-
-namespace runtime {
-class PanelStatusBar;
-}
 
 namespace girder {
 
@@ -27,37 +24,41 @@ class MainWindow : public QWidget {
     Q_OBJECT
 public:
     explicit MainWindow(QWidget *parent = nullptr);
+    ~MainWindow() override;
 
 private:
-    void createWidgets();
-    // Builds one girder tab around its sketch; gives its solve and clear buttons.
-    std::pair<QPushButton *, QPushButton *> createGirderTab(QWidget *tab, QWidget *sketch,
-                                                            const GirderTab &plan);
-    void createBasicParameterFrame();
+    void createFrames();
+    void createGirderTabFrames(QWidget *tab, const GirderTab &plan);
+    void styleFields();
+    // The sketch title, the sketch and the weld note of a tab; gives its solve and clear
+    // buttons.
+    std::pair<QPushButton *, QPushButton *> createGirderTabControls(QWidget *tab, QWidget *sketch,
+                                                                    const GirderTab &plan);
     void createStatusBar();
     void createConnections();
+    void setTabOrder();
 
     void solveBoxGirder();
     void solveIBeamGirder();
     void estimateRequiredMoments();
-    void clearTab(const GirderTab &plan);
+    // Every field inside area back to what it shows when the window opens; results only, or
+    // inputs too.
+    void resetFieldsIn(const QWidget *area, bool inputsToo);
 
-    // TextN of the window.
-    QLineEdit *field(int number) const { return fields_.value(number); }
-    double readField(int number) const;
+    double read(const QString &name) const { return fields_->number(name); }
     CraneParameters readCraneParameters() const;
-    ResultWriter writerFor(const QMap<Result, int> &fieldOfResult) const;
-    // Files fields under the number of their name, TextN.
-    void addFields(const QList<QLineEdit *> &fields);
+    ResultWriter writerFor(const QMap<Result, QString> &fieldOfResult);
 
-    QMap<int, QLineEdit *> fields_;
+    std::unique_ptr<runtime::FormFields> fields_;
     QTabWidget *tabs_ = nullptr;
+    QWidget *boxTab_ = nullptr;
+    QWidget *beamTab_ = nullptr;
+    QWidget *basicFrame_ = nullptr;          // Frame3
     QPushButton *boxSolveButton_ = nullptr;  // Command1
     QPushButton *boxClearButton_ = nullptr;  // Command2
     QPushButton *estimateButton_ = nullptr;  // Command3
     QPushButton *beamSolveButton_ = nullptr; // Command4
     QPushButton *beamClearButton_ = nullptr; // Command5
-    runtime::PanelStatusBar *statusBar_ = nullptr;
 };
 
 } // namespace girder

@@ -60,10 +60,10 @@ QString fieldText(const FormFields &fields, const FieldRow &row, const QJsonValu
             .arg(spokenName(row))
             .arg(text.size());
     // A list that takes typed text shows it as typed, and checks it as the window always
-    // does; a list that does not must be given one of its items, or what it shows at start
-    // (nothing chosen yet).
-    if (row.control == FieldControl::List && !row.editable && !row.items.contains(text) &&
-        text != row.initialText)
+    // does; a list that does not, or another control with items (a tab control), must be
+    // given one of its items, or what it shows at start (nothing chosen yet).
+    const bool picked = row.control == FieldControl::List ? !row.editable : !row.items.isEmpty();
+    if (picked && !row.items.contains(text) && text != row.initialText)
         return QStringLiteral("算例中%1的值“%2”不在列表中，不能打开。").arg(spokenName(row), text);
     return {};
 }

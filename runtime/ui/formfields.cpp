@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QWidget>
 
 #include <algorithm>
@@ -155,6 +156,8 @@ QString FormFields::text(const QString &name) const {
         return label->text();
     if (auto *box = qobject_cast<QPlainTextEdit *>(widget))
         return box->toPlainText();
+    if (auto *tabs = qobject_cast<QTabWidget *>(widget))
+        return tabs->tabText(tabs->currentIndex());
     qFatal("field %s has no text", qPrintable(name));
 }
 
@@ -183,6 +186,10 @@ void FormFields::setText(const QString &name, const QString &text) {
         label->setText(text);
     } else if (auto *box = qobject_cast<QPlainTextEdit *>(widget)) {
         box->setPlainText(text);
+    } else if (auto *tabs = qobject_cast<QTabWidget *>(widget)) {
+        for (int tab = 0; tab < tabs->count(); ++tab)
+            if (tabs->tabText(tab) == text)
+                tabs->setCurrentIndex(tab);
     } else {
         qFatal("field %s has no text", qPrintable(name));
     }

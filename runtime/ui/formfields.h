@@ -38,7 +38,9 @@ enum class FieldControl {
     TextBox,  // a multi-line text box with a vertical scroll bar (read-only for results)
     Option,   // an option button; option buttons in one frame form one group
     List,     // a drop-down list (editable when the row says so)
-    Existing  // built by the window itself before the table; found by its objectName
+    Existing  // built by the window itself before the table; found by its objectName (a tab
+              // control among them: its text is the caption of the tab shown, its items the
+              // captions of its tabs)
 };
 
 // One row. Write tables with designated initialisers, leaving out what a row does not have:
@@ -95,9 +97,10 @@ public:
     QLabel *captionLabel(const QString &name) const; // null when the row has none
 
     // The text a control shows: a field's or label's text, a list's current text, "1" or ""
-    // for an option (selected or not).
+    // for an option (selected or not), the caption of a tab control's tab shown.
     QString text(const QString &name) const;
-    // Shows a text: results read from their first character; an option is selected by "1".
+    // Shows a text: results read from their first character; an option is selected by "1"; a
+    // tab control shows the tab of that caption.
     void setText(const QString &name, const QString &text);
     void clear(const QString &name) { setText(name, {}); }
 
