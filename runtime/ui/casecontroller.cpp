@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QSettings>
 #include <QWidget>
 
@@ -23,7 +24,8 @@ namespace runtime {
 namespace {
 
 constexpr int RecentCaseCount = 4;
-// What a label or text box shows at most from a case; a line edit holds its own maximum.
+// What a label or list shows at most from a case; a line edit holds its own maximum, and a
+// text box a report as long as the case file may be.
 constexpr int LongestText = 32767;
 const QString RecentKey = QStringLiteral("recentCases");
 const QString SaveQuestion = QStringLiteral("是否保存对算例的修改？");
@@ -34,8 +36,12 @@ QString spokenName(const FieldRow &row) {
 }
 
 int longestText(const FormFields &fields, const QString &name) {
-    auto *field = qobject_cast<QLineEdit *>(fields.control(name));
-    return field ? field->maxLength() : LongestText;
+    QWidget *control = fields.control(name);
+    if (auto *field = qobject_cast<QLineEdit *>(control))
+        return field->maxLength();
+    if (qobject_cast<QPlainTextEdit *>(control))
+        return static_cast<int>(MaxCaseBytes);
+    return LongestText;
 }
 
 // The text a field takes from a case's value, or the cause why it cannot.
@@ -246,6 +252,7 @@ QString CaseController::applyCase(const CaseFile &caseFile) {
             fields_.setText(name, text);
     for (const auto &[name, text] : results)
         fields_.setText(name, text);
+    emit caseApplied();
     return {};
 }
 

@@ -86,6 +86,11 @@ public:
     // type, too long, no item of its list) and changes nothing then.
     QString applyCase(const CaseFile &caseFile);
 
+signals:
+    // A case has been put into the fields (opened, or applied by another reader of cases): a
+    // window whose state follows its fields takes the case up here.
+    void caseApplied();
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 

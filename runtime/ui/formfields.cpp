@@ -172,7 +172,8 @@ void FormFields::setText(const QString &name, const QString &text) {
         const int index = list->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
         if (index >= 0 || !list->isEditable())
             list->setCurrentIndex(index);
-        else
+        // A typed text stays when its item was current already: it is replaced as well.
+        if (list->isEditable())
             list->setEditText(text);
     } else if (auto *option = qobject_cast<QRadioButton *>(widget)) {
         const bool selected = text == QStringLiteral("1");

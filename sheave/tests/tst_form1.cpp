@@ -306,6 +306,7 @@ void Form1Test::absurdSessionShowsNoUndefinedValue() {
     window.show();
     const formtest::MonkeyReport report = formtest::RunMonkey(&window, {"Command2"}, 1500, 2026);
     QVERIFY(report.buttonsPressed > 50);
+    QVERIFY(report.menuEntriesPressed > 5);
     QVERIFY2(report.undefinedTexts.isEmpty(), qPrintable(report.undefinedTexts.join(" | ")));
 }
 

@@ -3,24 +3,30 @@
 #include "core/balancesearch.h"
 #include "runtime/core/numbers.h"
 #include "runtime/core/runtimeerror.h"
+#include "runtime/ui/casecontroller.h"
+#include "runtime/ui/formfields.h"
 #include "runtime/ui/formwidgets.h"
 #include "runtime/ui/handlers.h"
 #include "runtime/ui/message.h"
 #include "ui/reevingpicture.h"
+#include "ui/sheavefields.h"
 
 #include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextCursor>
 
+#include <tuple>
+
 namespace sheave {
 namespace {
 
 using runtime::FormColor;
+
+const QString caption = QStringLiteral("动滑轮与定滑轮相互尺寸的计算");
 
 const QColor choiceGreen = FormColor(128, 255, 128);
 const QColor optionCyan = FormColor(128, 255, 255);
@@ -37,75 +43,74 @@ constexpr int pictureHeight = 372;
 
 Form1::Form1(QWidget *parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("动滑轮与定滑轮相互尺寸的计算"));
+    setWindowTitle(caption);
     setFont(runtime::FormFont(QStringLiteral("宋体"), 12));
-    setFixedSize(1000, 640);
-    createReportBox();
-    createChoiceFrame();
+    createFrames();
+    fields_ = std::make_unique<runtime::FormFields>(this, SheaveFields());
+    styleFields();
     createPictures();
-    createInputFrame();
     createButtons();
     createConnections();
+    setFixedSize(1000, 640);
+    auto *cases = new runtime::CaseController(
+        this, *fields_,
+        {"tolvane", caption,
+         "起升机构滑轮布置计算：按十种钢丝绳缠绕方式，求整个起升高度内每隔500 "
+         "mm吊钩滑轮组处于水平平衡时与卷筒的水平距离"});
+    connect(cases, &runtime::CaseController::caseApplied, this, [this] { showOpenedCase(); });
 
     // The window opens on the choice of arrangement, reminding the engineer of the units.
     runtime::ShowMessage(QStringLiteral("注意！本设计中所有长度单位为 mm "), runtime::PlainMessage,
                          QStringLiteral("信息提示"));
 }
 
-void Form1::createReportBox() {
-    report_ = new QPlainTextEdit(this);
-    report_->setObjectName(QStringLiteral("Text13"));
-    report_->setGeometry(8, 8, 424, 624);
-    report_->setFont(runtime::FormFont(QStringLiteral("宋体"), 10.5));
-    report_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    // Tab leaves the report for the next control instead of typing a tab into it.
-    report_->setTabChangesFocus(true);
-    runtime::SetForeground(report_, FormColor(0, 0, 255));
-}
+Form1::~Form1() = default;
 
-void Form1::createChoiceFrame() {
+void Form1::createFrames() {
     choiceFrame_ = runtime::AddFrame(this, QStringLiteral("Frame2"),
                                      QStringLiteral("选择钢丝绳缠绕方式"), QRect(442, 6, 232, 380));
     runtime::SetBackground(choiceFrame_, choiceGreen);
-
-    struct Group {
-        QString name, caption;
-        int arrangements[5];
-    };
-    const Group groups[] = {
-        {QStringLiteral("Label11"), QStringLiteral(" 同侧下绳"), {1, 2, 3, 7, 8}},
-        {QStringLiteral("Label12"), QStringLiteral(" 异侧下绳"), {4, 5, 6, 9, 10}},
-    };
-    const QString captions[ArrangementCount] = {
-        QStringLiteral("所有动滑轮大小相等"),     QStringLiteral("动滑轮中间有一个小滑轮"),
-        QStringLiteral("动滑轮中间有两个大滑轮"), QStringLiteral("所有动滑轮大小相等"),
-        QStringLiteral("动滑轮中间有一个小滑轮"), QStringLiteral("动滑轮中间有两个大滑轮"),
-        QStringLiteral("带平衡臂动滑轮大小相等"), QStringLiteral("带平衡臂中有两个大滑轮"),
-        QStringLiteral("带平衡臂动滑轮大小相等"), QStringLiteral("带平衡臂中有两个大滑轮"),
-    };
-    int y = 28;
-    for (const Group &group : groups) {
-        QLabel *label =
-            runtime::AddLabel(choiceFrame_, group.name, group.caption, QRect(10, y, 212, 22));
+    // The captions of the two groups of arrangements, above their options.
+    for (const auto &[name, text, y] :
+         {std::tuple{"Label11", " 同侧下绳", 28}, std::tuple{"Label12", " 异侧下绳", 182}}) {
+        QLabel *label = runtime::AddLabel(choiceFrame_, QString::fromLatin1(name),
+                                          QString::fromUtf8(text), QRect(10, y, 212, 22));
         runtime::SetBackground(label, groupBlue);
-        y += 26;
-        for (const int k : group.arrangements) {
-            QRadioButton *option =
-                runtime::AddOption(choiceFrame_, QStringLiteral("Option%1").arg(k), captions[k - 1],
-                                   QRect(10, y, 212, 22));
-            runtime::SetBackground(option, optionCyan);
-            // Moving the mouse over an option shows its sketch.
-            option->setMouseTracking(true);
-            option->installEventFilter(this);
-            options_[static_cast<std::size_t>(k - 1)] = option;
-            y += 24;
-        }
-        y += 8;
     }
-    options_[0]->setChecked(true);
 
-    confirmButton_ = runtime::AddButton(choiceFrame_, QStringLiteral("Command3"),
-                                        QStringLiteral("确定"), QRect(66, 332, 100, 34));
+    inputFrame_ = runtime::AddFrame(this, QStringLiteral("Frame1"), QStringLiteral("计算"),
+                                    QRect(442, 392, 392, 240));
+    runtime::SetBackground(inputFrame_, inputPaleBlue);
+    // While locked the dimensions stay readable: the engineer checks them before confirming.
+    QPalette locked = inputFrame_->palette();
+    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        locked.setColor(QPalette::Disabled, role, FormColor(72, 72, 72));
+    inputFrame_->setPalette(locked);
+    inputFrame_->setEnabled(false);
+}
+
+void Form1::styleFields() {
+    report_ = qobject_cast<QPlainTextEdit *>(fields_->control(field::Report));
+    report_->setFont(runtime::FormFont(QStringLiteral("宋体"), 10.5));
+    // The engineer may add notes to the report, as to any text box.
+    report_->setReadOnly(false);
+    // Tab leaves the report for the next control instead of typing a tab into it.
+    report_->setTabChangesFocus(true);
+    runtime::SetForeground(report_, FormColor(0, 0, 255));
+
+    for (const QString &name : field::ArrangementOptions) {
+        QRadioButton *option = fields_->option(name);
+        runtime::SetBackground(option, optionCyan);
+        // Moving the mouse over an option shows its sketch.
+        option->setMouseTracking(true);
+        option->installEventFilter(this);
+    }
+    for (const QString &name : fields_->names({runtime::FieldRole::Input})) {
+        QLabel *label = fields_->captionLabel(name);
+        label->setTextFormat(Qt::PlainText);
+        runtime::SetBackground(label, labelGreen);
+        runtime::SetBackground(fields_->control(name), Qt::white);
+    }
 }
 
 void Form1::createPictures() {
@@ -118,69 +123,12 @@ void Form1::createPictures() {
     }
 }
 
-void Form1::createInputFrame() {
-    inputFrame_ = runtime::AddFrame(this, QStringLiteral("Frame1"), QStringLiteral("计算"),
-                                    QRect(442, 392, 392, 240));
-    runtime::SetBackground(inputFrame_, inputPaleBlue);
-    // While locked the dimensions stay readable: the engineer checks them before confirming.
-    QPalette locked = inputFrame_->palette();
-    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-        locked.setColor(QPalette::Disabled, role, FormColor(72, 72, 72));
-    inputFrame_->setPalette(locked);
-    inputFrame_->setEnabled(false);
-
-    struct Row {
-        QString label, caption;
-        int field;
-        QString text;
-    };
-    const Row left[] = {
-        {QStringLiteral("Label1"), QStringLiteral("起升高度H"), 1, QStringLiteral("34000")},
-        {QStringLiteral("Label2"), QStringLiteral("上极限h0"), 2, QStringLiteral("2884")},
-        {QStringLiteral("Label3"), QStringLiteral("   l0"), 3, QStringLiteral("1565")},
-        {QStringLiteral("Label4"), QStringLiteral("    h"), 4, QStringLiteral("0")},
-        {QStringLiteral("Label5"), QStringLiteral("   R0"), 5, QStringLiteral("800")},
-        {QStringLiteral("Label14"), QStringLiteral("   l1"), 12, QStringLiteral("2068")},
-    };
-    const Row right[] = {
-        {QStringLiteral("Label6"), QStringLiteral("   R1"), 6, QStringLiteral("450")},
-        {QStringLiteral("Label7"), QStringLiteral("   R2"), 7, QStringLiteral("450")},
-        {QStringLiteral("Label8"), QStringLiteral("小滑轮R3"), 8, QStringLiteral("300")},
-        {QStringLiteral("Label9"), QStringLiteral("大滑轮R4"), 9, QStringLiteral("560")},
-        {QStringLiteral("Label10"), QStringLiteral("滑轮倍率n"), 10, QStringLiteral("6")},
-        {QStringLiteral("Label13"), QStringLiteral("   h1"), 11, QStringLiteral("625")},
-    };
-    const auto addColumn = [this](const Row(&rows)[6], int x) {
-        int y = 26;
-        for (const Row &row : rows) {
-            QLabel *label =
-                runtime::AddLabel(inputFrame_, row.label, row.caption, QRect(x, y, 96, 24));
-            label->setTextFormat(Qt::PlainText);
-            runtime::SetBackground(label, labelGreen);
-            QLineEdit *field =
-                runtime::AddField(inputFrame_, QStringLiteral("Text%1").arg(row.field),
-                                  QRect(x + 100, y, 82, 24), row.text);
-            runtime::SetBackground(field, Qt::white);
-            fields_[static_cast<std::size_t>(row.field - 1)] = field;
-            y += 29;
-        }
-    };
-    addColumn(left, 10);
-    addColumn(right, 200);
-
-    const auto find = [this](const char *name) {
-        return inputFrame_->findChild<QWidget *>(QString::fromLatin1(name));
-    };
-    smallSheaveRow_ = {find("Label8"), find("Text8")};
-    largeSheaveRow_ = {find("Label9"), find("Text9")};
-    balanceArmRows_ = {find("Label13"), find("Text11"), find("Label14"), find("Text12")};
-
+void Form1::createButtons() {
+    confirmButton_ = runtime::AddButton(choiceFrame_, QStringLiteral("Command3"),
+                                        QStringLiteral("确定"), QRect(66, 332, 100, 34));
     calculateButton_ = runtime::AddButton(inputFrame_, QStringLiteral("Command1"),
                                           QStringLiteral("计算"), QRect(146, 202, 100, 30));
     calculateButton_->hide();
-}
-
-void Form1::createButtons() {
     againButton_ = runtime::AddButton(this, QStringLiteral("Command4"), QStringLiteral("重算"),
                                       QRect(854, 446, 130, 40));
     againButton_->hide();
@@ -198,7 +146,7 @@ void Form1::createConnections() {
 bool Form1::eventFilter(QObject *watched, QEvent *event) {
     if (event->type() == QEvent::MouseMove) {
         for (int k = 1; k <= ArrangementCount; ++k) {
-            QRadioButton *option = options_[static_cast<std::size_t>(k - 1)];
+            QRadioButton *option = fields_->option(field::ArrangementOptions[k - 1]);
             // A disabled option takes no mouse movement, as the window shows it greyed.
             if (watched == option && option->isEnabled())
                 showOnlyPicture(k);
@@ -207,9 +155,10 @@ bool Form1::eventFilter(QObject *watched, QEvent *event) {
     return QWidget::eventFilter(watched, event);
 }
 
+// The arrangement whose option is set; 0 when none is (a case may choose none).
 int Form1::chosenArrangement() const {
     for (int k = 1; k <= ArrangementCount; ++k)
-        if (options_[static_cast<std::size_t>(k - 1)]->isChecked())
+        if (fields_->option(field::ArrangementOptions[k - 1])->isChecked())
             return k;
     return 0;
 }
@@ -219,18 +168,22 @@ void Form1::showOnlyPicture(int arrangement) {
         picture->setVisible(picture->arrangement() == arrangement);
 }
 
+// A dimension's field with its caption.
+void Form1::showRow(const QString &name, bool visible) {
+    fields_->control(name)->setVisible(visible);
+    fields_->captionLabel(name)->setVisible(visible);
+}
+
 void Form1::showInputRows(int arrangement) {
-    for (QWidget *control : smallSheaveRow_)
-        control->setVisible(UsesSmallSheave(arrangement));
-    for (QWidget *control : largeSheaveRow_)
-        control->setVisible(UsesLargeSheave(arrangement));
-    for (QWidget *control : balanceArmRows_)
-        control->setVisible(UsesBalanceArm(arrangement));
+    showRow(field::SmallSheave, UsesSmallSheave(arrangement));
+    showRow(field::LargeSheave, UsesLargeSheave(arrangement));
+    showRow(field::BalanceArmDrop, UsesBalanceArm(arrangement));
+    showRow(field::BalanceArmX, UsesBalanceArm(arrangement));
 }
 
 void Form1::setOptionsEnabled(bool enabled) {
-    for (QRadioButton *option : options_)
-        option->setEnabled(enabled);
+    for (const QString &name : field::ArrangementOptions)
+        fields_->option(name)->setEnabled(enabled);
 }
 
 // 确定: Choosing → Entering.
@@ -246,16 +199,13 @@ void Form1::confirmChoice() {
 }
 
 // A field whose number lies beyond the range of a double stops the calculation with the name
-// of the dimension, as the engineer knows it from its label.
-double Form1::readField(int number) const {
-    static const char *const names[] = {"起升高度H", "上极限h0",  "l0", "h",
-                                        "R0",        "R1",        "R2", "小滑轮R3",
-                                        "大滑轮R4",  "滑轮倍率n", "h1", "l1"};
-    const auto index = static_cast<std::size_t>(number - 1);
+// of the dimension, as the engineer knows it from its caption.
+double Form1::readDimension(const QString &name) const {
     try {
-        return runtime::ReadNumber(runtime::FromQt(fields_[index]->text()));
+        return fields_->number(name);
     } catch (const runtime::RuntimeError &error) {
-        throw runtime::RuntimeError(error.kind(), std::string(names[index]) +
+        const QString dimension = fields_->row(name).caption.trimmed();
+        throw runtime::RuntimeError(error.kind(), runtime::FromQt(dimension) +
                                                       " 的数值过大，超出计算范围（" + error.what() +
                                                       "）");
     }
@@ -267,18 +217,18 @@ void Form1::calculate() {
     std::string lines;
     try {
         layout_.pi = 3.1415926;
-        const double H = readField(1);
-        layout_.h0 = readField(2);
-        layout_.l0 = readField(3);
-        layout_.h = readField(4);
-        layout_.R0 = readField(5);
-        layout_.R1 = readField(6);
-        layout_.R2 = readField(7);
-        layout_.R3 = readField(8);
-        layout_.R4 = readField(9);
-        layout_.n = readField(10);
-        layout_.h1 = readField(11);
-        layout_.l1 = readField(12);
+        const double H = readDimension(field::LiftHeight);
+        layout_.h0 = readDimension(field::UpperLimit);
+        layout_.l0 = readDimension(field::FixedSheaveX);
+        layout_.h = readDimension(field::FixedSheaveDrop);
+        layout_.R0 = readDimension(field::DrumRadius);
+        layout_.R1 = readDimension(field::MovingSheave);
+        layout_.R2 = readDimension(field::FixedSheave);
+        layout_.R3 = readDimension(field::SmallSheave);
+        layout_.R4 = readDimension(field::LargeSheave);
+        layout_.n = readDimension(field::ReevingRatio);
+        layout_.h1 = readDimension(field::BalanceArmDrop);
+        layout_.l1 = readDimension(field::BalanceArmX);
         WriteReport(layout_, H, chosenArrangement(),
                     [&lines](const std::string &line) { lines += line; });
     } catch (...) {
@@ -314,6 +264,20 @@ void Form1::startAgain() {
     confirmButton_->show();
     againButton_->hide();
     setOptionsEnabled(true);
+}
+
+// An opened case shows the rows and the sketch of its arrangement. With a report the window
+// stands as after 计算 (重算 offered); without one as after 重算, the choice open to 确定.
+void Form1::showOpenedCase() {
+    const int arrangement = chosenArrangement();
+    showInputRows(arrangement);
+    showOnlyPicture(arrangement);
+    const bool reported = !report_->toPlainText().isEmpty();
+    inputFrame_->setEnabled(false);
+    calculateButton_->hide();
+    confirmButton_->setVisible(!reported);
+    againButton_->setVisible(reported);
+    setOptionsEnabled(!reported);
 }
 
 } // namespace sheave

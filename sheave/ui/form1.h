@@ -5,13 +5,16 @@
 #include <QWidget>
 
 #include <array>
+#include <memory>
 #include <string>
 
 class QGroupBox;
-class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
-class QRadioButton;
+
+namespace runtime {
+class FormFields;
+}
 
 namespace sheave {
 
@@ -25,41 +28,39 @@ class Form1 : public QWidget {
     Q_OBJECT
 public:
     explicit Form1(QWidget *parent = nullptr);
+    ~Form1() override;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void createReportBox();
-    void createChoiceFrame();
+    void createFrames();
+    void styleFields();
     void createPictures();
-    void createInputFrame();
     void createButtons();
     void createConnections();
 
     void confirmChoice();
     void calculate();
     void startAgain();
+    void showOpenedCase();
 
     int chosenArrangement() const;
     void showOnlyPicture(int arrangement);
     void showInputRows(int arrangement);
+    void showRow(const QString &name, bool visible);
     void setOptionsEnabled(bool enabled);
     void enterReported();
     void appendToReport(const std::string &lines);
-    double readField(int number) const;
+    double readDimension(const QString &name) const;
 
     SheaveLayout layout_;
 
+    std::unique_ptr<runtime::FormFields> fields_;
     QPlainTextEdit *report_ = nullptr;                          // Text13
     QGroupBox *choiceFrame_ = nullptr;                          // Frame2
-    std::array<QRadioButton *, ArrangementCount> options_{};    // Option1 … Option10
     std::array<ReevingPicture *, ArrangementCount> pictures_{}; // Image1 … Image10
     QGroupBox *inputFrame_ = nullptr;                           // Frame1
-    std::array<QLineEdit *, 12> fields_{};                      // Text1 … Text12
-    std::array<QWidget *, 2> smallSheaveRow_{};                 // Label8, Text8
-    std::array<QWidget *, 2> largeSheaveRow_{};                 // Label9, Text9
-    std::array<QWidget *, 4> balanceArmRows_{};                 // Label13, Text11, Label14, Text12
     QPushButton *confirmButton_ = nullptr;                      // Command3 确定
     QPushButton *calculateButton_ = nullptr;                    // Command1 计算
     QPushButton *againButton_ = nullptr;                        // Command4 重算

@@ -241,32 +241,33 @@ void DunmoorWindowTest::undefinedArithmetic_data() {
     QTest::addColumn<QStringList>("messages");
     QTest::addColumn<QStringList>("expected"); // Text9, Text10, Text11
 
-    // The good sizing before each case showed 1.05, 315 and 23.87324.
+    // The good sizing before each case showed 1.05, 315 and 23.87324; none of them stays.
+    const QStringList none{"", "", ""};
     QTest::newRow("efficiency empty")
-        << withInput(workedExample, 7, "") << QStringList{"传动效率为零，无法计算功率"}
-        << QStringList{"1.05", "315", "23.87324"};
+        << withInput(workedExample, 7, "") << QStringList{"传动效率为零，无法计算功率"} << none;
     QTest::newRow("no motors") << withInput(workedExample, 6, "0")
-                               << QStringList{"电机数量为零，无法计算功率"}
-                               << QStringList{"1.05", "315", "23.87324"};
+                               << QStringList{"电机数量为零，无法计算功率"} << none;
     QTest::newRow("wheel diameter empty keeps power and torque")
         << withInput(workedExample, 4, "") << QStringList{"车轮直径为零，无法计算转速"}
-        << QStringList{"1.3", "0", "23.87324"};
+        << QStringList{"1.3", "0", ""};
     QTest::newRow("wheel outside, then efficiency zero")
         << withInput(withInput(workedExample, 4, "900"), 7, "0")
-        << QStringList{wheelMessage, "传动效率为零，无法计算功率"}
-        << QStringList{"1.05", "315", "23.87324"};
+        << QStringList{wheelMessage, "传动效率为零，无法计算功率"} << none;
     QTest::newRow("load beyond any number")
         << withInput(workedExample, 1, "1E400") << QStringList{"起升载荷的数值超出范围，请检查输入"}
-        << QStringList{"1.05", "315", "23.87324"};
+        << none;
+    QTest::newRow("wind beyond any number named without its remark")
+        << withInput(workedExample, 3, "1E400") << QStringList{"风阻力的数值超出范围，请检查输入"}
+        << none;
     QTest::newRow("speed beyond single precision")
         << withInput(withInput(workedExample, 5, "1E300"), 4, "1")
         << QStringList{"转速计算溢出，请检查输入的数值"}
-        << QStringList{"4.33333333333333E+298", "0.975", "23.87324"};
+        << QStringList{"4.33333333333333E+298", "0.975", ""};
 }
 
 // Each case follows a good sizing, so the results of that sizing are on the screen when the
 // failing one starts: the steps done show their new values, the sizing stops at the failing
-// step and the fields after it keep what they showed.
+// step and the fields after it are empty again, as the window opened.
 void DunmoorWindowTest::undefinedArithmetic() {
     QFETCH(QStringList, inputs);
     QFETCH(QStringList, messages);
@@ -286,6 +287,7 @@ void DunmoorWindowTest::undefinedArithmetic() {
 void DunmoorWindowTest::absurdSessionShowsNoUndefinedValue() {
     const formtest::MonkeyReport report = formtest::RunMonkey(window_, {}, 1500, 2026);
     QVERIFY(report.buttonsPressed > 50);
+    QVERIFY(report.menuEntriesPressed > 5);
     QVERIFY2(report.undefinedTexts.isEmpty(), qPrintable(report.undefinedTexts.join(" | ")));
 }
 

@@ -2,12 +2,13 @@
 
 #include <QWidget>
 
-#include <array>
+#include <memory>
 
-class QComboBox;
-class QGroupBox;
-class QLineEdit;
 class QPushButton;
+
+namespace runtime {
+class FormFields;
+}
 
 namespace travelmotor {
 
@@ -20,20 +21,19 @@ class MainWindow : public QWidget {
     Q_OBJECT
 public:
     explicit MainWindow(QWidget *parent = nullptr);
+    ~MainWindow() override;
 
 private:
     void createWidgets();
-    void createResultRow();
+    void createButtons();
     void createConnections();
-    void fillCraneTypes();
 
     void calculate();
     void clear();
     Inputs readInputs() const;
+    double readQuantity(const QString &name) const;
 
-    QComboBox *craneType_ = nullptr;
-    // Text1 to Text8 are the known quantities, Text9 to Text11 the power, torque and speed.
-    std::array<QLineEdit *, 11> fields_{};
+    std::unique_ptr<runtime::FormFields> fields_;
     QPushButton *calculateButton_ = nullptr;
     QPushButton *clearButton_ = nullptr;
 };

@@ -1,0 +1,173 @@
+#include "runtime/testsupport/casetest.h"
+#include "runtime/testsupport/formtest.h"
+#include "runtime/ui/formwidgets.h"
+#include "ui/mainwindow.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <memory>
+
+using formtest::Find;
+using formtest::TriggerWithFile;
+
+namespace {
+
+const QString caption = QStringLiteral("【dunmoor】(3合1电机)");
+
+// The worked example with wind: 10 t hoisted, 5 t dead weight, 400 mm wheels, 30 m/min, two
+// motors, efficiency 0.9, power increase 1.2.
+const QStringList example = {"10000", "5000", "50", "400", "30", "2", "0.9", "1.2"};
+
+void typeCase(QWidget *window, const QString &craneType, const QStringList &inputs) {
+    formtest::TypeInto(Find<QComboBox>(window, "Combo1")->lineEdit(), craneType);
+    for (int i = 0; i < inputs.size(); ++i)
+        formtest::TypeInto(Find<QLineEdit>(window, QStringLiteral("Text%1").arg(i + 1)), inputs[i]);
+}
+
+// Types a case, sizes it and saves it to path.
+QString sizedAndSaved(QWidget *window, const QString &craneType, const QString &path) {
+    typeCase(window, craneType, example);
+    formtest::Click(Find<QPushButton>(window, "Command1"));
+    TriggerWithFile(window, "caseSave", path);
+    return path;
+}
+
+} // namespace
+
+class DunmoorCasesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void tabFollowsReadingOrder();
+    void roundTrip_data();
+    void roundTrip();
+    void openedFromTheCommandLine();
+    void refusals_data();
+    void refusals();
+
+private:
+    std::unique_ptr<travelmotor::MainWindow> newWindow() {
+        auto window = std::make_unique<travelmotor::MainWindow>();
+        window->show();
+        return window;
+    }
+    // A gantry crane with the example, sized and saved under name in the test's folder.
+    QString savedCase(const QString &name, QWidget *window) {
+        return sizedAndSaved(window, QStringLiteral("门式和门座式起重机"), folder_.filePath(name));
+    }
+
+    QTemporaryDir folder_;
+    std::unique_ptr<travelmotor::MainWindow> window_;
+    std::unique_ptr<formtest::MessageRecorder> recorder_;
+};
+
+void DunmoorCasesTest::initTestCase() {
+    QStandardPaths::setTestModeEnabled(true);
+    QApplication::setFont(runtime::FormFont()); // the program's own, for its picture
+    QVERIFY(folder_.isValid());
+}
+
+void DunmoorCasesTest::init() {
+    QSettings("cranecalc", "dunmoor").clear();
+    recorder_ = std::make_unique<formtest::MessageRecorder>();
+    window_ = newWindow();
+}
+
+void DunmoorCasesTest::cleanup() {
+    formtest::QuestionAnswerer discard("不保存");
+    window_.reset();
+    recorder_.reset();
+}
+
+void DunmoorCasesTest::tabFollowsReadingOrder() {
+    const QStringList inputs = formtest::Cases(window_.get())->fields().inputNames();
+    QCOMPARE(inputs, (QStringList{"Combo1", "Text1", "Text2", "Text3", "Text4", "Text5", "Text6",
+                                  "Text7", "Text8"}));
+    QCOMPARE(formtest::FocusOrder(window_.get(), inputs),
+             formtest::ReadingOrder(window_.get(), inputs));
+    // The buttons come in their places: clear after the quantities, sizing before the results.
+    const QStringList all{"Text8", "Command2", "Command1", "Text9", "Text10", "Text11"};
+    QCOMPARE(formtest::FocusOrder(window_.get(), all), all);
+}
+
+// A listed type and one typed in come back as they were, also into a window whose list shows
+// a typed text of its own over the same item.
+void DunmoorCasesTest::roundTrip_data() {
+    QTest::addColumn<QString>("craneType");
+    QTest::addColumn<QString>("power");
+    QTest::newRow("listed") << QStringLiteral("门式和门座式起重机")
+                            << QStringLiteral("1.31666666666667");
+    QTest::newRow("typed, no coefficient")
+        << QStringLiteral("起重机") << QStringLiteral("1.16666666666667");
+}
+
+void DunmoorCasesTest::roundTrip() {
+    QFETCH(QString, craneType);
+    QFETCH(QString, power);
+    const QString path = sizedAndSaved(window_.get(), craneType, folder_.filePath("门机.dunmoor"));
+    const QMap<QString, QString> shown = formtest::FieldTexts(window_.get());
+    QCOMPARE(shown.value("Text9"), power);
+    QCOMPARE(window_->windowTitle(), caption + " - 门机.dunmoor");
+    const QString problem = formtest::CaseFileProblem(path, window_.get());
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    const QJsonObject json = formtest::ReadJson(path);
+    QCOMPARE(json.value("inputs").toObject().value("Combo1").toString(), craneType);
+    QCOMPARE(json.value("inputs").toObject().value("Text7").toString(), QStringLiteral("0.9"));
+    QCOMPARE(json.value("results").toObject().value("Text9").toString(), power);
+
+    auto fresh = newWindow();
+    typeCase(fresh.get(), QStringLiteral("桥式"), {"1"});
+    TriggerWithFile(fresh.get(), "caseOpen", path);
+    QCOMPARE(formtest::FieldTexts(fresh.get()), shown);
+    QCOMPARE(Find<QComboBox>(fresh.get(), "Combo1")->currentText(), craneType);
+    QCOMPARE(fresh->windowTitle(), caption + " - 门机.dunmoor");
+    // The reopened case sizes to the same results.
+    formtest::Click(Find<QPushButton>(fresh.get(), "Command1"));
+    QCOMPARE(formtest::FieldTexts(fresh.get()), shown);
+    QVERIFY(recorder_->messages.isEmpty());
+}
+
+void DunmoorCasesTest::openedFromTheCommandLine() {
+    const QString saved = savedCase("motor.dunmoor", window_.get());
+    // The clock of the status bar shows the program's fixed moment in both pictures.
+    qputenv("CRANE_SNAPSHOT", folder_.filePath("unused.png").toUtf8());
+    auto fresh = newWindow();
+    TriggerWithFile(fresh.get(), "caseOpen", saved);
+    window_->hide();
+    const QImage expected =
+        formtest::PictureOfWindow(fresh.get(), Find<QComboBox>(fresh.get(), "Combo1"));
+    qunsetenv("CRANE_SNAPSHOT");
+    const QImage shown = formtest::PictureOfProgramOpening(DUNMOOR_PROGRAM, saved, folder_.path());
+    QVERIFY(!shown.isNull());
+    const int differing = formtest::DifferingPixels(shown, expected);
+    QVERIFY2(differing < 100, qPrintable(QString::number(differing)));
+}
+
+void DunmoorCasesTest::refusals_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("cause");
+    formtest::MessageRecorder recorder;
+    auto window = newWindow();
+    const QString good = savedCase("good.dunmoor", window.get());
+    for (const formtest::BadCase &bad : formtest::WriteBadCases(folder_.path(), good))
+        QTest::newRow(qPrintable(bad.name)) << bad.path << bad.cause;
+}
+
+void DunmoorCasesTest::refusals() {
+    QFETCH(QString, file);
+    QFETCH(QString, cause);
+    formtest::TypeInto(Find<QLineEdit>(window_.get(), "Text1"), "7");
+    const QString problem = formtest::RefusalProblem(window_.get(), file, cause, *recorder_);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+}
+
+QTEST_MAIN(DunmoorCasesTest)
+#include "tst_dunmoorcases.moc"
