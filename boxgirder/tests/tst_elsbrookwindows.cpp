@@ -536,6 +536,7 @@ void ElsbrookWindowsTest::absurdSessionShowsNoUndefinedValue() {
     const formtest::MonkeyReport report =
         formtest::RunMonkey(input_.get(), {"tzsc", "cmdSysInfo"}, 1500, 2026);
     QVERIFY(report.buttonsPressed > 50);
+    QVERIFY(report.menuEntriesPressed > 5);
     QVERIFY2(report.undefinedTexts.isEmpty(), qPrintable(report.undefinedTexts.join(" | ")));
 }
 
@@ -546,12 +547,11 @@ void ElsbrookWindowsTest::textsInCutFaces() {
     calculation.ComputeSection("500", "300", "250", "8", "8", "6");
     calculation.ComputeDeflection();
     QWidget owner;
-    auto *output = new elsbrook::OutputWindow(calculation, &owner);
+    QWidget *output = Window("outputwin"); // loaded with the input window
     auto *result = new elsbrook::ResultWindow(calculation, &owner);
     auto *info = new elsbrook::InfoWindow(&owner);
     QCOMPARE(formtest::TextsOutsideCutFaces({input_.get(), output, result, info}), QStringList());
-    for (QWidget *window : {static_cast<QWidget *>(output), static_cast<QWidget *>(result),
-                            static_cast<QWidget *>(info)})
+    for (QWidget *window : {static_cast<QWidget *>(result), static_cast<QWidget *>(info)})
         delete window;
 }
 

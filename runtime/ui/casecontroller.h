@@ -5,6 +5,7 @@
 #include <QJsonObject>
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include <functional>
@@ -54,6 +55,19 @@ public:
     // Puts actions into "文件(&F)" before the recent cases, behind a separator of their own
     // (the calculation sheet's entries go here).
     void addFileActions(const QList<QAction *> &actions);
+    // A program whose case spans several windows: the fields of another window belong to this
+    // window's cases too (saved, opened and compared with its own), and the case file names the
+    // window it was saved from.
+    void joinFields(FormFields &fields) { joined_ << &fields; }
+    // Windows of one program whose cases are one: a case opened or saved in either is the
+    // current case of both (file, title, unsaved changes). A controller made later takes the
+    // current case of the one it joins.
+    void shareCases(CaseController &other);
+    // Chooses the controller that shows a case being opened (the one of the window it was saved
+    // from); null or this controller: this one. The chosen one opens it and emits caseOpened.
+    void setRoute(std::function<CaseController *(const CaseFile &)> route) {
+        route_ = std::move(route);
+    }
     // Replaces the about box (a program with an about window of its own opens it here).
     void setAboutHandler(std::function<void()> handler) { aboutHandler_ = std::move(handler); }
 
@@ -86,6 +100,10 @@ public:
     // type, too long, no item of its list) and changes nothing then.
     QString applyCase(const CaseFile &caseFile);
 
+signals:
+    // A case was opened into this window's fields.
+    void caseOpened();
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -97,7 +115,10 @@ private:
     void rememberRecent(const QString &path);
     void updateRecentActions();
     void caseShown(const QString &path);
+    void followCase(const CaseController &leader);
+    void showFileInTitle();
     QJsonObject fieldTexts() const;
+    QList<FormFields *> allFields() const { return QList<FormFields *>{&fields_} + joined_; }
     QString fileFilter() const;
 
     QWidget *window_;
@@ -108,6 +129,9 @@ private:
     QMenu *helpMenu_ = nullptr;
     QAction *recentSeparator_ = nullptr;
     QList<QAction *> recentActions_;
+    QList<FormFields *> joined_;
+    QList<QPointer<CaseController>> partners_;
+    std::function<CaseController *(const CaseFile &)> route_;
     std::function<void()> aboutHandler_;
     QString currentFile_;
     QJsonObject sheet_;
