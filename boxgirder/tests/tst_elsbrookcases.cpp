@@ -62,12 +62,13 @@ void ContinueToResults() {
         Click(Find<QPushButton>(Window("outputwin"), "xyjs"));
 }
 
-// A case file of the program with one input changed.
-QString ChangedCase(const QString &path, const QString &input, const QString &text) {
+// A case file of the program with one input (or result) changed.
+QString ChangedCase(const QString &path, const QString &input, const QString &text,
+                    const QString &part = "inputs") {
     QJsonObject root = formtest::ReadJson(path);
-    QJsonObject inputs = root.value("inputs").toObject();
+    QJsonObject inputs = root.value(part).toObject();
     inputs.insert(input, text);
-    root.insert("inputs", inputs);
+    root.insert(part, inputs);
     const QString changed = path.left(path.size() - 9) + "-" + input + ".elsbrook";
     QFile file(changed);
     if (!file.open(QIODevice::WriteOnly))
@@ -89,8 +90,11 @@ private slots:
     void roundTrip_data();
     void roundTrip();
     void caseSharedByTheFlowWindows();
+    void aboutOpensTheInfoWindow_data();
+    void aboutOpensTheInfoWindow();
     void flowStopOpensAtItsStep_data();
     void flowStopOpensAtItsStep();
+    void resultsBelongToTheOpenedCase();
     void openedFromTheCommandLine_data();
     void openedFromTheCommandLine();
     void refusals_data();
@@ -228,6 +232,20 @@ void ElsbrookCasesTest::caseSharedByTheFlowWindows() {
     QVERIFY(formtest::Cases(window_.get())->hasUnsavedChanges());
 }
 
+void ElsbrookCasesTest::aboutOpensTheInfoWindow_data() {
+    steps();
+}
+
+void ElsbrookCasesTest::aboutOpensTheInfoWindow() {
+    QFETCH(QString, step);
+    savedCase(window_.get(), step, "about.elsbrook");
+    formtest::Trigger(Window(step), "programAbout");
+    QWidget *info = Window("info");
+    QVERIFY(info && info->isVisible());
+    QCOMPARE(info->windowTitle(), QStringLiteral("关于elsbrook"));
+    QVERIFY(recorder_->messages.isEmpty());
+}
+
 // A case whose flow stops (edited by hand, or saved before a mend) opens at the step where
 // the engineer meets the stop, without a message until the step is taken.
 void ElsbrookCasesTest::flowStopOpensAtItsStep_data() {
@@ -272,6 +290,20 @@ void ElsbrookCasesTest::flowStopOpensAtItsStep() {
     ContinueToResults();
     QCOMPARE(recorder_->messages.size(), 1);
     QVERIFY(!Window("showform"));
+}
+
+// Results edited in a case file give way to those of its crane data and section.
+void ElsbrookCasesTest::resultsBelongToTheOpenedCase() {
+    const QString saved = savedCase(window_.get(), "showform", "edited.elsbrook");
+    const QString changed = ChangedCase(saved, "LabNd", "挠度=0.01 达到 1/99999", "results");
+    {
+        formtest::QuestionAnswerer discard("不保存");
+        window_.reset();
+    }
+    window_ = newWindow();
+    TriggerWithFile(window_.get(), "caseOpen", changed);
+    QCOMPARE(VisibleWindows(), QStringList{"showform"});
+    QCOMPARE(flowwindows::LabelText("showform", "LabNd"), TypedDeflectionLine());
 }
 
 void ElsbrookCasesTest::openedFromTheCommandLine_data() {

@@ -90,8 +90,10 @@ ResultWindow *OutputWindow::makeResults(const GirderCalculation &results) {
     windowCases.shareCases(*cases_);
     windowCases.setRoute(route_);
     windowCases.setAboutHandler(about_);
-    connect(&windowCases, &runtime::CaseController::caseOpened, this,
-            [this, window] { emit resultsOpened(window); });
+    connect(&windowCases, &runtime::CaseController::caseOpened, this, [this, window] {
+        window->showResults();
+        emit resultsOpened(window);
+    });
     return window;
 }
 

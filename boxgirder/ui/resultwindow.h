@@ -30,6 +30,9 @@ public:
     ~ResultWindow() override;
 
     runtime::CaseController &cases() const { return *cases_; }
+    // Shows the results it was built from (again after a case put its saved texts in place:
+    // what the window shows always belongs to the crane data and section).
+    void showResults();
 
     // The deflection line, as "挠度=0.86 达到 1/1163".
     static QString DeflectionLine(const GirderCalculation &calculation);
@@ -45,7 +48,6 @@ protected:
 private:
     void createWidgets();
     void createConnections();
-    void showResults();
     void exportDrawing();
     void paintSheet(QPainter &painter, const QRectF &page) const;
 
