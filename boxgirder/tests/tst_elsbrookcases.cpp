@@ -3,7 +3,9 @@
 #include "runtime/testsupport/formtest.h"
 #include "runtime/ui/casecontroller.h"
 #include "runtime/ui/formwidgets.h"
+#include "runtime/ui/message.h"
 #include "ui/inputwindow.h"
+#include "ui/programend.h"
 #include "ui/resultwindow.h"
 
 #include <QApplication>
@@ -90,6 +92,7 @@ private slots:
     void roundTrip_data();
     void roundTrip();
     void caseSharedByTheFlowWindows();
+    void onlyLeavingTheProgramAsks();
     void aboutOpensTheInfoWindow_data();
     void aboutOpensTheInfoWindow();
     void flowStopOpensAtItsStep_data();
@@ -230,6 +233,36 @@ void ElsbrookCasesTest::caseSharedByTheFlowWindows() {
     Click(Find<QPushButton>(window_.get(), "begin"));
     TypeInto(Find<QLineEdit>(Window("outputwin"), "Textb"), "320");
     QVERIFY(formtest::Cases(window_.get())->hasUnsavedChanges());
+}
+
+// With changes not yet saved, going back from the results keeps the case; 退出 asks first.
+void ElsbrookCasesTest::onlyLeavingTheProgramAsks() {
+    int questions = 0;
+    const runtime::QuestionFunction previousQuestion =
+        runtime::SetQuestionFunction([&](const QString &, const QStringList &, const QString &) {
+            ++questions;
+            return 2; // 取消
+        });
+    int ends = 0;
+    const elsbrook::ProgramEndFunction previousEnd =
+        elsbrook::SetProgramEndFunction([&] { ++ends; });
+    savedCase(window_.get(), "outputwin", "leaving.elsbrook");
+    TypeInto(Find<QLineEdit>(Window("outputwin"), "Textb"), "320");
+    Click(Find<QPushButton>(Window("outputwin"), "xyjs"));
+    Window("showform")->close();
+    QCOMPARE(VisibleWindows(), QStringList{"outputwin"});
+    Click(Find<QPushButton>(Window("outputwin"), "xyjs"));
+    Click(Find<QPushButton>(Window("showform"), "fhcs"));
+    QCOMPARE(questions, 0);
+
+    Click(Find<QPushButton>(Window("outputwin"), "xyjs"));
+    Click(Find<QPushButton>(Window("showform"), "tc"));
+    formtest::Trigger(Window("showform"), "programExit");
+    QCOMPARE(questions, 2);
+    QCOMPARE(ends, 0);
+    QCOMPARE(VisibleWindows(), QStringList{"showform"});
+    runtime::SetQuestionFunction(previousQuestion);
+    elsbrook::SetProgramEndFunction(previousEnd);
 }
 
 void ElsbrookCasesTest::aboutOpensTheInfoWindow_data() {

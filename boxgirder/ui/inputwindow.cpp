@@ -104,7 +104,7 @@ void InputWindow::createWidgets() {
 
 void InputWindow::createConnections() {
     runtime::OnClick(beginButton_, [this] { begin(); });
-    runtime::OnClick(exitButton_, [] { EndProgram(); });
+    runtime::OnClick(exitButton_, [this] { EndProgramAfterAsking(*cases_); });
     runtime::OnClick(infoButton_, [this] { showInfo(); });
 }
 

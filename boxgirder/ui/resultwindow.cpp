@@ -12,6 +12,7 @@
 #include "ui/programicon.h"
 #include "ui/sectionpicture.h"
 
+#include <QAction>
 #include <QBuffer>
 #include <QCloseEvent>
 #include <QDir>
@@ -19,6 +20,7 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenuBar>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
@@ -79,6 +81,12 @@ ResultWindow::ResultWindow(const GirderCalculation &calculation, QWidget *geomet
     createConnections();
     showResults();
     cases_ = new runtime::CaseController(this, *fields_, CaseInfo(windowTitle()));
+    // Closing goes back to the geometry window, where the case stays; 退出 ends the program.
+    cases_->keepCaseOnClose();
+    QAction *exit = cases_->menuBar()->findChild<QAction *>(QStringLiteral("programExit"));
+    exit->disconnect(cases_);
+    connect(exit, &QAction::triggered, this,
+            [this] { runtime::RunHandler([this] { EndProgramAfterAsking(*cases_); }); });
 }
 
 ResultWindow::~ResultWindow() = default;
@@ -164,7 +172,7 @@ void ResultWindow::createWidgets() {
 void ResultWindow::createConnections() {
     runtime::OnClick(backButton_, [this] { close(); });
     runtime::OnClick(drawingButton_, [this] { exportDrawing(); });
-    runtime::OnClick(exitButton_, [] { EndProgram(); });
+    runtime::OnClick(exitButton_, [this] { EndProgramAfterAsking(*cases_); });
 }
 
 void ResultWindow::showResults() {

@@ -299,6 +299,10 @@ void CaseController::shareCases(CaseController &other) {
         followCase(other);
 }
 
+void CaseController::keepCaseOnClose() {
+    window_->removeEventFilter(this);
+}
+
 void CaseController::followCase(const CaseController &leader) {
     currentFile_ = leader.currentFile_;
     sheet_ = leader.sheet_;

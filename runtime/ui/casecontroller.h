@@ -68,6 +68,9 @@ public:
     void setRoute(std::function<CaseController *(const CaseFile &)> route) {
         route_ = std::move(route);
     }
+    // A window whose closing leaves the case to the program's other windows (it goes back to
+    // one of them): no question when it closes.
+    void keepCaseOnClose();
     // Replaces the about box (a program with an about window of its own opens it here).
     void setAboutHandler(std::function<void()> handler) { aboutHandler_ = std::move(handler); }
 
