@@ -1,3 +1,4 @@
+#include "flowwindows.h"
 #include "runtime/testsupport/facecheck.h"
 #include "runtime/testsupport/formtest.h"
 #include "runtime/testsupport/fulldisk.h"
@@ -28,31 +29,9 @@ using formtest::Click;
 using formtest::Find;
 using formtest::TypeInto;
 
-namespace {
-
-// The program's window of that name, if one is loaded; windows closed for good are gone first.
-QWidget *Window(const QString &name) {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    for (QWidget *window : QApplication::topLevelWidgets())
-        if (window->objectName() == name)
-            return window;
-    return nullptr;
-}
-
-// The names of the main windows the engineer sees now.
-QStringList VisibleWindows() {
-    QStringList names;
-    for (const char *name : {"inputwin", "outputwin", "showform"})
-        if (QWidget *window = Window(name); window && window->isVisible())
-            names << name;
-    return names;
-}
-
-QString LabelText(const char *window, const QString &name) {
-    return Find<QLabel>(Window(window), name)->text();
-}
-
-} // namespace
+using flowwindows::LabelText;
+using flowwindows::VisibleWindows;
+using flowwindows::Window;
 
 class ElsbrookWindowsTest : public QObject {
     Q_OBJECT
@@ -536,6 +515,7 @@ void ElsbrookWindowsTest::absurdSessionShowsNoUndefinedValue() {
     const formtest::MonkeyReport report =
         formtest::RunMonkey(input_.get(), {"tzsc", "cmdSysInfo"}, 1500, 2026);
     QVERIFY(report.buttonsPressed > 50);
+    QVERIFY(report.menuEntriesPressed > 5);
     QVERIFY2(report.undefinedTexts.isEmpty(), qPrintable(report.undefinedTexts.join(" | ")));
 }
 
@@ -546,12 +526,11 @@ void ElsbrookWindowsTest::textsInCutFaces() {
     calculation.ComputeSection("500", "300", "250", "8", "8", "6");
     calculation.ComputeDeflection();
     QWidget owner;
-    auto *output = new elsbrook::OutputWindow(calculation, &owner);
+    QWidget *output = Window("outputwin"); // loaded with the input window
     auto *result = new elsbrook::ResultWindow(calculation, &owner);
     auto *info = new elsbrook::InfoWindow(&owner);
     QCOMPARE(formtest::TextsOutsideCutFaces({input_.get(), output, result, info}), QStringList());
-    for (QWidget *window : {static_cast<QWidget *>(output), static_cast<QWidget *>(result),
-                            static_cast<QWidget *>(info)})
+    for (QWidget *window : {static_cast<QWidget *>(result), static_cast<QWidget *>(info)})
         delete window;
 }
 

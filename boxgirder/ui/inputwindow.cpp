@@ -1,26 +1,57 @@
 #include "ui/inputwindow.h"
 
+#include "runtime/ui/casecontroller.h"
+#include "runtime/ui/formfields.h"
 #include "runtime/ui/formwidgets.h"
 #include "runtime/ui/handlers.h"
+#include "ui/girderfields.h"
 #include "ui/infowindow.h"
 #include "ui/outputwindow.h"
 #include "ui/programend.h"
 #include "ui/programicon.h"
+#include "ui/resultwindow.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QJsonObject>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
+
+#include <optional>
 
 namespace elsbrook {
 
 using runtime::AddButton;
-using runtime::AddField;
 using runtime::AddLabel;
 using runtime::FormFont;
+
+namespace {
+
+// The texts of a case being opened, as its fields will show them.
+FieldText TextsOf(const runtime::CaseFile &caseFile) {
+    return [&caseFile](const QString &name) {
+        const QJsonValue value = caseFile.inputs.value(name);
+        if (value.isBool())
+            return value.toBool() ? QStringLiteral("1") : QString();
+        return value.toString();
+    };
+}
+
+// The calculation after a step of the flow with a case's texts, or nothing when the step
+// stops; worked on a copy, so that nothing the program keeps changes.
+template <typename Step>
+std::optional<GirderCalculation> Trial(const GirderCalculation &calculation, Step step) {
+    GirderCalculation trial = calculation;
+    try {
+        step(trial);
+    } catch (const std::exception &) {
+        return std::nullopt;
+    }
+    return trial;
+}
+
+} // namespace
 
 InputWindow::InputWindow() {
     PrepareFixedWindow(this, QStringLiteral("inputwin"), QStringLiteral("elsbrook"),
@@ -30,9 +61,22 @@ InputWindow::InputWindow() {
     createWidgets();
     createConnections();
 
-    // Load: the single-girder crane is the usual case; the duty text as the box shows it.
-    singleGirder_->setChecked(true);
-    dutyText_ = dutyBox_->currentText();
+    cases_ = new runtime::CaseController(this, *fields_, CaseInfo(windowTitle()));
+    // The geometry window is loaded with this one: a case holds its dimensions too.
+    outputWindow_ = new OutputWindow(calculation_, this, *fields_);
+    cases_->joinFields(outputWindow_->fields());
+    cases_->shareCases(outputWindow_->cases());
+    cases_->setAboutHandler([this] { showInfo(); });
+    auto route = [this](const runtime::CaseFile &caseFile) { return windowForCase(caseFile); };
+    cases_->setRoute(route);
+    outputWindow_->setCaseRoute(route, [this] { showInfo(); });
+    connect(cases_, &runtime::CaseController::caseOpened, this, [this] { showOnly(this); });
+    connect(&outputWindow_->cases(), &runtime::CaseController::caseOpened, this, [this] {
+        StoreCraneData(calculation_, TextsOf(*fields_));
+        showOnly(outputWindow_);
+    });
+    connect(outputWindow_, &OutputWindow::resultsOpened, this,
+            [this](ResultWindow *results) { showOnly(results); });
 }
 
 InputWindow::~InputWindow() {
@@ -46,30 +90,9 @@ void InputWindow::createWidgets() {
     title->setAlignment(Qt::AlignCenter);
     runtime::SetForeground(title, runtime::FormColor(0, 0, 128));
 
-    QGroupBox *frame = runtime::AddFrame(this, "Frame1", "条件输入", QRect(20, 70, 290, 214));
-    singleGirder_ = runtime::AddOption(frame, "Option1", "单梁", QRect(24, 28, 90, 24));
-    doubleGirder_ = runtime::AddOption(frame, "Option2", "双梁", QRect(140, 28, 90, 24));
-
-    const int rowTop = 64, rowStep = 36, rowHeight = 26;
-    auto rowRect = [&](int row, int left, int width) {
-        return QRect(left, rowTop + row * rowStep, width, rowHeight);
-    };
-    AddLabel(frame, "Label2", "起重量", rowRect(0, 24, 64));
-    liftField_ = AddField(frame, "TextG", rowRect(0, 92, 130));
-    AddLabel(frame, "Label5", "吨", rowRect(0, 230, 40));
-    AddLabel(frame, "Label8", "小车重", rowRect(1, 24, 64));
-    trolleyField_ = AddField(frame, "TextGxc", rowRect(1, 92, 130));
-    AddLabel(frame, "Label7", "吨", rowRect(1, 230, 40));
-    AddLabel(frame, "Label3", "跨  度", rowRect(2, 24, 64));
-    spanField_ = AddField(frame, "TextS", rowRect(2, 92, 130));
-    AddLabel(frame, "Label6", "米", rowRect(2, 230, 40));
-    AddLabel(frame, "Label4", "工作制", rowRect(3, 24, 64));
-    dutyBox_ = runtime::AddCombo(frame, "ComboC", rowRect(3, 92, 130));
-    dutyBox_->setEditable(true);
-    dutyBox_->setInsertPolicy(QComboBox::NoInsert);
-    dutyBox_->addItems({"A2", "A3", "A4", "A5", "A6", "A7"});
-    dutyBox_->setCurrentText(QStringLiteral("A3"));
-    runtime::KeepPickWithText(dutyBox_);
+    runtime::AddFrame(this, "Frame1", "条件输入", QRect(20, 70, 290, 214));
+    fields_ = std::make_unique<runtime::FormFields>(this, CraneFields());
+    runtime::KeepPickWithText(fields_->list(field::Duty));
 
     const QFont buttonFont = FormFont(QStringLiteral("幼圆"), 11);
     beginButton_ = AddButton(this, "begin", "开始", QRect(330, 86, 90, 36));
@@ -80,25 +103,13 @@ void InputWindow::createWidgets() {
 }
 
 void InputWindow::createConnections() {
-    connect(liftField_, &QLineEdit::textChanged, this, [this](const QString &t) { liftText_ = t; });
-    connect(trolleyField_, &QLineEdit::textChanged, this,
-            [this](const QString &t) { trolleyText_ = t; });
-    connect(spanField_, &QLineEdit::textChanged, this, [this](const QString &t) { spanText_ = t; });
-    // Picked from the list or typed: either way the duty text is the one 开始 uses.
-    connect(dutyBox_, &QComboBox::currentTextChanged, this,
-            [this](const QString &t) { dutyText_ = t; });
-
     runtime::OnClick(beginButton_, [this] { begin(); });
-    runtime::OnClick(exitButton_, [] { EndProgram(); });
+    runtime::OnClick(exitButton_, [this] { EndProgramAfterAsking(*cases_); });
     runtime::OnClick(infoButton_, [this] { showInfo(); });
 }
 
 void InputWindow::begin() {
-    using runtime::FromQt;
-    calculation_.StoreCraneData(FromQt(dutyText_), FromQt(liftText_), FromQt(trolleyText_),
-                                FromQt(spanText_), singleGirder_->isChecked());
-    if (!outputWindow_)
-        outputWindow_ = new OutputWindow(calculation_, this);
+    StoreCraneData(calculation_, TextsOf(*fields_));
     outputWindow_->show();
     hide();
 }
@@ -110,6 +121,33 @@ void InputWindow::showInfo() {
     infoWindow_->show();
     infoWindow_->raise();
     infoWindow_->activateWindow();
+}
+
+// The window a case opens in: the one it was saved from, as far as the flow goes through with
+// its crane data and section; otherwise the step where the engineer meets the message.
+runtime::CaseController *InputWindow::windowForCase(const runtime::CaseFile &caseFile) {
+    const FieldText texts = TextsOf(caseFile);
+    const bool fromResults = caseFile.window == QStringLiteral("showform");
+    const bool fromSection = fromResults || caseFile.window == QStringLiteral("outputwin");
+    const auto crane = Trial(calculation_, [&](GirderCalculation &c) { StoreCraneData(c, texts); });
+    if (crane && fromResults)
+        if (const auto results =
+                Trial(*crane, [&](GirderCalculation &c) { CheckSection(c, texts); }))
+            return &outputWindow_->prepareResults(*results).cases();
+    if (crane && fromSection)
+        return &outputWindow_->cases();
+    return cases_;
+}
+
+// Only one of the flow windows is seen at a time.
+void InputWindow::showOnly(QWidget *window) {
+    for (QWidget *flow : {static_cast<QWidget *>(this), static_cast<QWidget *>(outputWindow_)})
+        if (flow != window)
+            flow->hide();
+    outputWindow_->dropResultsBut(window);
+    window->show();
+    window->raise();
+    window->activateWindow();
 }
 
 void InputWindow::closeEvent(QCloseEvent *event) {

@@ -6,10 +6,15 @@
 #include <QString>
 #include <QWidget>
 
-class QComboBox;
-class QLineEdit;
+#include <memory>
+
 class QPushButton;
-class QRadioButton;
+
+namespace runtime {
+struct CaseFile;
+class CaseController;
+class FormFields;
+} // namespace runtime
 
 namespace elsbrook {
 
@@ -18,7 +23,8 @@ class OutputWindow;
 
 // `inputwin`, the first window: the crane data (single or double girder, lifting capacity,
 // trolley weight, span, duty class). It owns the calculation module for the whole run, and the
-// geometry window once 开始 has loaded it.
+// geometry window (loaded with it, shown by 开始). A case opened in any of the flow windows
+// holds the crane data and the section, and is shown in the window it was saved from.
 class InputWindow : public QWidget {
     Q_OBJECT
 public:
@@ -35,20 +41,15 @@ private:
     void createConnections();
     void begin();
     void showInfo();
+    runtime::CaseController *windowForCase(const runtime::CaseFile &caseFile);
+    void showOnly(QWidget *window);
 
     GirderCalculation calculation_;
+    std::unique_ptr<runtime::FormFields> fields_;
+    runtime::CaseController *cases_ = nullptr;
     QPointer<OutputWindow> outputWindow_;
     QPointer<InfoWindow> infoWindow_;
 
-    // The texts as last typed or picked; 开始 works from these.
-    QString liftText_, trolleyText_, spanText_, dutyText_;
-
-    QRadioButton *singleGirder_ = nullptr;
-    QRadioButton *doubleGirder_ = nullptr;
-    QLineEdit *liftField_ = nullptr;
-    QLineEdit *trolleyField_ = nullptr;
-    QLineEdit *spanField_ = nullptr;
-    QComboBox *dutyBox_ = nullptr;
     QPushButton *beginButton_ = nullptr;
     QPushButton *exitButton_ = nullptr;
     QPushButton *infoButton_ = nullptr;

@@ -1,7 +1,10 @@
 #include "ui/outputwindow.h"
 
+#include "runtime/ui/casecontroller.h"
+#include "runtime/ui/formfields.h"
 #include "runtime/ui/formwidgets.h"
 #include "runtime/ui/handlers.h"
+#include "ui/girderfields.h"
 #include "ui/programend.h"
 #include "ui/programicon.h"
 #include "ui/resultwindow.h"
@@ -10,44 +13,28 @@
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
+
+#include <array>
 
 namespace elsbrook {
 
-namespace {
-
-struct DimensionField {
-    const char *fieldName;
-    const char *letter;
-    const char *initialText;
-};
-
-// H, B, B1, T1, T2, T3 in mm: a 500 mm deep girder of 8 mm flanges and 6 mm webs to start from.
-constexpr std::array<DimensionField, 6> dimensionFields = {{{"Texth", "H", "500"},
-                                                            {"Textb", "B", "300"},
-                                                            {"Textb1", "B1", "250"},
-                                                            {"Textt1", "T1", "8"},
-                                                            {"Textt2", "T2", "8"},
-                                                            {"Textt3", "T3", "6"}}};
-
-} // namespace
-
-OutputWindow::OutputWindow(GirderCalculation &calculation, QWidget *inputWindow)
-    : calculation_(calculation), inputWindow_(inputWindow) {
+OutputWindow::OutputWindow(GirderCalculation &calculation, QWidget *inputWindow,
+                           runtime::FormFields &craneFields)
+    : calculation_(calculation), inputWindow_(inputWindow), craneFields_(craneFields) {
     PrepareFixedWindow(this, QStringLiteral("outputwin"), QStringLiteral("截面几何参数"),
                        QSize(572, 360));
     setFont(runtime::FormFont(QStringLiteral("宋体"), 10.5));
     createWidgets();
     createConnections();
 
-    // Load: the initial dimensions, copied as they are written.
-    for (std::size_t i = 0; i < dimensionFields.size(); ++i)
-        dimensionFields_[i]->setText(QString::fromUtf8(dimensionFields[i].initialText));
+    cases_ = new runtime::CaseController(this, *fields_, CaseInfo(windowTitle()));
+    cases_->joinFields(craneFields_);
 }
 
 OutputWindow::~OutputWindow() {
     delete resultWindow_.data();
+    delete preparedResults_.data();
 }
 
 void OutputWindow::createWidgets() {
@@ -62,16 +49,8 @@ void OutputWindow::createWidgets() {
         picture_->PlaceLabel(label, static_cast<SectionDimension>(i));
     }
 
-    QGroupBox *frame = runtime::AddFrame(this, "Frame1", "截面参数", QRect(362, 6, 200, 256));
-    for (std::size_t i = 0; i < dimensionFields.size(); ++i) {
-        const int top = 30 + static_cast<int>(i) * 36;
-        QLabel *letter =
-            runtime::AddLabel(frame, QStringLiteral("Label%1").arg(i + 1),
-                              QString::fromUtf8(dimensionFields[i].letter), QRect(16, top, 40, 26));
-        letter->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        dimensionFields_[i] = runtime::AddField(
-            frame, QString::fromUtf8(dimensionFields[i].fieldName), QRect(66, top, 116, 26));
-    }
+    runtime::AddFrame(this, "Frame1", "截面参数", QRect(362, 6, 200, 256));
+    fields_ = std::make_unique<runtime::FormFields>(this, SectionFields());
 
     const QFont buttonFont = runtime::FormFont(QStringLiteral("幼圆"), 11);
     checkButton_ = runtime::AddButton(this, "xyjs", "校验计算", QRect(372, 272, 180, 34));
@@ -81,24 +60,57 @@ void OutputWindow::createWidgets() {
 }
 
 void OutputWindow::createConnections() {
-    for (std::size_t i = 0; i < dimensionFields_.size(); ++i)
-        connect(dimensionFields_[i], &QLineEdit::textChanged, this,
-                [this, i](const QString &text) { dimensionTexts_[i] = text; });
     runtime::OnClick(checkButton_, [this] { check(); });
     runtime::OnClick(reenterButton_, [this] { reenterConditions(); });
 }
 
+void OutputWindow::setCaseRoute(CaseRoute route, std::function<void()> about) {
+    route_ = std::move(route);
+    about_ = std::move(about);
+    cases_->setRoute(route_);
+    cases_->setAboutHandler(about_);
+}
+
 void OutputWindow::check() {
-    using runtime::FromQt;
-    const auto &t = dimensionTexts_;
-    calculation_.ComputeSection(FromQt(t[0]), FromQt(t[1]), FromQt(t[2]), FromQt(t[3]),
-                                FromQt(t[4]), FromQt(t[5]));
-    calculation_.ComputeDeflection();
+    CheckSection(calculation_, TextsOf(*fields_));
 
     // The result window is built afresh for every check.
-    delete resultWindow_.data();
-    resultWindow_ = new ResultWindow(calculation_, this);
+    dropResultsBut(nullptr);
+    resultWindow_ = makeResults(calculation_);
     resultWindow_->show();
+    // Only one of the program's main windows is seen at a time.
+    hide();
+}
+
+ResultWindow *OutputWindow::makeResults(const GirderCalculation &results) {
+    auto *window = new ResultWindow(results, this);
+    runtime::CaseController &windowCases = window->cases();
+    windowCases.joinFields(craneFields_);
+    windowCases.joinFields(*fields_);
+    windowCases.shareCases(*cases_);
+    windowCases.setRoute(route_);
+    windowCases.setAboutHandler(about_);
+    connect(&windowCases, &runtime::CaseController::caseOpened, this, [this, window] {
+        window->showResults();
+        emit resultsOpened(window);
+    });
+    return window;
+}
+
+ResultWindow &OutputWindow::prepareResults(const GirderCalculation &results) {
+    delete preparedResults_.data();
+    preparedResults_ = makeResults(results);
+    return *preparedResults_;
+}
+
+void OutputWindow::dropResultsBut(QWidget *keep) {
+    for (QPointer<ResultWindow> *results : {&resultWindow_, &preparedResults_})
+        if (*results && results->data() != keep)
+            delete results->data();
+    if (preparedResults_ && preparedResults_.data() == keep) {
+        resultWindow_ = preparedResults_;
+        preparedResults_ = nullptr;
+    }
 }
 
 void OutputWindow::reenterConditions() {

@@ -6,10 +6,16 @@
 #include <QString>
 #include <QWidget>
 
-#include <array>
+#include <functional>
+#include <memory>
 
-class QLineEdit;
 class QPushButton;
+
+namespace runtime {
+struct CaseFile;
+class CaseController;
+class FormFields;
+} // namespace runtime
 
 namespace elsbrook {
 
@@ -21,8 +27,26 @@ class SectionPicture;
 class OutputWindow : public QWidget {
     Q_OBJECT
 public:
-    OutputWindow(GirderCalculation &calculation, QWidget *inputWindow);
+    using CaseRoute = std::function<runtime::CaseController *(const runtime::CaseFile &)>;
+
+    // craneFields are the input window's: a case of this window holds them too.
+    OutputWindow(GirderCalculation &calculation, QWidget *inputWindow,
+                 runtime::FormFields &craneFields);
     ~OutputWindow() override;
+
+    runtime::FormFields &fields() const { return *fields_; }
+    runtime::CaseController &cases() const { return *cases_; }
+    // How cases opened here and in the result windows find their window, and the about window.
+    void setCaseRoute(CaseRoute route, std::function<void()> about);
+
+    // A result window of the given results, not yet shown, for a case saved from one.
+    ResultWindow &prepareResults(const GirderCalculation &results);
+    // Closes every result window but keep (which becomes the current one when it is one).
+    void dropResultsBut(QWidget *keep);
+
+signals:
+    // A case opened in a result window: it is to be shown alone.
+    void resultsOpened(ResultWindow *window);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -32,14 +56,18 @@ private:
     void createConnections();
     void check();
     void reenterConditions();
+    ResultWindow *makeResults(const GirderCalculation &results);
 
     GirderCalculation &calculation_;
     QWidget *inputWindow_;
+    runtime::FormFields &craneFields_;
+    std::unique_ptr<runtime::FormFields> fields_;
+    runtime::CaseController *cases_ = nullptr;
+    CaseRoute route_;
+    std::function<void()> about_;
     QPointer<ResultWindow> resultWindow_;
+    QPointer<ResultWindow> preparedResults_; // made for a case being opened
 
-    // The six dimension texts as last typed: H, B, B1, T1, T2, T3.
-    std::array<QString, 6> dimensionTexts_;
-    std::array<QLineEdit *, 6> dimensionFields_{};
     SectionPicture *picture_ = nullptr;
     QPushButton *checkButton_ = nullptr;
     QPushButton *reenterButton_ = nullptr;

@@ -1,5 +1,7 @@
 #include "ui/programend.h"
 
+#include "runtime/ui/casecontroller.h"
+
 #include <QCoreApplication>
 
 namespace elsbrook {
@@ -20,6 +22,11 @@ ProgramEndFunction &currentEndFunction() {
 
 void EndProgram() {
     currentEndFunction()();
+}
+
+void EndProgramAfterAsking(runtime::CaseController &cases) {
+    if (cases.maySetCaseAside())
+        EndProgram();
 }
 
 ProgramEndFunction SetProgramEndFunction(ProgramEndFunction function) {

@@ -1,14 +1,18 @@
 #include "ui/resultwindow.h"
 
 #include "runtime/core/numbers.h"
+#include "runtime/ui/casecontroller.h"
+#include "runtime/ui/formfields.h"
 #include "runtime/ui/formwidgets.h"
 #include "runtime/ui/handlers.h"
 #include "runtime/ui/message.h"
 #include "runtime/ui/savefile.h"
+#include "ui/girderfields.h"
 #include "ui/programend.h"
 #include "ui/programicon.h"
 #include "ui/sectionpicture.h"
 
+#include <QAction>
 #include <QBuffer>
 #include <QCloseEvent>
 #include <QDir>
@@ -16,6 +20,7 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenuBar>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
@@ -72,9 +77,19 @@ ResultWindow::ResultWindow(const GirderCalculation &calculation, QWidget *geomet
     setAttribute(Qt::WA_DeleteOnClose);
     setFont(runtime::FormFont(QStringLiteral("宋体"), 10.5));
     createWidgets();
+    fields_ = std::make_unique<runtime::FormFields>(this, ResultFields());
     createConnections();
     showResults();
+    cases_ = new runtime::CaseController(this, *fields_, CaseInfo(windowTitle()));
+    // Closing goes back to the geometry window, where the case stays; 退出 ends the program.
+    cases_->keepCaseOnClose();
+    QAction *exit = cases_->menuBar()->findChild<QAction *>(QStringLiteral("programExit"));
+    exit->disconnect(cases_);
+    connect(exit, &QAction::triggered, this,
+            [this] { runtime::RunHandler([this] { EndProgramAfterAsking(*cases_); }); });
 }
+
+ResultWindow::~ResultWindow() = default;
 
 QString ResultWindow::DeflectionLine(const GirderCalculation &c) {
     QString line = QStringLiteral("挠度=") + text(runtime::NumberText(c.Deflection));
@@ -89,8 +104,8 @@ void ResultWindow::createWidgets() {
     picture_ = new SectionPicture(this);
     picture_->setGeometry(10, 10, 340, 374);
     for (int i = 0; i < DimensionCount; ++i)
-        runtime::AddLabel(picture_, runtime::ArrayName("Label7", dimensionLabelIndex[i]), QString(),
-                          QRect());
+        dimensionLabels_[i] = runtime::AddLabel(
+            picture_, runtime::ArrayName("Label7", dimensionLabelIndex[i]), QString(), QRect());
 
     QGroupBox *frame = runtime::AddFrame(this, "Frame1", "截面参数", QRect(360, 6, 352, 294));
     const QFontMetrics metrics(font());
@@ -121,24 +136,25 @@ void ResultWindow::createWidgets() {
 
     addRow({"惯性矩cm  ", "惯性矩cm", "4"}, 12, 24, {}, 0);
     // Second moments take up to 15 digits and the point.
-    addRow({"Iz=", {}, {}}, 24, 46, "LabIz", 132);
-    addRow({"Iy=", {}, {}}, 188, 46, "LabIy", 132);
+    addRow({"Iz=", {}, {}}, 24, 46, field::Iz, 132);
+    addRow({"Iy=", {}, {}}, 188, 46, field::Iy, 132);
     addRow({"抗弯模量cm", "抗弯模量cm", "3"}, 12, 76, {}, 0);
-    addRow({"Wzs=", {}, {}}, 24, 98, "LabWzs", 100);
-    addRow({"Wzx=", {}, {}}, 188, 98, "LabWzx", 100);
-    addRow({"Wyz=", {}, {}}, 24, 120, "LabWyz", 100);
-    addRow({"Wyy=", {}, {}}, 188, 120, "LabWyy", 100);
-    addRow({"半截面静矩cm  Sz=", "半截面静矩cm", "3"}, 12, 150, "LabSz", 150);
-    addRow({"截面积cm  A=", "截面积cm", "2"}, 12, 174, "LabA", 150);
-    addRow({"每米重Kg/m Q=", {}, {}}, 12, 198, "LabQ", 150);
-    addRow({"形心坐标mm (z,y)=", {}, {}}, 12, 222, "LabCzy", 150);
+    addRow({"Wzs=", {}, {}}, 24, 98, field::Wzs, 100);
+    addRow({"Wzx=", {}, {}}, 188, 98, field::Wzx, 100);
+    addRow({"Wyz=", {}, {}}, 24, 120, field::Wyz, 100);
+    addRow({"Wyy=", {}, {}}, 188, 120, field::Wyy, 100);
+    addRow({"半截面静矩cm  Sz=", "半截面静矩cm", "3"}, 12, 150, field::Sz, 150);
+    addRow({"截面积cm  A=", "截面积cm", "2"}, 12, 174, field::Area, 150);
+    addRow({"每米重Kg/m Q=", {}, {}}, 12, 198, field::Weight, 150);
+    addRow({"形心坐标mm (z,y)=", {}, {}}, 12, 222, field::Centroid, 150);
 
-    deflectionLine_ = runtime::AddLabel(frame, "LabNd", QString(), QRect(12, 254, 328, 30));
-    deflectionLine_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    deflectionLine_->setAlignment(Qt::AlignCenter);
-    deflectionLine_->setFont(runtime::FormFont(QStringLiteral("宋体"), 11, true));
+    QLabel *deflectionLine =
+        runtime::AddLabel(frame, field::DeflectionLine, QString(), QRect(12, 254, 328, 30));
+    deflectionLine->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    deflectionLine->setAlignment(Qt::AlignCenter);
+    deflectionLine->setFont(runtime::FormFont(QStringLiteral("宋体"), 11, true));
 
-    warning_ = runtime::AddLabel(this, "LabWarning", QString(), QRect(360, 306, 352, 38));
+    warning_ = runtime::AddLabel(this, field::Verdict, QString(), QRect(360, 306, 352, 38));
     QFont warningFont = runtime::FormFont(QStringLiteral("隶书"), 16, true);
     warningFont.setItalic(true);
     warning_->setFont(warningFont);
@@ -156,40 +172,34 @@ void ResultWindow::createWidgets() {
 void ResultWindow::createConnections() {
     runtime::OnClick(backButton_, [this] { close(); });
     runtime::OnClick(drawingButton_, [this] { exportDrawing(); });
-    runtime::OnClick(exitButton_, [] { EndProgram(); });
+    runtime::OnClick(exitButton_, [this] { EndProgramAfterAsking(*cases_); });
 }
 
 void ResultWindow::showResults() {
-    // Only one of the program's main windows is seen at a time.
-    geometryWindow_->hide();
-
     const GirderCalculation &c = results_;
     const auto dimensions = dimensionTexts(c);
     for (int i = 0; i < DimensionCount; ++i) {
-        auto *label = findChild<QLabel *>(runtime::ArrayName("Label7", dimensionLabelIndex[i]));
-        label->setText(dimensions[i]);
-        picture_->PlaceLabel(label, static_cast<SectionDimension>(i));
+        dimensionLabels_[i]->setText(dimensions[i]);
+        picture_->PlaceLabel(dimensionLabels_[i], static_cast<SectionDimension>(i));
     }
 
-    auto set = [this](const char *name, const QString &value) {
-        findChild<QLabel *>(QString::fromLatin1(name))->setText(value);
-    };
-    set("LabIz", text(runtime::NumberText(c.Iz)));
-    set("LabIy", text(runtime::NumberText(c.Iy)));
-    set("LabWzs", whole(c.Wzs));
-    set("LabWzx", whole(c.Wzx));
-    set("LabWyz", whole(c.Wyz));
-    set("LabWyy", whole(c.Wyy));
-    set("LabSz", whole(c.Sz));
-    set("LabA", whole(c.A));
-    set("LabQ", whole(c.Q));
-    set("LabCzy",
+    auto set = [this](const QString &name, const QString &value) { fields_->setText(name, value); };
+    set(field::Iz, text(runtime::NumberText(c.Iz)));
+    set(field::Iy, text(runtime::NumberText(c.Iy)));
+    set(field::Wzs, whole(c.Wzs));
+    set(field::Wzx, whole(c.Wzx));
+    set(field::Wyz, whole(c.Wyz));
+    set(field::Wyy, whole(c.Wyy));
+    set(field::Sz, whole(c.Sz));
+    set(field::Area, whole(c.A));
+    set(field::Weight, whole(c.Q));
+    set(field::Centroid,
         QStringLiteral("(") + whole(c.z) + QStringLiteral(",") + whole(c.y) + QStringLiteral(")"));
-    deflectionLine_->setText(DeflectionLine(c));
+    set(field::DeflectionLine, DeflectionLine(c));
 
     const bool passes = c.DeflectionPasses();
     runtime::SetForeground(warning_, passes ? PassColor : FailColor);
-    warning_->setText(passes ? passText() : failText());
+    set(field::Verdict, passes ? passText() : failText());
     drawingButton_->setEnabled(passes);
 }
 

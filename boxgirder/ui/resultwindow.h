@@ -1,25 +1,38 @@
 #pragma once
 
 #include "core/girdercalc.h"
+#include "ui/sectionpicture.h"
 
 #include <QString>
 #include <QWidget>
+
+#include <array>
+#include <memory>
 
 class QLabel;
 class QPainter;
 class QPushButton;
 
-namespace elsbrook {
+namespace runtime {
+class CaseController;
+class FormFields;
+} // namespace runtime
 
-class SectionPicture;
+namespace elsbrook {
 
 // `showform`, the result window: the section with its dimensions, the section properties, the
 // deflection line and the verdict. Built afresh for every check from the values the calculation
-// module holds at that moment.
+// module holds at that moment, and shown by whoever builds it.
 class ResultWindow : public QWidget {
     Q_OBJECT
 public:
     ResultWindow(const GirderCalculation &calculation, QWidget *geometryWindow);
+    ~ResultWindow() override;
+
+    runtime::CaseController &cases() const { return *cases_; }
+    // Shows the results it was built from (again after a case put its saved texts in place:
+    // what the window shows always belongs to the crane data and section).
+    void showResults();
 
     // The deflection line, as "挠度=0.86 达到 1/1163".
     static QString DeflectionLine(const GirderCalculation &calculation);
@@ -35,16 +48,17 @@ protected:
 private:
     void createWidgets();
     void createConnections();
-    void showResults();
     void exportDrawing();
     void paintSheet(QPainter &painter, const QRectF &page) const;
 
     GirderCalculation results_;
     QWidget *geometryWindow_;
 
+    std::unique_ptr<runtime::FormFields> fields_;
+    runtime::CaseController *cases_ = nullptr;
     SectionPicture *picture_ = nullptr;
+    std::array<QLabel *, DimensionCount> dimensionLabels_{};
     QLabel *warning_ = nullptr;
-    QLabel *deflectionLine_ = nullptr;
     QPushButton *backButton_ = nullptr;
     QPushButton *drawingButton_ = nullptr;
     QPushButton *exitButton_ = nullptr;

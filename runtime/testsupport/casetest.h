@@ -57,8 +57,11 @@ inline QJsonObject ReadJson(const QString &path) {
 
 // What is wrong with a saved case file of program: "" when its keys are those of a case, its
 // format 1, its time ISO 8601 with an offset, and it holds every input and result of window.
+// A program whose case spans several windows also names the window ("window").
 inline QString CaseFileProblem(const QString &path, const QWidget *window) {
-    const QJsonObject saved = ReadJson(path);
+    QJsonObject saved = ReadJson(path);
+    if (saved.value("window").toString() == window->objectName())
+        saved.remove("window");
     const QStringList keys{"format", "inputs", "program", "results", "saved", "sheet", "version"};
     if (saved.keys() != keys)
         return "keys " + saved.keys().join(",");

@@ -174,6 +174,9 @@ void CaseController::openChosenCase() {
 bool CaseController::openCase(const QString &path) {
     CaseFile caseFile;
     QString cause = ReadCase(path, info_.name, caseFile);
+    if (cause.isEmpty() && route_)
+        if (CaseController *shower = route_(caseFile); shower && shower != this)
+            return shower->openCase(path);
     if (cause.isEmpty())
         cause = applyCase(caseFile);
     if (!cause.isEmpty()) {
@@ -182,6 +185,7 @@ bool CaseController::openCase(const QString &path) {
     }
     sheet_ = caseFile.sheet;
     caseShown(path);
+    emit caseOpened();
     return true;
 }
 
@@ -218,62 +222,115 @@ CaseFile CaseController::currentCase() const {
     caseFile.program = info_.name;
     caseFile.version = SuiteVersion();
     caseFile.sheet = sheet_;
-    for (const FieldRow &row : fields_.table()) {
-        const QString text = fields_.text(row.name);
-        if (row.role == FieldRole::Result || row.role == FieldRole::Verdict)
-            caseFile.results.insert(row.name, text);
-        else if (row.control == FieldControl::Option)
-            caseFile.inputs.insert(row.name, text == QStringLiteral("1"));
-        else
-            caseFile.inputs.insert(row.name, text);
-    }
+    if (!joined_.isEmpty())
+        caseFile.window = window_->objectName();
+    for (const FormFields *fields : allFields())
+        for (const FieldRow &row : fields->table()) {
+            const QString text = fields->text(row.name);
+            if (row.role == FieldRole::Result || row.role == FieldRole::Verdict)
+                caseFile.results.insert(row.name, text);
+            else if (row.control == FieldControl::Option)
+                caseFile.inputs.insert(row.name, text == QStringLiteral("1"));
+            else
+                caseFile.inputs.insert(row.name, text);
+        }
     return caseFile;
 }
 
 QString CaseController::applyCase(const CaseFile &caseFile) {
-    QList<QPair<QString, QString>> inputs;
-    QList<QPair<QString, QString>> results;
-    for (const FieldRow &row : fields_.table()) {
-        const bool result = row.role == FieldRole::Result || row.role == FieldRole::Verdict;
-        const QJsonObject &values = result ? caseFile.results : caseFile.inputs;
+    struct Change {
+        FormFields *fields;
+        QString name;
         QString text;
-        const QString cause = fieldText(fields_, row, values.value(row.name), text);
-        if (!cause.isEmpty())
-            return cause;
-        (result ? results : inputs).append({row.name, text});
-    }
+    };
+    QList<Change> inputs;
+    QList<Change> results;
+    for (FormFields *fields : allFields())
+        for (const FieldRow &row : fields->table()) {
+            const bool result = row.role == FieldRole::Result || row.role == FieldRole::Verdict;
+            const QJsonObject &values = result ? caseFile.results : caseFile.inputs;
+            QString text;
+            const QString cause = fieldText(*fields, row, values.value(row.name), text);
+            if (!cause.isEmpty())
+                return cause;
+            (result ? results : inputs).append({fields, row.name, text});
+        }
     // Inputs first: a window that computes as they change then shows the saved results.
     // Selected options last in their groups, so that unselecting another does not undo them.
-    for (const auto &[name, text] : inputs)
-        if (fields_.row(name).control != FieldControl::Option || text.isEmpty())
-            fields_.setText(name, text);
-    for (const auto &[name, text] : inputs)
-        if (fields_.row(name).control == FieldControl::Option && !text.isEmpty())
-            fields_.setText(name, text);
-    for (const auto &[name, text] : results)
-        fields_.setText(name, text);
+    auto isOption = [](const Change &change) {
+        return change.fields->row(change.name).control == FieldControl::Option;
+    };
+    for (const Change &change : inputs)
+        if (!isOption(change) || change.text.isEmpty())
+            change.fields->setText(change.name, change.text);
+    for (const Change &change : inputs)
+        if (isOption(change) && !change.text.isEmpty())
+            change.fields->setText(change.name, change.text);
+    for (const Change &change : results)
+        change.fields->setText(change.name, change.text);
     emit caseApplied();
     return {};
 }
 
 QJsonObject CaseController::fieldTexts() const {
     QJsonObject texts;
-    for (const FieldRow &row : fields_.table())
-        texts.insert(row.name, fields_.text(row.name));
+    for (const FormFields *fields : allFields())
+        for (const FieldRow &row : fields->table())
+            texts.insert(row.name, fields->text(row.name));
     return texts;
 }
 
 void CaseController::caseShown(const QString &path) {
     currentFile_ = QFileInfo(path).absoluteFilePath();
-    window_->setWindowTitle(
-        QStringLiteral("%1 - %2").arg(info_.caption, QFileInfo(currentFile_).fileName()));
     savedTexts_ = fieldTexts();
     tracking_ = true;
+    showFileInTitle();
     rememberRecent(currentFile_);
+    // Every window sharing the case, also through another one, follows.
+    QList<CaseController *> sharing{this};
+    for (qsizetype i = 0; i < sharing.size(); ++i)
+        for (CaseController *partner : std::as_const(sharing[i]->partners_))
+            if (partner && !sharing.contains(partner)) {
+                sharing << partner;
+                partner->followCase(*this);
+            }
 }
 
+void CaseController::showFileInTitle() {
+    window_->setWindowTitle(
+        QStringLiteral("%1 - %2").arg(info_.caption, QFileInfo(currentFile_).fileName()));
+}
+
+void CaseController::shareCases(CaseController &other) {
+    partners_ << &other;
+    other.partners_ << this;
+    if (other.tracking_)
+        followCase(other);
+}
+
+void CaseController::keepCaseOnClose() {
+    window_->removeEventFilter(this);
+}
+
+void CaseController::followCase(const CaseController &leader) {
+    currentFile_ = leader.currentFile_;
+    sheet_ = leader.sheet_;
+    savedTexts_ = leader.savedTexts_;
+    tracking_ = leader.tracking_;
+    showFileInTitle();
+    updateRecentActions();
+}
+
+// Only the fields both the window and the case it last saved or opened hold are compared: the
+// windows that share a case do not all show every field of it.
 bool CaseController::hasUnsavedChanges() const {
-    return tracking_ && fieldTexts() != savedTexts_;
+    if (!tracking_)
+        return false;
+    const QJsonObject now = fieldTexts();
+    for (auto it = now.begin(); it != now.end(); ++it)
+        if (savedTexts_.contains(it.key()) && savedTexts_.value(it.key()) != it.value())
+            return true;
+    return false;
 }
 
 bool CaseController::maySetCaseAside() {

@@ -5,6 +5,7 @@
 #include <QJsonObject>
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include <functional>
@@ -54,6 +55,22 @@ public:
     // Puts actions into "文件(&F)" before the recent cases, behind a separator of their own
     // (the calculation sheet's entries go here).
     void addFileActions(const QList<QAction *> &actions);
+    // A program whose case spans several windows: the fields of another window belong to this
+    // window's cases too (saved, opened and compared with its own), and the case file names the
+    // window it was saved from.
+    void joinFields(FormFields &fields) { joined_ << &fields; }
+    // Windows of one program whose cases are one: a case opened or saved in either is the
+    // current case of both (file, title, unsaved changes). A controller made later takes the
+    // current case of the one it joins.
+    void shareCases(CaseController &other);
+    // Chooses the controller that shows a case being opened (the one of the window it was saved
+    // from); null or this controller: this one. The chosen one opens it and emits caseOpened.
+    void setRoute(std::function<CaseController *(const CaseFile &)> route) {
+        route_ = std::move(route);
+    }
+    // A window whose closing leaves the case to the program's other windows (it goes back to
+    // one of them): no question when it closes.
+    void keepCaseOnClose();
     // Replaces the about box (a program with an about window of its own opens it here).
     void setAboutHandler(std::function<void()> handler) { aboutHandler_ = std::move(handler); }
 
@@ -90,6 +107,8 @@ signals:
     // A case has been put into the fields (opened, or applied by another reader of cases): a
     // window whose state follows its fields takes the case up here.
     void caseApplied();
+    // A case was opened into this window's fields.
+    void caseOpened();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -102,7 +121,10 @@ private:
     void rememberRecent(const QString &path);
     void updateRecentActions();
     void caseShown(const QString &path);
+    void followCase(const CaseController &leader);
+    void showFileInTitle();
     QJsonObject fieldTexts() const;
+    QList<FormFields *> allFields() const { return QList<FormFields *>{&fields_} + joined_; }
     QString fileFilter() const;
 
     QWidget *window_;
@@ -113,6 +135,9 @@ private:
     QMenu *helpMenu_ = nullptr;
     QAction *recentSeparator_ = nullptr;
     QList<QAction *> recentActions_;
+    QList<FormFields *> joined_;
+    QList<QPointer<CaseController>> partners_;
+    std::function<CaseController *(const CaseFile &)> route_;
     std::function<void()> aboutHandler_;
     QString currentFile_;
     QJsonObject sheet_;

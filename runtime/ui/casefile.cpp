@@ -37,6 +37,8 @@ QByteArray CaseJson(const CaseFile &caseFile) {
     root.insert(QStringLiteral("inputs"), caseFile.inputs);
     root.insert(QStringLiteral("results"), caseFile.results);
     root.insert(QStringLiteral("sheet"), caseFile.sheet);
+    if (!caseFile.window.isEmpty())
+        root.insert(QStringLiteral("window"), caseFile.window);
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 
@@ -71,6 +73,7 @@ QString ParseCase(const QByteArray &bytes, const QString &fileName, const QStrin
     caseFile.inputs = root.value(QStringLiteral("inputs")).toObject();
     caseFile.results = root.value(QStringLiteral("results")).toObject();
     caseFile.sheet = root.value(QStringLiteral("sheet")).toObject();
+    caseFile.window = root.value(QStringLiteral("window")).toString();
     return {};
 }
 

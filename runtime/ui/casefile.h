@@ -11,7 +11,8 @@
 //    "version": "1.0.0",
 //    "inputs":  {objectName: text as typed | true/false for an option | a list's item},
 //    "results": {objectName: text as shown},
-//    "sheet":   {the calculation sheet's title block, kept as read}}
+//    "sheet":   {the calculation sheet's title block, kept as read},
+//    "window":  objectName of the window it was saved from, only for a program of several}
 // Nothing in a case file is run or trusted: it is read as data, unknown keys are ignored, and
 // what does not fit is refused with its cause before anything is changed.
 namespace runtime {
@@ -28,6 +29,9 @@ struct CaseFile {
     QJsonObject inputs;
     QJsonObject results;
     QJsonObject sheet;
+    // The window the case was saved from, for a program whose case spans several windows
+    // ("window": its objectName); empty, and not written, for a program of one window.
+    QString window;
 };
 
 // The moment as the "saved" key holds it: local time with its offset ("+08:00").

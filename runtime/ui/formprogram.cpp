@@ -71,6 +71,17 @@ FormCommandLine readCommandLine(const QString &programName) {
     return {files.value(0)};
 }
 
+// The window that shows what the program opened with: the main window, or, in a program of
+// several windows that opened a case in another of them, that one.
+QWidget *shownWindow(QWidget *mainWindow) {
+    if (mainWindow->isVisible())
+        return mainWindow;
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (window->isVisible() && CaseController::Of(window))
+            return window;
+    return mainWindow;
+}
+
 } // namespace
 
 int RunFormProgram(int &argc, char **argv, const char *programName,
@@ -98,7 +109,7 @@ int RunFormProgram(int &argc, char **argv, const char *programName,
     if (CaseController *cases = CaseController::Of(mainWindow);
         cases && !commandLine.caseFile.isEmpty())
         cases->openCase(commandLine.caseFile);
-    InstallStartupHooks(mainWindow);
+    InstallStartupHooks(shownWindow(mainWindow));
     return QApplication::exec();
 }
 

@@ -22,7 +22,7 @@ public:
 // event into a message box, and its main window. Returns when the last window closes. The
 // start-up modes of startuphooks.h apply. The command line is `PROGRAM [FILE]`: a case file
 // given there opens in the main window's CaseController ("--" ends the options; an existing
-// path beginning with "-" is a file too).
+// path beginning with "-" is a file too), which may show it in another of the program's windows.
 int RunFormProgram(int &argc, char **argv, const char *programName,
                    const std::function<QWidget *()> &makeMainWindow);
 
