@@ -499,7 +499,7 @@ SheetController::SheetController(CaseController *cases, std::function<SheetConte
         cases_->setSheet(remembered.toJson());
     }
     auto action = [this](const char *text, const char *name) {
-        auto *entry = new QAction(QString::fromUtf8(text), window());
+        auto *entry = new QAction(QString::fromUtf8(text), cases_->menuBar());
         entry->setObjectName(QLatin1String(name));
         return entry;
     };
