@@ -18,7 +18,9 @@ QPolygonF ArrowHead(const QPointF &tip, const QPointF &direction, ArrowSize size
     const QPointF along = unit(direction);
     const QPointF across(-along.y(), along.x());
     const QPointF base = tip - along * size.length;
-    return QPolygonF{tip, base + across * size.halfWidth, base - across * size.halfWidth};
+    const QPointF left = base + across * size.halfWidth;
+    const QPointF right = base - across * size.halfWidth;
+    return size.mirrored ? QPolygonF{tip, right, left} : QPolygonF{tip, left, right};
 }
 
 void FillArrowHead(QPainter &painter, const QPointF &tip, const QPointF &direction, ArrowSize size,

@@ -15,6 +15,9 @@ namespace runtime {
 struct ArrowSize {
     double length = 7;
     double halfWidth = 2.5;
+    // The back corners in the other order. The triangle is the same, but its antialiased
+    // edges fall a little differently: each picture keeps the order it has always drawn.
+    bool mirrored = false;
 };
 
 // The triangle of an arrowhead with its tip at tip, pointing along direction (from the tail
