@@ -6,11 +6,16 @@
 #include "runtime/ui/formwidgets.h"
 #include "ui/lugcheckwindow.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QFile>
 #include <QJsonDocument>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QProcess>
 #include <QPushButton>
 #include <QSettings>
@@ -79,6 +84,7 @@ private slots:
     void initTestCase();
     void init();
     void cleanup();
+    void menuEntries();
     void formulasAgreeWithResults_data();
     void formulasAgreeWithResults();
     void pdfHoldsTheCase();
@@ -121,6 +127,42 @@ void HarnockSheetTest::cleanup() {
     formtest::QuestionAnswerer discard("不保存");
     window_.reset();
     recorder_.reset();
+}
+
+void HarnockSheetTest::menuEntries() {
+    const QList<std::tuple<QString, QString, QKeySequence>> entries{
+        {"sheetInfo", "计算书信息(&I)...", QKeySequence()},
+        {"sheetPreview", "打印预览(&V)...", QKeySequence()},
+        {"sheetPrint", "打印计算书(&P)...", QKeySequence("Ctrl+P")},
+        {"sheetExport", "导出计算书(&E)...", QKeySequence()},
+    };
+    QMenu *file = Cases(window_.get())->fileMenu();
+    for (const auto &[name, text, shortcut] : entries) {
+        auto *action = Find<QAction>(Cases(window_.get())->menuBar(), name);
+        QCOMPARE(action->text(), text);
+        QCOMPARE(action->shortcut(), shortcut);
+        QVERIFY(file->actions().contains(action));
+    }
+    // The preview paints the sheet into its pages; cancelled dialogs change nothing.
+    type(At45);
+    recorder_->clear();
+    int pages = 0;
+    const runtime::SheetDialogFunction previous =
+        runtime::SetSheetDialogFunction([&pages](QDialog &dialog) {
+            if (auto *preview = qobject_cast<QPrintPreviewDialog *>(&dialog)) {
+                preview->show();
+                QApplication::processEvents();
+                pages = preview->findChild<QPrintPreviewWidget *>()->pageCount();
+            }
+            return int(QDialog::Rejected);
+        });
+    for (const char *name : {"sheetInfo", "sheetPreview", "sheetPrint"})
+        formtest::Trigger(window_.get(), name);
+    runtime::SetSheetDialogFunction(previous);
+    QCOMPARE(pages, 3);
+    QCOMPARE(recorder_->messages.size(), 0);
+    QCOMPARE(runtime::SheetController::Of(window_.get())->title().toJson(),
+             runtime::SheetTitle().toJson());
 }
 
 void HarnockSheetTest::formulasAgreeWithResults_data() {
