@@ -1,5 +1,6 @@
 #include "ui/sectionpicture.h"
 
+#include "runtime/ui/drawing.h"
 #include "runtime/ui/formwidgets.h"
 
 #include <QLabel>
@@ -28,32 +29,17 @@ constexpr double WebLineY = 240;        // dimension lines of T3, across the web
 const QColor PlateColor(196, 208, 224);
 const QColor DimensionColor(0, 0, 160);
 
-void arrowHead(QPainter &painter, QPointF tip, QPointF from) {
-    const QPointF direction = (tip - from) / std::hypot(tip.x() - from.x(), tip.y() - from.y());
-    const QPointF normal(-direction.y(), direction.x());
-    const double length = 7, halfWidth = 2.5;
-    QPainterPath head;
-    head.moveTo(tip);
-    head.lineTo(tip - direction * length + normal * halfWidth);
-    head.lineTo(tip - direction * length - normal * halfWidth);
-    head.closeSubpath();
-    painter.fillPath(head, painter.pen().color());
-}
+// The arrowheads of the section's dimensions.
+constexpr runtime::ArrowSize DimensionArrow{7, 2.5};
 
 // A dimension between a and b with arrows pointing at both ends from inside.
 void innerDimension(QPainter &painter, QPointF a, QPointF b) {
-    painter.drawLine(a, b);
-    arrowHead(painter, a, b);
-    arrowHead(painter, b, a);
+    runtime::DrawDimensionLine(painter, a, b, DimensionArrow);
 }
 
 // A dimension of a thin plate: the arrows come from outside and point at the two faces.
 void outerDimension(QPainter &painter, QPointF a, QPointF b) {
-    const QPointF direction = (b - a) / std::hypot(b.x() - a.x(), b.y() - a.y());
-    const QPointF start = a - direction * 18, end = b + direction * 18;
-    painter.drawLine(start, end);
-    arrowHead(painter, a, start);
-    arrowHead(painter, b, end);
+    runtime::DrawOuterDimension(painter, a, b, 18, DimensionArrow);
 }
 
 void drawSketch(QPainter &painter) {

@@ -1,5 +1,7 @@
 #include "ui/sectionsketch.h"
 
+#include "runtime/ui/drawing.h"
+
 #include <QPainter>
 #include <QPainterPath>
 
@@ -15,20 +17,10 @@ constexpr double arrowLength = 5;
 constexpr double arrowHalfWidth = 1.8;
 constexpr double letterHeight = 11;
 
+// An arrowhead at tip, pointing away from towards (along the line from towards to tip).
 void drawArrowHead(QPainter &painter, const QPointF &tip, const QPointF &towards) {
-    const QPointF direction = towards - tip;
-    const double length = std::hypot(direction.x(), direction.y());
-    if (length == 0)
-        return;
-    const QPointF along = direction / length;
-    const QPointF across(-along.y(), along.x());
-    const QPointF base = tip + along * arrowLength;
-    QPainterPath head;
-    head.moveTo(tip);
-    head.lineTo(base + across * arrowHalfWidth);
-    head.lineTo(base - across * arrowHalfWidth);
-    head.closeSubpath();
-    painter.fillPath(head, painter.pen().color());
+    runtime::FillArrowHead(painter, tip, tip - towards, {arrowLength, arrowHalfWidth, true},
+                           painter.pen().color());
 }
 
 } // namespace
@@ -62,9 +54,7 @@ void SectionSketch::drawPlate(QPainter &painter, const QRectF &plate) {
 void SectionSketch::drawDimension(QPainter &painter, const QPointF &from, const QPointF &to,
                                   const QString &letter, const QPointF &letterOffset) {
     painter.setPen(QPen(dimensionColor, 0.7));
-    painter.drawLine(from, to);
-    drawArrowHead(painter, from, to);
-    drawArrowHead(painter, to, from);
+    runtime::DrawDimensionLine(painter, from, to, {arrowLength, arrowHalfWidth, true});
     drawLetter(painter, (from + to) / 2 + letterOffset, letter);
 }
 

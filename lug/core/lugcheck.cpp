@@ -13,6 +13,7 @@ using runtime::ErrorKind;
 using runtime::Power;
 using runtime::RuntimeError;
 using runtime::SquareRoot;
+using runtime::Substitute;
 
 // π as the hand calculation takes it; with it a force at 90° keeps a small component Hz.
 constexpr double Pi = 3.14;
@@ -22,48 +23,116 @@ void Require(bool condition, ErrorKind kind, const char *cause) {
         throw RuntimeError(kind, cause);
 }
 
+const std::string Kilonewton = "kN";
+const std::string Stress = "N/mm²";
+
+// A stress compared with the allowable stress [σ] of the plate.
+runtime::StepCheck againstAllowable(double stress, double allowable) {
+    return {.allowable = allowable, .allowableSymbol = "[σ]", .passes = stress <= allowable};
+}
+
 void CheckSections(const LugInputs &lug, LugCheck &check) {
     LugStresses &s = check.stresses;
+    const double F = lug.force;
+    const double theta = lug.angle;
+    const double L = lug.baseLength;
     const double delta = lug.thickness;
     const double sigma = lug.allowable;
     const double r = lug.holeRadius;
     const double bigR = lug.topRadius;
 
-    s.designForce = Checked(9.8 * (1.1 * lug.force));
-    const double angle = Checked(lug.angle * Pi / 180);
-    s.vertical = Checked(s.designForce * std::sin(angle));
-    s.horizontal = Checked(s.designForce * std::cos(angle));
+    s.designForce = check.add({"Fd",
+                               "设计载荷",
+                               "9.8×1.1×F",
+                               Substitute("9.8×1.1×%1", {F}),
+                               Checked(9.8 * (1.1 * F)),
+                               Kilonewton,
+                               {}});
+    const double Fd = s.designForce;
+    const double a = check.add({"a",
+                                "受力角（弧度）",
+                                "θ×3.14/180",
+                                Substitute("%1×3.14/180", {theta}),
+                                Checked(theta * Pi / 180),
+                                "rad",
+                                {}});
+    s.vertical = check.add({"V",
+                            "垂直于底部的分力",
+                            "Fd×sin(a)",
+                            Substitute("%1×sin(%2)", {Fd, a}),
+                            Checked(Fd * std::sin(a)),
+                            Kilonewton,
+                            {}});
+    s.horizontal = check.add({"Hz",
+                              "沿底部的分力",
+                              "Fd×cos(a)",
+                              Substitute("%1×cos(%2)", {Fd, a}),
+                              Checked(Fd * std::cos(a)),
+                              Kilonewton,
+                              {}});
+    const double V = s.vertical;
+    const double Hz = s.horizontal;
 
     // The plate thickness enters every section, and its root the weld size.
     Require(delta != 0, ErrorKind::DivisionByZero, "吊耳板厚度δ为0，无法验算！");
     Require(delta > 0, ErrorKind::InvalidCall, "吊耳板厚度δ为负值，无法验算！");
-    Require(lug.baseLength != 0, ErrorKind::DivisionByZero, "吊耳底部L为0，无法验算！");
-    s.base = Divide(1000 * s.vertical, Checked(delta * lug.baseLength));
-    check.verdicts.push_back(s.base <= sigma ? SectionSafe : "此截面强度不足!!!");
+    Require(L != 0, ErrorKind::DivisionByZero, "吊耳底部L为0，无法验算！");
+    s.base = Divide(1000 * V, Checked(delta * L));
+    check.add({"σ1", "断面A1－B1应力", "1000×V/(δ×L)", Substitute("1000×%1/(%2×%3)", {V, delta, L}),
+               s.base, Stress, againstAllowable(s.base, sigma)});
+    check.partsSafe.push_back(s.base <= sigma);
 
+    check.add({"r", "开孔半径", "2r/2", Substitute("%1/2", {2 * r}), r, "mm", {}});
     Require(bigR - r != 0, ErrorKind::DivisionByZero,
             "上端圆角半径R等于开孔半径r，断面A2－B2无材料，无法验算！");
-    s.besideHole = Divide(1000 * s.vertical, Checked(delta * 2 * (bigR - r)));
-    check.verdicts.push_back(s.besideHole <= sigma ? SectionSafe
-                                                   : "此截面强度不足!!!,可考虑加垫板");
+    s.besideHole = Divide(1000 * V, Checked(delta * 2 * (bigR - r)));
+    check.add({"σ2", "断面A2－B2应力", "1000×V/(δ×2×(R−r))",
+               Substitute("1000×%1/(%2×2×(%3−%4))", {V, delta, bigR, r}), s.besideHole, Stress,
+               againstAllowable(s.besideHole, sigma)});
+    check.partsSafe.push_back(s.besideHole <= sigma);
 
     Require(r != 0, ErrorKind::DivisionByZero, "开孔直径(2r)为0，无法计算孔壁承压应力！");
-    s.bearing = Divide(1000 * s.designForce, Checked(delta * 2 * r));
+    s.bearing = Divide(1000 * Fd, Checked(delta * 2 * r));
+    check.add({"σc", "孔壁承压应力", "1000×Fd/(δ×2×r)",
+               Substitute("1000×%1/(%2×2×%3)", {Fd, delta, r}), s.bearing, Stress,
+               againstAllowable(s.bearing, sigma)});
     const double radiiDifference = Checked(Power(bigR, 2) - Power(r, 2));
     Require(radiiDifference != 0, ErrorKind::DivisionByZero, "R²－r²为0，无法计算孔边应力！");
     s.holeEdge = Divide(Checked(s.bearing * (Power(r, 2) + Power(bigR, 2))), radiiDifference);
-    check.verdicts.push_back(s.holeEdge <= sigma && s.bearing <= sigma
-                                 ? SectionSafe
-                                 : "此截面强度不足!!!,可考虑两侧加垫板重新验算");
+    check.add({"σL", "孔边应力", "σc×(r²+R²)/(R²−r²)",
+               Substitute("%1×(%2²+%3²)/(%3²−%2²)", {s.bearing, r, bigR}), s.holeEdge, Stress,
+               againstAllowable(s.holeEdge, sigma)});
+    check.partsSafe.push_back(s.holeEdge <= sigma && s.bearing <= sigma);
 
     // Two fillet welds of length L − 10 along the base, throat 0.7 times the weld size.
-    const double weldLength = lug.baseLength - 10;
+    const double weldLength = L - 10;
     Require(weldLength != 0, ErrorKind::DivisionByZero,
             "吊耳底部L为10mm，焊缝计算长度L－10为0，无法验算焊缝！");
-    s.weldNormalPlate = Divide(1000 * s.vertical, Checked(0.7 * delta * 2 * weldLength));
+    s.weldNormalPlate = Divide(1000 * V, Checked(0.7 * delta * 2 * weldLength));
+    check.add({"σfa",
+               "焊缝正应力（焊脚δ）",
+               "1000×V/(0.7×δ×2×(L−10))",
+               Substitute("1000×%1/(0.7×%2×2×(%3−10))", {V, delta, L}),
+               s.weldNormalPlate,
+               Stress,
+               {}});
     const double smallWeld = Checked(0.7 * 1.5 * SquareRoot(delta) * 2 * weldLength);
-    s.weldNormal = Divide(1000 * s.vertical, smallWeld);
-    s.weldShear = Divide(1000 * s.horizontal, smallWeld);
+    s.weldNormal = Divide(1000 * V, smallWeld);
+    check.add({"σfb",
+               "焊缝正应力（焊脚1.5√δ）",
+               "1000×V/(0.7×1.5×√δ×2×(L−10))",
+               Substitute("1000×%1/(0.7×1.5×√%2×2×(%3−10))", {V, delta, L}),
+               s.weldNormal,
+               Stress,
+               {}});
+    s.weldShear = Divide(1000 * Hz, smallWeld);
+    check.add({"τf",
+               "焊缝剪应力",
+               "1000×Hz/(0.7×1.5×√δ×2×(L−10))",
+               Substitute("1000×%1/(0.7×1.5×√%2×2×(%3−10))", {Hz, delta, L}),
+               s.weldShear,
+               Stress,
+               {}});
     // The shear that goes with σfb was kept in single precision by the hand calculation.
     double shear = s.weldShear;
     if (s.weldNormalPlate - s.weldNormal >= 0) {
@@ -72,15 +141,23 @@ void CheckSections(const LugInputs &lug, LugCheck &check) {
         s.weldGoverning = s.weldNormal;
         shear = runtime::ToSingle(s.weldShear);
     }
+    check.add({"σf",
+               "焊缝计算正应力",
+               "max(σfa, σfb)",
+               Substitute("max(%1, %2)", {s.weldNormalPlate, s.weldNormal}),
+               s.weldGoverning,
+               Stress,
+               {}});
     s.weldCombined = SquareRoot(Checked(Power(shear, 2) + Power(s.weldGoverning, 2)));
-    check.verdicts.push_back(s.weldCombined <= sigma ? "经校核,焊缝安全可靠."
-                                                     : "焊缝强度不足!!!,请重新设计");
+    check.add({"σw", "焊缝折算应力", "√(τf²+σf²)",
+               Substitute("√(%1²+%2²)", {shear, s.weldGoverning}), s.weldCombined, Stress,
+               againstAllowable(s.weldCombined, sigma)});
+    check.partsSafe.push_back(s.weldCombined <= sigma);
 
     // The conclusion is strict and takes σf alone, so a stress equal to [σ] passes its
     // section but not the lug.
-    const bool safe = sigma - s.base > 0 && sigma - s.besideHole > 0 && sigma - s.bearing > 0 &&
-                      sigma - s.holeEdge > 0 && sigma - s.weldGoverning > 0;
-    check.conclusion = safe ? "经校核,安全可靠." : "不安全!!!,请重新设计";
+    check.safe = sigma - s.base > 0 && sigma - s.besideHole > 0 && sigma - s.bearing > 0 &&
+                 sigma - s.holeEdge > 0 && sigma - s.weldGoverning > 0;
 }
 
 } // namespace
@@ -94,7 +171,7 @@ LugCheck CheckLug(const LugInputs &lug) {
     try {
         CheckSections(lug, check);
     } catch (const RuntimeError &error) {
-        check.conclusion.clear();
+        check.safe.reset();
         check.stop = error;
     }
     return check;

@@ -1,10 +1,8 @@
 #pragma once
 
-#include "runtime/core/runtimeerror.h"
+#include "runtime/core/calculation.h"
 
 #include <optional>
-#include <string>
-#include <string_view>
 #include <vector>
 
 // Strength check of a welded plate lifting lug: a plate of thickness δ on a base of length L,
@@ -43,17 +41,19 @@ struct LugStresses {
     double weldCombined = 0;    // √(τf² + σf²)
 };
 
-inline const std::string SectionSafe = "此截面安全";
-inline const std::string ClosingAdvice = "吊耳很重要,请慎重设计选用";
+// The lug's parts in the order of the check.
+enum class LugPart { Base, BesideHole, Hole, Weld };
+constexpr int LugPartCount = 4;
 
-struct LugCheck {
+// The check as the hand calculation goes: the steps from the design force to the combined
+// weld stress (symbols Fd, a, V, Hz, σ1, r, σ2, σc, σL, σfa, σfb, τf, σf, σw), each stress that
+// is compared with [σ] carrying its check; the stresses by name; and the verdicts.
+struct LugCheck : runtime::CalculationOutcome {
     LugStresses stresses;
-    // Verdicts of A1–B1, A2–B2, A3–B3 and the weld, as far as the check got.
-    std::vector<std::string> verdicts;
-    std::string conclusion; // empty when the check stopped
-    // The cause the check stopped on: a zero divisor, a plate thickness that is not positive,
-    // or an overflow. The verdicts before it stand; none is given after it.
-    std::optional<runtime::RuntimeError> stop;
+    // Whether A1–B1, A2–B2, A3–B3 and the weld hold, as far as the check got.
+    std::vector<bool> partsSafe;
+    // The lug as a whole: every stress strictly below [σ]; none when the check stopped.
+    std::optional<bool> safe;
 };
 
 LugCheck CheckLug(const LugInputs &lug);

@@ -1,12 +1,14 @@
 #include "ui/lugcheckwindow.h"
 
 #include "core/lugcheck.h"
+#include "runtime/ui/calcsheet.h"
 #include "runtime/ui/casecontroller.h"
 #include "runtime/ui/formwidgets.h"
 #include "runtime/ui/handlers.h"
 #include "runtime/ui/message.h"
 #include "ui/lugfields.h"
 #include "ui/lugpicture.h"
+#include "ui/lugsheet.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -14,7 +16,6 @@
 #include <QPushButton>
 
 using runtime::AddLabel;
-using runtime::ToQt;
 
 namespace lug {
 
@@ -25,8 +26,9 @@ LugCheckWindow::LugCheckWindow(QWidget *parent) : QWidget(parent) {
     createWidgets();
     createConnections();
     setFixedSize(760, 484);
-    new runtime::CaseController(this, *fields_,
-                                {"harnock", "harnock", "板式吊耳各断面强度及底部焊缝验算"});
+    auto *cases = new runtime::CaseController(
+        this, *fields_, {"harnock", "harnock", "板式吊耳各断面强度及底部焊缝验算"});
+    new runtime::SheetController(cases, [this] { return LugSheet(*fields_); });
 }
 
 LugCheckWindow::~LugCheckWindow() = default;
@@ -67,25 +69,15 @@ void LugCheckWindow::check() {
     // Verdicts are written as the check reaches them; one that stops leaves the sections after
     // it as the window opened, so that no verdict of an earlier lug stands beside new ones.
     fields_->resetResults();
-    LugInputs lug;
-    lug.force = fields_->number(field::Force);
-    lug.angle = fields_->number(field::Angle);
-    lug.baseLength = fields_->number(field::BaseLength);
-    lug.topRadius = fields_->number(field::TopRadius);
-    lug.thickness = fields_->number(field::Thickness);
-    lug.allowable = fields_->number(field::Allowable);
-    lug.holeRadius = HoleRadius(fields_->number(field::HoleDiameter));
-    const LugCheck result = CheckLug(lug);
-
-    const QStringList verdictFields{field::BaseVerdict, field::BesideHoleVerdict,
-                                    field::HoleVerdict, field::WeldVerdict};
-    for (std::size_t i = 0; i < result.verdicts.size(); ++i)
-        fields_->setText(verdictFields[static_cast<qsizetype>(i)], ToQt(result.verdicts[i]));
+    const LugCheck result = CheckLug(ReadLug(*fields_));
+    for (std::size_t i = 0; i < result.partsSafe.size(); ++i)
+        fields_->setText(PartVerdictFields()[static_cast<qsizetype>(i)],
+                         PartVerdictText(static_cast<LugPart>(i), result.partsSafe[i]));
     if (result.stop)
         throw *result.stop;
 
-    fields_->setText(field::Conclusion, ToQt(result.conclusion));
-    runtime::ShowMessage(ToQt(ClosingAdvice));
+    fields_->setText(field::Conclusion, ConclusionText(*result.safe));
+    runtime::ShowMessage(ClosingAdviceText());
     fields_->clear(field::Conclusion);
 }
 

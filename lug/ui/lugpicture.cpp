@@ -1,5 +1,7 @@
 #include "ui/lugpicture.h"
 
+#include "runtime/ui/drawing.h"
+
 #include <QPainter>
 #include <QPainterPath>
 
@@ -11,14 +13,15 @@ namespace {
 const QColor DimensionColor(0, 0, 160);
 const QColor SectionColor(200, 0, 0);
 
+// The pull's and the radii's arrowheads: 9 px sides spread 18° from the shaft, outlined.
 void drawArrowHead(QPainter &painter, QPointF tip, double towardsAngle) {
     // towardsAngle: direction the arrow points, degrees counter-clockwise from +x.
-    const QLineF back1 = QLineF::fromPolar(9, towardsAngle + 180 + 18);
-    const QLineF back2 = QLineF::fromPolar(9, towardsAngle + 180 - 18);
+    const double spread = 18 * std::numbers::pi / 180;
+    const QLineF direction = QLineF::fromPolar(1, towardsAngle);
     painter.save();
     painter.setBrush(painter.pen().color());
-    painter.drawPolygon(QPolygonF{tip, tip + QPointF(back1.dx(), back1.dy()),
-                                  tip + QPointF(back2.dx(), back2.dy())});
+    painter.drawPolygon(runtime::ArrowHead(tip, QPointF(direction.dx(), direction.dy()),
+                                           {9 * std::cos(spread), 9 * std::sin(spread)}));
     painter.restore();
 }
 
@@ -36,13 +39,20 @@ LugPicture::LugPicture(QWidget *parent) : QWidget(parent) {
 
 void LugPicture::paintEvent(QPaintEvent *) {
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillRect(rect(), Qt::white);
-    painter.setPen(QPen(Qt::gray, 1));
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    QFont labels = painter.font();
+    labels.setPointSizeF(9);
+    PaintLugPicture(painter, labels, size());
+}
 
-    const double w = width();
-    const double h = height();
+void PaintLugPicture(QPainter &painter, const QFont &labels, const QSizeF &size) {
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRect area(QPoint(0, 0), size.toSize());
+    painter.fillRect(area, Qt::white);
+    painter.setPen(QPen(Qt::gray, 1));
+    painter.drawRect(area.adjusted(0, 0, -1, -1));
+
+    const double w = size.width();
+    const double h = size.height();
     const double scale = std::min(w / 380, h / 300);
     const double baseY = h * 0.82;
     const double centreX = w * 0.40;
@@ -81,8 +91,7 @@ void LugPicture::paintEvent(QPaintEvent *) {
     painter.drawPolygon(QPolygonF{b1, b1 + QPointF(weld, 0), b1 + QPointF(-weld * 0.3, -weld)});
     painter.setBrush(Qt::NoBrush);
 
-    QFont font = painter.font();
-    font.setPointSizeF(9);
+    QFont font = labels;
     painter.setFont(font);
 
     // Sections, dash-dotted in red.

@@ -1,8 +1,19 @@
 #pragma once
 
+#include <QFont>
+#include <QSizeF>
 #include <QWidget>
 
+class QPainter;
+
 namespace lug {
+
+// The size the window shows the lug at.
+const QSizeF LugPictureSize(388, 300);
+
+// Draws the lug into a rectangle of size at the origin, its letters in labels; the window and
+// the calculation sheet draw it alike.
+void PaintLugPicture(QPainter &painter, const QFont &labels, const QSizeF &size = LugPictureSize);
 
 // The lug as the engineer dimensions it: the base A1–B1 of length L welded down, the
 // horizontal section A2–B2 through the hole centre, the vertical section A3–B3 above the hole,

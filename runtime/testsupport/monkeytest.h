@@ -4,6 +4,7 @@
 // zero, negative, beyond any range), lists and options picked, buttons pressed, in any order.
 // Whatever the engineer types, a program must never end, hang or show an undefined value.
 
+#include "runtime/ui/calcsheet.h"
 #include "runtime/ui/filedialogs.h"
 #include "runtime/ui/message.h"
 
@@ -12,6 +13,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -58,6 +60,8 @@ inline MonkeyReport RunMonkey(QWidget *mainWindow, const QStringList &untouched,
         [](const QString &, const QStringList &answers, const QString &) {
             return static_cast<int>(answers.size()) - 1;
         });
+    const runtime::SheetDialogFunction previousSheetDialogs =
+        runtime::SetSheetDialogFunction([](QDialog &) { return int(QDialog::Rejected); });
     QRandomGenerator random(seed);
     auto pick = [&random](const auto &list) { return list[random.bounded(list.size())]; };
     const QStringList &entries = AbsurdEntries();
@@ -138,6 +142,7 @@ inline MonkeyReport RunMonkey(QWidget *mainWindow, const QStringList &untouched,
     runtime::SetMessageFunction(previous);
     runtime::SetFileDialogFunction(previousDialogs);
     runtime::SetQuestionFunction(previousQuestions);
+    runtime::SetSheetDialogFunction(previousSheetDialogs);
     return report;
 }
 

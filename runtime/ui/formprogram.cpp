@@ -1,5 +1,6 @@
 #include "runtime/ui/formprogram.h"
 
+#include "runtime/ui/calcsheet.h"
 #include "runtime/ui/casecontroller.h"
 #include "runtime/ui/desktop.h"
 #include "runtime/ui/filedialogs.h"
@@ -10,6 +11,7 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QDialog>
 #include <QFileInfo>
 #include <QWidget>
 
@@ -38,6 +40,8 @@ QStringList withPathsAsFiles(const QStringList &arguments) {
             onlyFiles = true;
         else if (onlyFiles || !argument.startsWith(u'-') || QFileInfo::exists(argument))
             files << argument;
+        else if (argument == QStringLiteral("--sheet") && i + 1 < arguments.size())
+            options << argument << arguments[++i]; // the option and the file it names
         else
             options << argument;
     }
@@ -48,6 +52,7 @@ QStringList withPathsAsFiles(const QStringList &arguments) {
 // a double click on a case in the file manager runs). The batch options join here.
 struct FormCommandLine {
     QString caseFile;
+    QString sheet; // --sheet OUT: the case's calculation sheet written to OUT
 };
 
 FormCommandLine readCommandLine(const QString &programName) {
@@ -59,6 +64,11 @@ FormCommandLine readCommandLine(const QString &programName) {
     parser.addPositionalArgument(QStringLiteral("FILE"),
                                  QStringLiteral("要打开的算例 / the case to open"),
                                  QStringLiteral("[FILE]"));
+    const QCommandLineOption sheet(
+        QStringLiteral("sheet"),
+        QStringLiteral("把算例的计算书写入 OUT（.pdf 或 .odt）后退出 / writes the sheet"),
+        QStringLiteral("OUT"));
+    parser.addOption(sheet);
     parser.process(withPathsAsFiles(QCoreApplication::arguments()));
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1) {
@@ -68,7 +78,7 @@ FormCommandLine readCommandLine(const QString &programName) {
             stderr);
         std::exit(2);
     }
-    return {files.value(0)};
+    return {files.value(0), parser.value(sheet)};
 }
 
 // The window that shows what the program opened with: the main window, or, in a program of
@@ -86,6 +96,7 @@ QWidget *shownWindow(QWidget *mainWindow) {
 
 int RunFormProgram(int &argc, char **argv, const char *programName,
                    const std::function<QWidget *()> &makeMainWindow) {
+    PrepareSheetCommand(argc, argv);
     GuardedApplication application(argc, argv);
     QApplication::setApplicationName(QString::fromUtf8(programName));
     QApplication::setApplicationVersion(SuiteVersion());
@@ -101,9 +112,12 @@ int RunFormProgram(int &argc, char **argv, const char *programName,
         });
         SetFileDialogFunction([](FileDialogMode, QWidget *, const QString &, const QString &,
                                  const QString &) { return QString(); });
+        SetSheetDialogFunction([](QDialog &) { return int(QDialog::Rejected); });
     }
 
     QWidget *mainWindow = makeMainWindow();
+    if (!commandLine.sheet.isEmpty())
+        return RunSheetCommand(mainWindow, commandLine.caseFile, commandLine.sheet);
     mainWindow->setAttribute(Qt::WA_DeleteOnClose);
     mainWindow->show();
     if (CaseController *cases = CaseController::Of(mainWindow);

@@ -1,10 +1,13 @@
 #include "ui/myapp.h"
 
+#include "core/sectionfile.h"
 #include "core/sectionproperties.h"
+#include "runtime/ui/calcsheet.h"
 #include "runtime/ui/desktop.h"
 #include "runtime/ui/formprogram.h"
 #include "runtime/ui/formwidgets.h"
 #include "runtime/ui/message.h"
+#include "runtime/ui/savefile.h"
 #include "runtime/ui/startuphooks.h"
 #include "ui/appdialogs.h"
 #include "ui/currentsection.h"
@@ -25,6 +28,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <cstdio>
 #include <cstdlib>
 #include <unistd.h>
 
@@ -82,6 +86,10 @@ CommandLineInfo CommandLineInfo::Parse(const QStringList &arguments) {
                 info.action = FilePrint;
             else if (name == QLatin1String("pt"))
                 info.action = FilePrintTo;
+            else if (name == QLatin1String("-sheet") && index + 1 < arguments.size()) {
+                info.action = FileSheet;
+                info.sheetName = arguments[++index];
+            }
             continue;
         }
         if (info.fileName.isEmpty()) {
@@ -92,7 +100,7 @@ CommandLineInfo CommandLineInfo::Parse(const QStringList &arguments) {
             info.printerName = argument;
         }
     }
-    if (info.fileName.isEmpty())
+    if (info.fileName.isEmpty() && info.action != FileSheet)
         info.action = FileNew;
     return info;
 }
@@ -144,7 +152,25 @@ int CMyApp::ProcessShellCommand(const CommandLineInfo &info) {
     return EXIT_SUCCESS;
 }
 
+// `fenwold FILE.xyz --sheet OUT.pdf`: the report page of the file, without a window; 0, or 2
+// with the cause in one line.
+int writeReportSheet(const CommandLineInfo &info) {
+    sections::SectionRecord record;
+    QString cause;
+    if (info.fileName.isEmpty())
+        cause = QStringLiteral("没有给出截面文件 / no section file given");
+    else if (!sections::ReadSectionFile(QFile::encodeName(info.fileName).toStdString(), record))
+        cause = QStringLiteral("无法打开截面文件“%1”").arg(info.fileName);
+    else
+        cause = runtime::SaveFile(info.sheetName, ReportPdf(record));
+    if (cause.isEmpty())
+        return EXIT_SUCCESS;
+    std::fputs(qPrintable(QStringLiteral("fenwold：") + cause + QLatin1Char('\n')), stderr);
+    return 2;
+}
+
 int RunFenwold(int &argc, char **argv) {
+    runtime::PrepareSheetCommand(argc, argv);
     runtime::GuardedApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("fenwold"));
     QApplication::setOrganizationName(SettingsOrganization());
@@ -153,6 +179,9 @@ int RunFenwold(int &argc, char **argv) {
 
     const QString snapshot = qEnvironmentVariable("CRANE_SNAPSHOT");
     const QString reportSnapshot = qEnvironmentVariable("CRANE_SNAPSHOT_REPORT");
+    if (const CommandLineInfo info = CommandLineInfo::Parse(CommandLineArguments(argc, argv));
+        info.action == CommandLineInfo::FileSheet)
+        return writeReportSheet(info);
     CMyApp app(CommandLineArguments(argc, argv));
     if (!snapshot.isEmpty() || !reportSnapshot.isEmpty()) {
         // a rolled I-beam I40-like section, for the gallery picture

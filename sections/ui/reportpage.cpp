@@ -1,5 +1,8 @@
 #include "ui/reportpage.h"
 
+#include <QBuffer>
+#include <QPdfWriter>
+
 #include "runtime/ui/suitefaces.h"
 #include "ui/sectionpictures.h"
 
@@ -235,6 +238,22 @@ void DrawReportPage(QPainter &painter, const SectionRecord &record, const QSize 
     if (isShape(record.shape))
         DrawShapePicture(painter, record.shape, QRectF(ReportPictureRect));
     painter.restore();
+}
+
+QByteArray ReportPdf(const sections::SectionRecord &record) {
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setResolution(600);
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+        writer.setCreator(QStringLiteral("fenwold"));
+        writer.setTitle(QStringLiteral("截面外形尺寸及特性计算结果"));
+        QPainter painter(&writer);
+        DrawReportPage(painter, record, QSize(writer.width(), writer.height()));
+    }
+    return buffer.data();
 }
 
 } // namespace fenwold

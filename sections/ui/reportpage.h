@@ -2,6 +2,7 @@
 
 #include "core/sectionrecord.h"
 
+#include <QByteArray>
 #include <QFont>
 #include <QList>
 #include <QPoint>
@@ -44,5 +45,8 @@ qreal ReportScale(const QSize &deviceSize);
 // the painter's origin.
 void DrawReportPage(QPainter &painter, const sections::SectionRecord &record,
                     const QSize &deviceSize);
+
+// The page as a one-page A4 PDF, fonts embedded, the drawing it prints.
+QByteArray ReportPdf(const sections::SectionRecord &record);
 
 } // namespace fenwold

@@ -1,5 +1,6 @@
 #include "ui/sectionpictures.h"
 
+#include "runtime/ui/drawing.h"
 #include "runtime/ui/formwidgets.h"
 
 #include <QPainter>
@@ -141,10 +142,8 @@ private:
     }
     void arrow(QPointF tip, QPointF direction) {
         // direction points from the tip back along the line
-        QPointF normal(-direction.y(), direction.x());
-        QPolygonF head{tip, tip + direction * 5 + normal * 1.8, tip + direction * 5 - normal * 1.8};
         painter_.setPen(Qt::NoPen);
-        painter_.drawPolygon(head);
+        painter_.drawPolygon(runtime::ArrowHead(tip, -direction, {5, 1.8, true}));
         painter_.setPen(QPen(DimensionInk, 0.7));
     }
 

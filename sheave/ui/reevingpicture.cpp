@@ -1,6 +1,7 @@
 #include "ui/reevingpicture.h"
 
 #include "core/sheavelayout.h"
+#include "runtime/ui/drawing.h"
 
 #include <QPaintEvent>
 #include <QPainter>
@@ -192,14 +193,9 @@ void drawSymbol(QPainter &painter, const QPointF &at, const QString &letter,
 }
 
 void drawArrowHead(QPainter &painter, const QPointF &tip, const QPointF &direction) {
-    const double length = std::hypot(direction.x(), direction.y());
-    const QPointF u = direction / length;
-    const QPointF v(-u.y(), u.x());
-    const QPointF back = tip - 7 * u;
-    const QPointF head[] = {tip, back + 2.2 * v, back - 2.2 * v};
     painter.setPen(Qt::NoPen);
     painter.setBrush(dimensionColour);
-    painter.drawPolygon(head, 3);
+    painter.drawPolygon(runtime::ArrowHead(tip, direction, {7, 2.2}));
     painter.setBrush(Qt::NoBrush);
 }
 
