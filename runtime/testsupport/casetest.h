@@ -257,6 +257,7 @@ protected:
     }
     void startTest() {
         QSettings("cranecalc", program_).clear();
+        // Made before the window, it takes what the window says as it opens.
         recorder_ = std::make_unique<MessageRecorder>();
         window_ = newWindow();
     }
