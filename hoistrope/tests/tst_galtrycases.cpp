@@ -100,11 +100,7 @@ void GaltryCasesTest::roundTrip() {
 
 void GaltryCasesTest::openedFromTheCommandLine() {
     const QString saved = savedLift("lift.galtry", window_.get());
-    auto fresh = openedWindow(saved);
-    const QImage expected =
-        formtest::PictureOfWindow(fresh.get(), Find<QComboBox>(fresh.get(), "klqd"));
-    const QString problem =
-        formtest::CommandLinePictureProblem(GALTRY_PROGRAM, saved, folder_.path(), expected);
+    const QString problem = commandLineProblem(GALTRY_PROGRAM, saved, "klqd");
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
 }
 

@@ -68,11 +68,7 @@ void IbbrinCasesTest::roundTrip() {
 
 void IbbrinCasesTest::openedFromTheCommandLine() {
     const QString saved = savedRope("rope.ibbrin", window_.get());
-    auto fresh = openedWindow(saved);
-    const QImage expected =
-        formtest::PictureOfWindow(fresh.get(), Find<QLineEdit>(fresh.get(), "NT(0)"));
-    const QString problem =
-        formtest::CommandLinePictureProblem(IBBRIN_PROGRAM, saved, folder_.path(), expected);
+    const QString problem = commandLineProblem(IBBRIN_PROGRAM, saved, "NT(0)");
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
 }
 

@@ -250,6 +250,15 @@ protected:
         return fresh;
     }
 
+    // What is wrong with the picture of program opening saved from its command line: "" when
+    // it is the picture of a window here that opened saved, with the focus in focused.
+    QString commandLineProblem(const QString &program, const QString &saved,
+                               const QString &focused) {
+        auto fresh = openedWindow(saved);
+        const QImage expected = PictureOfWindow(fresh.get(), Find<QWidget>(fresh.get(), focused));
+        return CommandLinePictureProblem(program, saved, folder_.path(), expected);
+    }
+
     void startTests() {
         QStandardPaths::setTestModeEnabled(true);
         QApplication::setFont(runtime::FormFont());

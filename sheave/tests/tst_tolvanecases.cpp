@@ -4,7 +4,6 @@
 
 #include <QGroupBox>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -143,11 +142,7 @@ void TolvaneCasesTest::roundTrip() {
 
 void TolvaneCasesTest::openedFromTheCommandLine() {
     const QString saved = reportedCase(window_.get(), "hoist.tolvane");
-    auto fresh = openedWindow(saved);
-    const QImage expected =
-        formtest::PictureOfWindow(fresh.get(), Find<QPlainTextEdit>(fresh.get(), "Text13"));
-    const QString problem =
-        formtest::CommandLinePictureProblem(TOLVANE_PROGRAM, saved, folder_.path(), expected);
+    const QString problem = commandLineProblem(TOLVANE_PROGRAM, saved, "Text13");
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
 }
 

@@ -107,12 +107,8 @@ void DunmoorCasesTest::openedFromTheCommandLine() {
     const QString saved = savedCase("motor.dunmoor", window_.get());
     // The clock of the status bar shows the program's fixed moment in both pictures.
     qputenv("CRANE_SNAPSHOT", folder_.filePath("unused.png").toUtf8());
-    auto fresh = openedWindow(saved);
-    const QImage expected =
-        formtest::PictureOfWindow(fresh.get(), Find<QComboBox>(fresh.get(), "Combo1"));
+    const QString problem = commandLineProblem(DUNMOOR_PROGRAM, saved, "Combo1");
     qunsetenv("CRANE_SNAPSHOT");
-    const QString problem =
-        formtest::CommandLinePictureProblem(DUNMOOR_PROGRAM, saved, folder_.path(), expected);
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
 }
 
