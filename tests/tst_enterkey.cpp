@@ -16,9 +16,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
-#include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPointer>
 #include <QTest>
 
@@ -77,29 +75,11 @@ void perform(const Steps &steps) {
     }
 }
 
-// Every named text the engineer reads in the shown windows, the status clock aside.
+// Every named text the engineer reads in the shown named windows, the status clock aside.
 QStringList screenTexts() {
-    QStringList texts;
-    for (QWidget *window : QApplication::topLevelWidgets()) {
-        if (!window->isVisible() || window->objectName().isEmpty())
-            continue;
-        texts << QStringLiteral("window ") + window->objectName();
-        for (QWidget *widget : window->findChildren<QWidget *>()) {
-            if (widget->objectName().isEmpty() || !widget->isVisibleTo(window))
-                continue;
-            QString text;
-            if (auto *field = qobject_cast<QLineEdit *>(widget))
-                text = field->text();
-            else if (auto *label = qobject_cast<QLabel *>(widget))
-                text = label->text();
-            else if (auto *box = qobject_cast<QPlainTextEdit *>(widget))
-                text = box->toPlainText();
-            else
-                continue;
-            texts << widget->objectName() + QLatin1Char('=') + text;
-        }
-    }
-    return texts;
+    return formtest::ShownTexts([](const QWidget *window, const QWidget *control) {
+        return !window->objectName().isEmpty() && !control->objectName().isEmpty();
+    });
 }
 
 void closeAllWindows() {

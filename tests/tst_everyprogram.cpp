@@ -21,9 +21,7 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -88,26 +86,9 @@ QStringList shownTexts(const QList<Step> &steps) {
     QStringList typed;
     for (const Step &step : steps)
         typed << step.control;
-    QStringList texts;
-    for (QWidget *window : QApplication::topLevelWidgets()) {
-        if (!window->isVisible())
-            continue;
-        for (QWidget *widget : window->findChildren<QWidget *>()) {
-            if (!widget->isVisibleTo(window) || onStatusBar(widget) ||
-                typed.contains(widget->objectName()))
-                continue;
-            QString text;
-            if (auto *field = qobject_cast<QLineEdit *>(widget))
-                text = field->text();
-            else if (auto *label = qobject_cast<QLabel *>(widget))
-                text = label->text();
-            else if (auto *box = qobject_cast<QPlainTextEdit *>(widget))
-                text = box->toPlainText();
-            else
-                continue;
-            texts << window->objectName() + "/" + widget->objectName() + "=" + text;
-        }
-    }
+    QStringList texts = formtest::ShownTexts([&](const QWidget *, const QWidget *control) {
+        return !onStatusBar(control) && !typed.contains(control->objectName());
+    });
     texts.sort();
     return texts;
 }

@@ -2,23 +2,16 @@
 #include "runtime/testsupport/casetest.h"
 #include "runtime/testsupport/formtest.h"
 #include "runtime/ui/casecontroller.h"
-#include "runtime/ui/formwidgets.h"
 #include "runtime/ui/message.h"
 #include "ui/inputwindow.h"
 #include "ui/programend.h"
 #include "ui/resultwindow.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QJsonDocument>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSettings>
-#include <QStandardPaths>
-#include <QTemporaryDir>
-
-#include <memory>
 
 using flowwindows::VisibleWindows;
 using flowwindows::Window;
@@ -81,12 +74,15 @@ QString ChangedCase(const QString &path, const QString &input, const QString &te
 
 } // namespace
 
-class ElsbrookCasesTest : public QObject {
+class ElsbrookCasesTest : public QObject, formtest::CaseFixture<elsbrook::InputWindow> {
     Q_OBJECT
+public:
+    ElsbrookCasesTest() : CaseFixture("elsbrook") {}
+
 private slots:
-    void initTestCase();
-    void init();
-    void cleanup();
+    void initTestCase() { startTests(); }
+    void init() { startTest(); }
+    void cleanup() { endTest(); }
     void tabFollowsReadingOrder_data();
     void tabFollowsReadingOrder();
     void roundTrip_data();
@@ -104,11 +100,6 @@ private slots:
     void refusals();
 
 private:
-    static std::unique_ptr<elsbrook::InputWindow> newWindow() {
-        auto window = std::make_unique<elsbrook::InputWindow>();
-        window->show();
-        return window;
-    }
     // A double-girder crane of 5 t, trolley 2 t, span 10 m, duty A4, on a 520 mm section with
     // 7 mm webs, taken as far as the window step and saved there as name.
     QString savedCase(elsbrook::InputWindow *input, const QString &step, const QString &name) {
@@ -138,30 +129,7 @@ private:
         for (const char *step : {"inputwin", "outputwin", "showform"})
             QTest::newRow(step) << QString(step);
     }
-
-    QTemporaryDir folder_;
-    std::unique_ptr<elsbrook::InputWindow> window_;
-    std::unique_ptr<formtest::MessageRecorder> recorder_;
 };
-
-void ElsbrookCasesTest::initTestCase() {
-    QStandardPaths::setTestModeEnabled(true);
-    QApplication::setFont(runtime::FormFont()); // the program's own, for its picture
-    QVERIFY(folder_.isValid());
-}
-
-void ElsbrookCasesTest::init() {
-    QSettings("cranecalc", "elsbrook").clear();
-    recorder_ = std::make_unique<formtest::MessageRecorder>();
-    window_ = newWindow();
-}
-
-void ElsbrookCasesTest::cleanup() {
-    formtest::QuestionAnswerer discard("不保存");
-    window_.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    recorder_.reset();
-}
 
 void ElsbrookCasesTest::tabFollowsReadingOrder_data() {
     QTest::addColumn<QString>("window");
@@ -177,7 +145,7 @@ void ElsbrookCasesTest::tabFollowsReadingOrder() {
     QFETCH(QStringList, inputs);
     QWidget *form = Window(window);
     QCOMPARE(formtest::Cases(form)->fields().inputNames(), inputs);
-    QCOMPARE(formtest::FocusOrder(form, inputs), formtest::ReadingOrder(form, inputs));
+    compareTabWithReading(form, inputs);
 }
 
 // Saved at each step of the flow, the case opens in a fresh program at that step, with the
@@ -362,30 +330,23 @@ void ElsbrookCasesTest::openedFromTheCommandLine() {
     TriggerWithFile(window_.get(), "caseOpen", saved);
     QWidget *shown = Window(step);
     const QImage expected = formtest::PictureOfWindow(shown, Find<QWidget>(shown, focused));
-    const QImage picture =
-        formtest::PictureOfProgramOpening(ELSBROOK_PROGRAM, saved, folder_.path());
-    QVERIFY(!picture.isNull());
-    const int differing = formtest::DifferingPixels(picture, expected);
-    QVERIFY2(differing < 100, qPrintable(QString::number(differing)));
+    const QString problem =
+        formtest::CommandLinePictureProblem(ELSBROOK_PROGRAM, saved, folder_.path(), expected);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
 }
 
 void ElsbrookCasesTest::refusals_data() {
-    QTest::addColumn<QString>("file");
-    QTest::addColumn<QString>("cause");
     formtest::MessageRecorder recorder;
     formtest::QuestionAnswerer discard("不保存");
     auto window = newWindow();
     const QString good = savedCase(window.get(), "outputwin", "good.elsbrook");
-    for (const formtest::BadCase &bad : formtest::WriteBadCases(folder_.path(), good))
-        QTest::newRow(qPrintable(bad.name)) << bad.path << bad.cause;
+    formtest::AddRefusalRows(folder_.path(), good);
 }
 
 void ElsbrookCasesTest::refusals() {
-    QFETCH(QString, file);
-    QFETCH(QString, cause);
     TypeInto(Find<QLineEdit>(window_.get(), "TextG"), "7");
     const QMap<QString, QString> before = FlowTexts();
-    const QString problem = formtest::RefusalProblem(window_.get(), file, cause, *recorder_);
+    const QString problem = refusalProblem();
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
     QCOMPARE(FlowTexts(), before);
     QCOMPARE(VisibleWindows(), QStringList{"inputwin"});

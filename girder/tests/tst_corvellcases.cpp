@@ -1,18 +1,11 @@
 #include "runtime/testsupport/casetest.h"
 #include "runtime/testsupport/formtest.h"
-#include "runtime/ui/formwidgets.h"
 #include "ui/mainwindow.h"
 
-#include <QApplication>
 #include <QJsonDocument>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSettings>
-#include <QStandardPaths>
 #include <QTabWidget>
-#include <QTemporaryDir>
-
-#include <memory>
 
 using formtest::Find;
 using formtest::TriggerWithFile;
@@ -35,12 +28,15 @@ QTabWidget *tabs(QWidget *window) {
 
 } // namespace
 
-class CorvellCasesTest : public QObject {
+class CorvellCasesTest : public QObject, formtest::CaseFixture<girder::MainWindow> {
     Q_OBJECT
+public:
+    CorvellCasesTest() : CaseFixture("corvell") {}
+
 private slots:
-    void initTestCase();
-    void init();
-    void cleanup();
+    void initTestCase() { startTests(); }
+    void init() { startTest(); }
+    void cleanup() { endTest(); }
     void tabFollowsReadingOrder_data();
     void tabFollowsReadingOrder();
     void roundTrip();
@@ -49,11 +45,6 @@ private slots:
     void refusals();
 
 private:
-    std::unique_ptr<girder::MainWindow> newWindow() {
-        auto window = std::make_unique<girder::MainWindow>();
-        window->show();
-        return window;
-    }
     // Both girders solved for P = 10 t, L = 20 m with the estimated moments of inertia, the
     // I-beam girder's tab shown, saved under name.
     QString savedGirders(const QString &name, QWidget *window) {
@@ -87,29 +78,7 @@ private:
         TriggerWithFile(window, "caseSave", path);
         return path;
     }
-
-    QTemporaryDir folder_;
-    std::unique_ptr<girder::MainWindow> window_;
-    std::unique_ptr<formtest::MessageRecorder> recorder_;
 };
-
-void CorvellCasesTest::initTestCase() {
-    QStandardPaths::setTestModeEnabled(true);
-    QApplication::setFont(runtime::FormFont()); // the program's own, for its picture
-    QVERIFY(folder_.isValid());
-}
-
-void CorvellCasesTest::init() {
-    QSettings("cranecalc", "corvell").clear();
-    recorder_ = std::make_unique<formtest::MessageRecorder>();
-    window_ = newWindow();
-}
-
-void CorvellCasesTest::cleanup() {
-    formtest::QuestionAnswerer discard("不保存");
-    window_.reset();
-    recorder_.reset();
-}
 
 void CorvellCasesTest::tabFollowsReadingOrder_data() {
     QTest::addColumn<int>("tab");
@@ -128,8 +97,7 @@ void CorvellCasesTest::tabFollowsReadingOrder() {
         if (Find<QWidget>(window_.get(), name)->isVisibleTo(window_.get()))
             inputs << name;
     QCOMPARE(inputs.size(), reachable);
-    QCOMPARE(formtest::FocusOrder(window_.get(), inputs),
-             formtest::ReadingOrder(window_.get(), inputs));
+    compareTabWithReading(window_.get(), inputs);
 }
 
 void CorvellCasesTest::roundTrip() {
@@ -161,26 +129,20 @@ void CorvellCasesTest::openedFromTheCommandLine() {
     // The clock shows the same moment in both pictures.
     qputenv("CRANE_SNAPSHOT", "unused.png");
     const QString saved = savedGirders("girders.corvell", window_.get());
-    auto fresh = newWindow();
-    TriggerWithFile(fresh.get(), "caseOpen", saved);
-    window_->hide();
+    auto fresh = openedWindow(saved);
     QTest::qWait(150); // a tick of the clock
     const QImage expected =
         formtest::PictureOfWindow(fresh.get(), Find<QWidget>(fresh.get(), "SSTab1"));
     qunsetenv("CRANE_SNAPSHOT");
-    const QImage shown = formtest::PictureOfProgramOpening(CORVELL_PROGRAM, saved, folder_.path());
-    QVERIFY(!shown.isNull());
-    const int differing = formtest::DifferingPixels(shown, expected);
-    QVERIFY2(differing < 100, qPrintable(QString::number(differing)));
+    const QString problem =
+        formtest::CommandLinePictureProblem(CORVELL_PROGRAM, saved, folder_.path(), expected);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
 }
 
 void CorvellCasesTest::refusals_data() {
-    QTest::addColumn<QString>("file");
-    QTest::addColumn<QString>("cause");
     auto window = newWindow();
     const QString good = savedGirders("good.corvell", window.get());
-    for (const formtest::BadCase &bad : formtest::WriteBadCases(folder_.path(), good))
-        QTest::newRow(qPrintable(bad.name)) << bad.path << bad.cause;
+    formtest::AddRefusalRows(folder_.path(), good);
 
     // A tab the window does not have.
     QJsonObject root = formtest::ReadJson(good);
@@ -195,10 +157,8 @@ void CorvellCasesTest::refusals_data() {
 }
 
 void CorvellCasesTest::refusals() {
-    QFETCH(QString, file);
-    QFETCH(QString, cause);
     type(window_.get(), {{"Text1", "7"}});
-    const QString problem = formtest::RefusalProblem(window_.get(), file, cause, *recorder_);
+    const QString problem = refusalProblem();
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
 }
 

@@ -1,27 +1,23 @@
 #include "runtime/testsupport/casetest.h"
 #include "runtime/testsupport/formtest.h"
-#include "runtime/ui/formwidgets.h"
 #include "ui/ropeselectionwindow.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSettings>
-#include <QStandardPaths>
-#include <QTemporaryDir>
-
-#include <memory>
 
 using formtest::Find;
 using formtest::TriggerWithFile;
 
-class GaltryCasesTest : public QObject {
+class GaltryCasesTest : public QObject, formtest::CaseFixture<hoistrope::RopeSelectionWindow> {
     Q_OBJECT
+public:
+    GaltryCasesTest() : CaseFixture("galtry") {}
+
 private slots:
-    void initTestCase();
-    void init();
-    void cleanup();
+    void initTestCase() { startTests(); }
+    void init() { startTest(); }
+    void cleanup() { endTest(); }
     void tabFollowsReadingOrder_data();
     void tabFollowsReadingOrder();
     void roundTrip_data();
@@ -31,11 +27,6 @@ private slots:
     void refusals();
 
 private:
-    std::unique_ptr<hoistrope::RopeSelectionWindow> newWindow() {
-        auto window = std::make_unique<hoistrope::RopeSelectionWindow>();
-        window->show();
-        return window;
-    }
     // H 3 m, L 4 m, B 3 m, 10 t on four slings of 1770 steel core (the core left unchosen when
     // asked): diameter 18 mm, shackle M-DW5, saved under name.
     QString savedLift(const QString &name, QWidget *window, bool coreChosen = true) {
@@ -53,29 +44,7 @@ private:
         TriggerWithFile(window, "caseSave", path);
         return path;
     }
-
-    QTemporaryDir folder_;
-    std::unique_ptr<hoistrope::RopeSelectionWindow> window_;
-    std::unique_ptr<formtest::MessageRecorder> recorder_;
 };
-
-void GaltryCasesTest::initTestCase() {
-    QStandardPaths::setTestModeEnabled(true);
-    QApplication::setFont(runtime::FormFont()); // the program's own, for its picture
-    QVERIFY(folder_.isValid());
-}
-
-void GaltryCasesTest::init() {
-    QSettings("cranecalc", "galtry").clear();
-    recorder_ = std::make_unique<formtest::MessageRecorder>();
-    window_ = newWindow();
-}
-
-void GaltryCasesTest::cleanup() {
-    formtest::QuestionAnswerer discard("不保存");
-    window_.reset();
-    recorder_.reset();
-}
 
 // Whatever the arrangement, the load comes after the width, in its place in the right column.
 void GaltryCasesTest::tabFollowsReadingOrder_data() {
@@ -90,8 +59,7 @@ void GaltryCasesTest::tabFollowsReadingOrder() {
     Find<QComboBox>(window_.get(), "ddfb")->setCurrentText(arrangement);
     const QStringList inputs = formtest::Cases(window_.get())->fields().inputNames();
     QCOMPARE(inputs, (QStringList{"klqd", "Text1", "sxcz", "Text2", "ddfb", "Text3", "Text5"}));
-    QCOMPARE(formtest::FocusOrder(window_.get(), inputs),
-             formtest::ReadingOrder(window_.get(), inputs));
+    compareTabWithReading(window_.get(), inputs);
     const QStringList rightColumn{"Text3", "Text5", "Command1", "Text4", "Text6"};
     QCOMPARE(formtest::FocusOrder(window_.get(), rightColumn), rightColumn);
 }
@@ -132,32 +100,20 @@ void GaltryCasesTest::roundTrip() {
 
 void GaltryCasesTest::openedFromTheCommandLine() {
     const QString saved = savedLift("lift.galtry", window_.get());
-    auto fresh = newWindow();
-    TriggerWithFile(fresh.get(), "caseOpen", saved);
-    window_->hide();
-    const QImage expected =
-        formtest::PictureOfWindow(fresh.get(), Find<QComboBox>(fresh.get(), "klqd"));
-    const QImage shown = formtest::PictureOfProgramOpening(GALTRY_PROGRAM, saved, folder_.path());
-    QVERIFY(!shown.isNull());
-    const int differing = formtest::DifferingPixels(shown, expected);
-    QVERIFY2(differing < 100, qPrintable(QString::number(differing)));
+    const QString problem = commandLineProblem(GALTRY_PROGRAM, saved, "klqd");
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
 }
 
 void GaltryCasesTest::refusals_data() {
-    QTest::addColumn<QString>("file");
-    QTest::addColumn<QString>("cause");
     auto window = newWindow();
     const QString good = savedLift("good.galtry", window.get());
-    for (const formtest::BadCase &bad : formtest::WriteBadCases(folder_.path(), good))
-        QTest::newRow(qPrintable(bad.name)) << bad.path << bad.cause;
+    formtest::AddRefusalRows(folder_.path(), good);
 }
 
 void GaltryCasesTest::refusals() {
-    QFETCH(QString, file);
-    QFETCH(QString, cause);
     formtest::TypeInto(Find<QLineEdit>(window_.get(), "Text5"), "7");
     Find<QComboBox>(window_.get(), "sxcz")->setCurrentText("纤维芯");
-    const QString problem = formtest::RefusalProblem(window_.get(), file, cause, *recorder_);
+    const QString problem = refusalProblem();
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
 }
 

@@ -1,17 +1,12 @@
 #include "runtime/testsupport/casetest.h"
 #include "runtime/testsupport/formtest.h"
-#include "runtime/ui/formwidgets.h"
 #include "ui/lugcheckwindow.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QJsonDocument>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QSettings>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 
 #include <memory>
 #include <unistd.h>
@@ -30,12 +25,15 @@ const QList<std::pair<QString, QString>> Example{
 
 } // namespace
 
-class HarnockCasesTest : public QObject {
+class HarnockCasesTest : public QObject, formtest::CaseFixture<lug::LugCheckWindow> {
     Q_OBJECT
+public:
+    HarnockCasesTest() : CaseFixture("harnock") {}
+
 private slots:
-    void initTestCase();
-    void init();
-    void cleanup();
+    void initTestCase() { startTests(); }
+    void init() { startTest(); }
+    void cleanup() { endTest(); }
     void menusAboveTheControls();
     void tabFollowsReadingOrder();
     void roundTrip();
@@ -50,11 +48,6 @@ private slots:
     void failedSaveKeepsOldFile();
 
 private:
-    std::unique_ptr<lug::LugCheckWindow> newWindow() {
-        auto window = std::make_unique<lug::LugCheckWindow>();
-        window->show();
-        return window;
-    }
     void typeAndCheck(QWidget *window) {
         for (const auto &[name, text] : Example)
             formtest::TypeInto(Find<QLineEdit>(window, name), text);
@@ -74,30 +67,7 @@ private:
         TriggerWithFile(window, "caseSave", path(name));
         return path(name);
     }
-
-    QTemporaryDir folder_;
-    std::unique_ptr<lug::LugCheckWindow> window_;
-    std::unique_ptr<formtest::MessageRecorder> recorder_;
 };
-
-void HarnockCasesTest::initTestCase() {
-    QStandardPaths::setTestModeEnabled(true);
-    // The program's own font, so that the window looks as the program shows it.
-    QApplication::setFont(runtime::FormFont());
-    QVERIFY(folder_.isValid());
-}
-
-void HarnockCasesTest::init() {
-    QSettings("cranecalc", "harnock").clear();
-    recorder_ = std::make_unique<formtest::MessageRecorder>();
-    window_ = newWindow();
-}
-
-void HarnockCasesTest::cleanup() {
-    formtest::QuestionAnswerer discard("不保存");
-    window_.reset();
-    recorder_.reset();
-}
 
 void HarnockCasesTest::menusAboveTheControls() {
     QMenuBar *menuBar = Cases(window_.get())->menuBar();
@@ -134,8 +104,7 @@ void HarnockCasesTest::menusAboveTheControls() {
 void HarnockCasesTest::tabFollowsReadingOrder() {
     const QStringList inputs = Cases(window_.get())->fields().inputNames();
     QCOMPARE(inputs.size(), 7);
-    QCOMPARE(formtest::FocusOrder(window_.get(), inputs),
-             formtest::ReadingOrder(window_.get(), inputs));
+    compareTabWithReading(window_.get(), inputs);
 }
 
 void HarnockCasesTest::roundTrip() {
@@ -167,17 +136,12 @@ void HarnockCasesTest::roundTrip() {
 // The name begins with "-", as a file's name may.
 void HarnockCasesTest::openedFromTheCommandLine() {
     const QString saved = savedExample("-1.harnock");
-    auto fresh = newWindow();
-    TriggerWithFile(fresh.get(), "caseOpen", saved);
-    window_->hide();
+    auto fresh = openedWindow(saved);
     const QImage expected =
         formtest::PictureOfWindow(fresh.get(), Find<QLineEdit>(fresh.get(), "Text1(0)"));
-    const QImage shown =
-        formtest::PictureOfProgramOpening(HARNOCK_PROGRAM, "-1.harnock", folder_.path());
-    QVERIFY(!shown.isNull());
-    // The text cursor may blink differently; the texts of the fields are thousands of pixels.
-    const int differing = formtest::DifferingPixels(shown, expected);
-    QVERIFY2(differing < 100, qPrintable(QString::number(differing)));
+    const QString problem = formtest::CommandLinePictureProblem(HARNOCK_PROGRAM, "-1.harnock",
+                                                                folder_.path(), expected);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
 }
 
 void HarnockCasesTest::recentCases() {
@@ -234,18 +198,13 @@ void HarnockCasesTest::sheetKeptAndUnknownKeysIgnored() {
 }
 
 void HarnockCasesTest::refusals_data() {
-    QTest::addColumn<QString>("file");
-    QTest::addColumn<QString>("cause");
     const QString good = savedExample("good.harnock");
-    for (const formtest::BadCase &bad : formtest::WriteBadCases(folder_.path(), good))
-        QTest::newRow(qPrintable(bad.name)) << bad.path << bad.cause;
+    formtest::AddRefusalRows(folder_.path(), good);
 }
 
 void HarnockCasesTest::refusals() {
-    QFETCH(QString, file);
-    QFETCH(QString, cause);
     formtest::TypeInto(Find<QLineEdit>(window_.get(), "Text1(0)"), "7");
-    const QString problem = formtest::RefusalProblem(window_.get(), file, cause, *recorder_);
+    const QString problem = refusalProblem();
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
     QCOMPARE(window_->windowTitle(), QStringLiteral("harnock"));
 }

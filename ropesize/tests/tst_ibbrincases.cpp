@@ -1,27 +1,23 @@
 #include "runtime/testsupport/casetest.h"
 #include "runtime/testsupport/formtest.h"
-#include "runtime/ui/formwidgets.h"
 #include "ui/plinthwindow5.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSettings>
-#include <QStandardPaths>
-#include <QTemporaryDir>
-
-#include <memory>
 
 using formtest::Find;
 using formtest::TriggerWithFile;
 
-class IbbrinCasesTest : public QObject {
+class IbbrinCasesTest : public QObject, formtest::CaseFixture<ropesize::PlinthWindow5> {
     Q_OBJECT
+public:
+    IbbrinCasesTest() : CaseFixture("ibbrin") {}
+
 private slots:
-    void initTestCase();
-    void init();
-    void cleanup();
+    void initTestCase() { startTests(); }
+    void init() { startTest(); }
+    void cleanup() { endTest(); }
     void tabFollowsReadingOrder();
     void roundTrip();
     void openedFromTheCommandLine();
@@ -29,11 +25,8 @@ private slots:
     void refusals();
 
 private:
-    std::unique_ptr<ropesize::PlinthWindow5> newWindow() {
-        auto window = std::make_unique<ropesize::PlinthWindow5>();
-        window->setPageOpener([](const QUrl &) { return true; });
-        window->show();
-        return window;
+    void prepare(ropesize::PlinthWindow5 &window) override {
+        window.setPageOpener([](const QUrl &) { return true; });
     }
     // 10 t, K 5, grade 170, 6×37: 32.5 mm with a margin of 7 %, saved under name.
     QString savedRope(const QString &name, QWidget *window) {
@@ -46,35 +39,12 @@ private:
         TriggerWithFile(window, "caseSave", path);
         return path;
     }
-
-    QTemporaryDir folder_;
-    std::unique_ptr<ropesize::PlinthWindow5> window_;
-    std::unique_ptr<formtest::MessageRecorder> recorder_;
 };
-
-void IbbrinCasesTest::initTestCase() {
-    QStandardPaths::setTestModeEnabled(true);
-    QApplication::setFont(runtime::FormFont()); // the program's own, for its picture
-    QVERIFY(folder_.isValid());
-}
-
-void IbbrinCasesTest::init() {
-    QSettings("cranecalc", "ibbrin").clear();
-    recorder_ = std::make_unique<formtest::MessageRecorder>();
-    window_ = newWindow();
-}
-
-void IbbrinCasesTest::cleanup() {
-    formtest::QuestionAnswerer discard("不保存");
-    window_.reset();
-    recorder_.reset();
-}
 
 void IbbrinCasesTest::tabFollowsReadingOrder() {
     const QStringList inputs = formtest::Cases(window_.get())->fields().inputNames();
     QCOMPARE(inputs, (QStringList{"NT(0)", "NT(1)", "ComS", "ComT"}));
-    QCOMPARE(formtest::FocusOrder(window_.get(), inputs),
-             formtest::ReadingOrder(window_.get(), inputs));
+    compareTabWithReading(window_.get(), inputs);
 }
 
 void IbbrinCasesTest::roundTrip() {
@@ -98,31 +68,18 @@ void IbbrinCasesTest::roundTrip() {
 
 void IbbrinCasesTest::openedFromTheCommandLine() {
     const QString saved = savedRope("rope.ibbrin", window_.get());
-    auto fresh = newWindow();
-    TriggerWithFile(fresh.get(), "caseOpen", saved);
-    window_->hide();
-    const QImage expected =
-        formtest::PictureOfWindow(fresh.get(), Find<QLineEdit>(fresh.get(), "NT(0)"));
-    const QImage shown = formtest::PictureOfProgramOpening(IBBRIN_PROGRAM, saved, folder_.path());
-    QVERIFY(!shown.isNull());
-    const int differing = formtest::DifferingPixels(shown, expected);
-    QVERIFY2(differing < 100, qPrintable(QString::number(differing)));
+    const QString problem = commandLineProblem(IBBRIN_PROGRAM, saved, "NT(0)");
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
 }
 
 void IbbrinCasesTest::refusals_data() {
-    QTest::addColumn<QString>("file");
-    QTest::addColumn<QString>("cause");
     auto window = newWindow();
-    const QString good = savedRope("good.ibbrin", window.get());
-    for (const formtest::BadCase &bad : formtest::WriteBadCases(folder_.path(), good))
-        QTest::newRow(qPrintable(bad.name)) << bad.path << bad.cause;
+    formtest::AddRefusalRows(folder_.path(), savedRope("good.ibbrin", window.get()));
 }
 
 void IbbrinCasesTest::refusals() {
-    QFETCH(QString, file);
-    QFETCH(QString, cause);
     formtest::TypeInto(Find<QLineEdit>(window_.get(), "NT(0)"), "7");
-    const QString problem = formtest::RefusalProblem(window_.get(), file, cause, *recorder_);
+    const QString problem = refusalProblem();
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
 }
 

@@ -6,8 +6,10 @@
 #include "runtime/testsupport/formtest.h"
 #include "runtime/ui/casecontroller.h"
 #include "runtime/ui/formfields.h"
+#include "runtime/ui/formwidgets.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -17,6 +19,11 @@
 #include <QMenuBar>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <memory>
 
 namespace formtest {
 
@@ -192,5 +199,101 @@ inline QList<BadCase> WriteBadCases(const QString &folder, const QString &goodCa
     cases.append({"folder", folderCase, "不是文件"});
     return cases;
 }
+
+// The columns and rows of a refusals test: every file WriteBadCases makes from good.
+inline void AddRefusalRows(const QString &folder, const QString &good) {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("cause");
+    for (const BadCase &bad : WriteBadCases(folder, good))
+        QTest::newRow(qPrintable(bad.name)) << bad.path << bad.cause;
+}
+
+// What is wrong with the picture of program opening caseFile from its command line, run in
+// folder: "" when it differs from expected in fewer than 100 pixels (the text cursor may blink
+// differently; the texts of the fields are thousands of pixels). area (when given) leaves out
+// what changes by itself.
+inline QString CommandLinePictureProblem(const QString &program, const QString &caseFile,
+                                         const QString &folder, const QImage &expected,
+                                         const QRect &area = {}) {
+    const QImage shown = PictureOfProgramOpening(program, caseFile, folder);
+    if (shown.isNull())
+        return "the program showed no picture";
+    const int differing = area.isNull() ? DifferingPixels(shown, expected)
+                                        : DifferingPixels(shown.copy(area), expected.copy(area));
+    return differing < 100 ? QString() : QStringLiteral("%1 pixels differ").arg(differing);
+}
+
+// What every case test of a form program starts from: the program's own font (for the
+// pictures) and empty settings, a message recorder, a shown window of type W, and a folder
+// for the cases. The test's slots initTestCase, init and cleanup call startTests, startTest
+// and endTest.
+template <class W> class CaseFixture {
+protected:
+    explicit CaseFixture(QString program) : program_(std::move(program)) {}
+    virtual ~CaseFixture() = default;
+
+    // A new window, shown; prepare sets up what the program sets up before showing it.
+    std::unique_ptr<W> newWindow() {
+        auto window = std::make_unique<W>();
+        prepare(*window);
+        window->show();
+        return window;
+    }
+    virtual void prepare(W &) {}
+
+    // A new window that opened the case saved; the test's window is hidden, so that the new
+    // one shows as the program alone would.
+    std::unique_ptr<W> openedWindow(const QString &saved) {
+        auto fresh = newWindow();
+        TriggerWithFile(fresh.get(), "caseOpen", saved);
+        window_->hide();
+        return fresh;
+    }
+
+    // What is wrong with the picture of program opening saved from its command line: "" when
+    // it is the picture of a window here that opened saved, with the focus in focused.
+    QString commandLineProblem(const QString &program, const QString &saved,
+                               const QString &focused) {
+        auto fresh = openedWindow(saved);
+        const QImage expected = PictureOfWindow(fresh.get(), Find<QWidget>(fresh.get(), focused));
+        return CommandLinePictureProblem(program, saved, folder_.path(), expected);
+    }
+
+    void startTests() {
+        QStandardPaths::setTestModeEnabled(true);
+        QApplication::setFont(runtime::FormFont());
+        QVERIFY(folder_.isValid());
+    }
+    void startTest() {
+        QSettings("cranecalc", program_).clear();
+        // Made before the window, it takes what the window says as it opens.
+        recorder_ = std::make_unique<MessageRecorder>();
+        window_ = newWindow();
+    }
+    // Closes the window without keeping its case, and the windows it left for deletion.
+    void endTest() {
+        QuestionAnswerer discard("不保存");
+        window_.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        recorder_.reset();
+    }
+
+    // Tab walks the named inputs of window in the order they are read.
+    static void compareTabWithReading(QWidget *window, const QStringList &inputs) {
+        QCOMPARE(FocusOrder(window, inputs), ReadingOrder(window, inputs));
+    }
+    // What is wrong when the test's window opens the file of the current refusals row (see
+    // AddRefusalRows).
+    QString refusalProblem() {
+        QFETCH(QString, file);
+        QFETCH(QString, cause);
+        return RefusalProblem(window_.get(), file, cause, *recorder_);
+    }
+
+    const QString program_;
+    QTemporaryDir folder_;
+    std::unique_ptr<W> window_;
+    std::unique_ptr<MessageRecorder> recorder_;
+};
 
 } // namespace formtest

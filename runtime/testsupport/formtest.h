@@ -7,17 +7,21 @@
 #include "runtime/ui/message.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QInputMethodEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QList>
 #include <QObject>
+#include <QPlainTextEdit>
 #include <QStringList>
 #include <QTest>
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 
 namespace formtest {
 
@@ -181,6 +185,35 @@ inline QStringList ReadingOrder(QWidget *window, const QStringList &names) {
     for (const Place &place : places)
         order << place.name;
     return order;
+}
+
+// Whether a control of a visible window counts among the texts ShownTexts gathers.
+using ShownTextFilter = std::function<bool(const QWidget *window, const QWidget *control)>;
+
+// The texts the visible windows show in their fields, labels and text boxes, as
+// "window/control=text" by objectName, for the controls keep accepts (every one when none is
+// given).
+inline QStringList ShownTexts(const ShownTextFilter &keep = {}) {
+    QStringList texts;
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (!window->isVisible())
+            continue;
+        for (QWidget *widget : window->findChildren<QWidget *>()) {
+            if (!widget->isVisibleTo(window) || (keep && !keep(window, widget)))
+                continue;
+            QString text;
+            if (auto *field = qobject_cast<QLineEdit *>(widget))
+                text = field->text();
+            else if (auto *label = qobject_cast<QLabel *>(widget))
+                text = label->text();
+            else if (auto *box = qobject_cast<QPlainTextEdit *>(widget))
+                text = box->toPlainText();
+            else
+                continue;
+            texts << window->objectName() + "/" + widget->objectName() + "=" + text;
+        }
+    }
+    return texts;
 }
 
 } // namespace formtest

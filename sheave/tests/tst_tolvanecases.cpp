@@ -1,19 +1,11 @@
 #include "runtime/testsupport/casetest.h"
 #include "runtime/testsupport/formtest.h"
-#include "runtime/ui/formwidgets.h"
 #include "ui/form1.h"
 
-#include <QApplication>
 #include <QGroupBox>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSettings>
-#include <QStandardPaths>
-#include <QTemporaryDir>
-
-#include <memory>
 
 using formtest::Click;
 using formtest::Find;
@@ -49,12 +41,15 @@ void enterCase(QWidget *window, const QString &option,
 
 } // namespace
 
-class TolvaneCasesTest : public QObject {
+class TolvaneCasesTest : public QObject, formtest::CaseFixture<sheave::Form1> {
     Q_OBJECT
+public:
+    TolvaneCasesTest() : CaseFixture("tolvane") {}
+
 private slots:
-    void initTestCase();
-    void init();
-    void cleanup();
+    void initTestCase() { startTests(); }
+    void init() { startTest(); }
+    void cleanup() { endTest(); }
     void tabFollowsReadingOrder();
     void roundTrip_data();
     void roundTrip();
@@ -63,11 +58,6 @@ private slots:
     void refusals();
 
 private:
-    static std::unique_ptr<sheave::Form1> newWindow() {
-        auto window = std::make_unique<sheave::Form1>();
-        window->show();
-        return window;
-    }
     // Arrangement 9 with its balance arm at 700 mm, reported and saved in the test's folder.
     QString reportedCase(QWidget *window, const QString &name) {
         enterCase(window, "Option9", {{"Text11", "700"}}, true);
@@ -75,37 +65,14 @@ private:
         TriggerWithFile(window, "caseSave", path);
         return path;
     }
-
-    QTemporaryDir folder_;
-    std::unique_ptr<formtest::MessageRecorder> recorder_;
-    std::unique_ptr<sheave::Form1> window_;
 };
-
-void TolvaneCasesTest::initTestCase() {
-    QStandardPaths::setTestModeEnabled(true);
-    QApplication::setFont(runtime::FormFont()); // as the program starts, for its picture
-    QVERIFY(folder_.isValid());
-}
-
-void TolvaneCasesTest::init() {
-    QSettings("cranecalc", "tolvane").clear();
-    recorder_ = std::make_unique<formtest::MessageRecorder>(); // takes the units reminder
-    window_ = newWindow();
-}
-
-void TolvaneCasesTest::cleanup() {
-    formtest::QuestionAnswerer discard("不保存");
-    window_.reset();
-    recorder_.reset();
-}
 
 // The options column by column as the groups stand, then the dimensions row by row across
 // both columns; the keyboard walks the shown dimensions in that order once they are open.
 void TolvaneCasesTest::tabFollowsReadingOrder() {
     const QStringList inputs = formtest::Cases(window_.get())->fields().inputNames();
     QCOMPARE(inputs.size(), 22);
-    QCOMPARE(formtest::FocusOrder(window_.get(), inputs),
-             formtest::ReadingOrder(window_.get(), inputs));
+    compareTabWithReading(window_.get(), inputs);
 
     enterCase(window_.get(), "Option2", {}, false);
     window_->activateWindow();
@@ -175,32 +142,20 @@ void TolvaneCasesTest::roundTrip() {
 
 void TolvaneCasesTest::openedFromTheCommandLine() {
     const QString saved = reportedCase(window_.get(), "hoist.tolvane");
-    auto fresh = newWindow();
-    TriggerWithFile(fresh.get(), "caseOpen", saved);
-    window_->hide();
-    const QImage expected =
-        formtest::PictureOfWindow(fresh.get(), Find<QPlainTextEdit>(fresh.get(), "Text13"));
-    const QImage shown = formtest::PictureOfProgramOpening(TOLVANE_PROGRAM, saved, folder_.path());
-    QVERIFY(!shown.isNull());
-    const int differing = formtest::DifferingPixels(shown, expected);
-    QVERIFY2(differing < 100, qPrintable(QString::number(differing)));
+    const QString problem = commandLineProblem(TOLVANE_PROGRAM, saved, "Text13");
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
 }
 
 void TolvaneCasesTest::refusals_data() {
-    QTest::addColumn<QString>("file");
-    QTest::addColumn<QString>("cause");
     formtest::MessageRecorder recorder;
     auto window = newWindow();
     const QString good = reportedCase(window.get(), "good.tolvane");
-    for (const formtest::BadCase &bad : formtest::WriteBadCases(folder_.path(), good))
-        QTest::newRow(qPrintable(bad.name)) << bad.path << bad.cause;
+    formtest::AddRefusalRows(folder_.path(), good);
 }
 
 void TolvaneCasesTest::refusals() {
-    QFETCH(QString, file);
-    QFETCH(QString, cause);
     formtest::TypeInto(Find<QLineEdit>(window_.get(), "Text1"), "7");
-    const QString problem = formtest::RefusalProblem(window_.get(), file, cause, *recorder_);
+    const QString problem = refusalProblem();
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
 }
 

@@ -1,17 +1,10 @@
 #include "runtime/testsupport/casetest.h"
 #include "runtime/testsupport/formtest.h"
-#include "runtime/ui/formwidgets.h"
 #include "ui/mainwindow.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSettings>
-#include <QStandardPaths>
-#include <QTemporaryDir>
-
-#include <memory>
 
 using formtest::Find;
 using formtest::TriggerWithFile;
@@ -40,12 +33,15 @@ QString sizedAndSaved(QWidget *window, const QString &craneType, const QString &
 
 } // namespace
 
-class DunmoorCasesTest : public QObject {
+class DunmoorCasesTest : public QObject, formtest::CaseFixture<travelmotor::MainWindow> {
     Q_OBJECT
+public:
+    DunmoorCasesTest() : CaseFixture("dunmoor") {}
+
 private slots:
-    void initTestCase();
-    void init();
-    void cleanup();
+    void initTestCase() { startTests(); }
+    void init() { startTest(); }
+    void cleanup() { endTest(); }
     void tabFollowsReadingOrder();
     void roundTrip_data();
     void roundTrip();
@@ -54,45 +50,17 @@ private slots:
     void refusals();
 
 private:
-    std::unique_ptr<travelmotor::MainWindow> newWindow() {
-        auto window = std::make_unique<travelmotor::MainWindow>();
-        window->show();
-        return window;
-    }
     // A gantry crane with the example, sized and saved under name in the test's folder.
     QString savedCase(const QString &name, QWidget *window) {
         return sizedAndSaved(window, QStringLiteral("门式和门座式起重机"), folder_.filePath(name));
     }
-
-    QTemporaryDir folder_;
-    std::unique_ptr<travelmotor::MainWindow> window_;
-    std::unique_ptr<formtest::MessageRecorder> recorder_;
 };
-
-void DunmoorCasesTest::initTestCase() {
-    QStandardPaths::setTestModeEnabled(true);
-    QApplication::setFont(runtime::FormFont()); // the program's own, for its picture
-    QVERIFY(folder_.isValid());
-}
-
-void DunmoorCasesTest::init() {
-    QSettings("cranecalc", "dunmoor").clear();
-    recorder_ = std::make_unique<formtest::MessageRecorder>();
-    window_ = newWindow();
-}
-
-void DunmoorCasesTest::cleanup() {
-    formtest::QuestionAnswerer discard("不保存");
-    window_.reset();
-    recorder_.reset();
-}
 
 void DunmoorCasesTest::tabFollowsReadingOrder() {
     const QStringList inputs = formtest::Cases(window_.get())->fields().inputNames();
     QCOMPARE(inputs, (QStringList{"Combo1", "Text1", "Text2", "Text3", "Text4", "Text5", "Text6",
                                   "Text7", "Text8"}));
-    QCOMPARE(formtest::FocusOrder(window_.get(), inputs),
-             formtest::ReadingOrder(window_.get(), inputs));
+    compareTabWithReading(window_.get(), inputs);
     // The buttons come in their places: clear after the quantities, sizing before the results.
     const QStringList all{"Text8", "Command2", "Command1", "Text9", "Text10", "Text11"};
     QCOMPARE(formtest::FocusOrder(window_.get(), all), all);
@@ -139,33 +107,21 @@ void DunmoorCasesTest::openedFromTheCommandLine() {
     const QString saved = savedCase("motor.dunmoor", window_.get());
     // The clock of the status bar shows the program's fixed moment in both pictures.
     qputenv("CRANE_SNAPSHOT", folder_.filePath("unused.png").toUtf8());
-    auto fresh = newWindow();
-    TriggerWithFile(fresh.get(), "caseOpen", saved);
-    window_->hide();
-    const QImage expected =
-        formtest::PictureOfWindow(fresh.get(), Find<QComboBox>(fresh.get(), "Combo1"));
+    const QString problem = commandLineProblem(DUNMOOR_PROGRAM, saved, "Combo1");
     qunsetenv("CRANE_SNAPSHOT");
-    const QImage shown = formtest::PictureOfProgramOpening(DUNMOOR_PROGRAM, saved, folder_.path());
-    QVERIFY(!shown.isNull());
-    const int differing = formtest::DifferingPixels(shown, expected);
-    QVERIFY2(differing < 100, qPrintable(QString::number(differing)));
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
 }
 
 void DunmoorCasesTest::refusals_data() {
-    QTest::addColumn<QString>("file");
-    QTest::addColumn<QString>("cause");
     formtest::MessageRecorder recorder;
     auto window = newWindow();
     const QString good = savedCase("good.dunmoor", window.get());
-    for (const formtest::BadCase &bad : formtest::WriteBadCases(folder_.path(), good))
-        QTest::newRow(qPrintable(bad.name)) << bad.path << bad.cause;
+    formtest::AddRefusalRows(folder_.path(), good);
 }
 
 void DunmoorCasesTest::refusals() {
-    QFETCH(QString, file);
-    QFETCH(QString, cause);
     formtest::TypeInto(Find<QLineEdit>(window_.get(), "Text1"), "7");
-    const QString problem = formtest::RefusalProblem(window_.get(), file, cause, *recorder_);
+    const QString problem = refusalProblem();
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
 }
 
