@@ -25,8 +25,9 @@ LugCheckWindow::LugCheckWindow(QWidget *parent) : QWidget(parent) {
     createWidgets();
     createConnections();
     setFixedSize(760, 484);
-    new runtime::CaseController(this, *fields_,
-                                {"harnock", "harnock", "板式吊耳各断面强度及底部焊缝验算"});
+    auto *cases = new runtime::CaseController(
+        this, *fields_, {"harnock", "harnock", "板式吊耳各断面强度及底部焊缝验算"});
+    cases->setCaseSteps({checkButton_->objectName()});
 }
 
 LugCheckWindow::~LugCheckWindow() = default;

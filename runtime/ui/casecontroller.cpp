@@ -1,5 +1,6 @@
 #include "runtime/ui/casecontroller.h"
 
+#include "runtime/ui/batchcases.h"
 #include "runtime/ui/filedialogs.h"
 #include "runtime/ui/formfields.h"
 #include "runtime/ui/handlers.h"
@@ -245,6 +246,10 @@ QString CaseController::applyCase(const CaseFile &caseFile) {
     for (const auto &[name, text] : results)
         fields_.setText(name, text);
     return {};
+}
+
+void CaseController::setCaseSteps(const QStringList &buttons) {
+    steps_.press = [window = window_, buttons] { PressButtons(window, buttons); };
 }
 
 QJsonObject CaseController::fieldTexts() const {

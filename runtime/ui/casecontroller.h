@@ -31,6 +31,15 @@ struct ProgramInfo {
 // The suite's version, as the about box and the case files give it.
 QString SuiteVersion();
 
+// What one case is to a batch run and to a re-check (batchrun.h): the buttons an engineer
+// presses, in order, on the window as it opened with the case's inputs typed in.
+struct CaseSteps {
+    std::function<void()> press;
+    // Puts back what the window keeps outside its fields (a flag, a choice made in a dialog) as
+    // it is at program start; the fields themselves are put back by the controller.
+    std::function<void()> reset = {};
+};
+
 // One per main window: create it in the window's constructor after its fields, frames and
 // size are set:
 //     new runtime::CaseController(this, fields_, {"harnock", "harnock", "板式吊耳…验算"});
@@ -54,6 +63,13 @@ public:
     // Puts actions into "文件(&F)" before the recent cases, behind a separator of their own
     // (the calculation sheet's entries go here).
     void addFileActions(const QList<QAction *> &actions);
+    // How a batch run and a re-check compute one case; a window without steps cannot be run so.
+    void setCaseSteps(CaseSteps steps) { steps_ = std::move(steps); }
+    // The usual steps: press these buttons (objectNames) in order; a button whose handler
+    // stops on an error ends the case there, as the engineer would stop.
+    void setCaseSteps(const QStringList &buttons);
+    const CaseSteps &caseSteps() const { return steps_; }
+
     // Replaces the about box (a program with an about window of its own opens it here).
     void setAboutHandler(std::function<void()> handler) { aboutHandler_ = std::move(handler); }
 
@@ -109,6 +125,7 @@ private:
     QAction *recentSeparator_ = nullptr;
     QList<QAction *> recentActions_;
     std::function<void()> aboutHandler_;
+    CaseSteps steps_;
     QString currentFile_;
     QJsonObject sheet_;
     QJsonObject savedTexts_; // the fields as last opened or saved; empty before

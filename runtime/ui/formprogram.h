@@ -22,7 +22,8 @@ public:
 // event into a message box, and its main window. Returns when the last window closes. The
 // start-up modes of startuphooks.h apply. The command line is `PROGRAM [FILE]`: a case file
 // given there opens in the main window's CaseController ("--" ends the options; an existing
-// path beginning with "-" is a file too).
+// path beginning with "-" is a file too). The modes of batchrun.h (--describe, --batch,
+// --check) run on the main window without showing it, and need no display.
 int RunFormProgram(int &argc, char **argv, const char *programName,
                    const std::function<QWidget *()> &makeMainWindow);
 

@@ -1,6 +1,7 @@
 #include "ui/myapp.h"
 
 #include "core/sectionproperties.h"
+#include "runtime/ui/batchrun.h"
 #include "runtime/ui/desktop.h"
 #include "runtime/ui/formprogram.h"
 #include "runtime/ui/formwidgets.h"
@@ -13,6 +14,7 @@
 #include "ui/myview.h"
 #include "ui/reportpage.h"
 #include "ui/resourceids.h"
+#include "ui/sectionbatch.h"
 #include "ui/shapepickerdlg.h"
 
 #include <QApplication>
@@ -145,15 +147,23 @@ int CMyApp::ProcessShellCommand(const CommandLineInfo &info) {
 }
 
 int RunFenwold(int &argc, char **argv) {
+    runtime::PrepareWindowlessModes(argc, argv);
     runtime::GuardedApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("fenwold"));
     QApplication::setOrganizationName(SettingsOrganization());
+    const QStringList arguments = CommandLineArguments(argc, argv);
+    const runtime::BatchCommand command = runtime::ReadBatchCommand(
+        arguments, QStringLiteral("fenwold"),
+        QStringLiteral("[FILE.xyz] [/p FILE | /pt FILE PRINTER]"),
+        QStringLiteral("打开或打印截面文件 / opens or prints a section file"));
+    if (command.mode != runtime::BatchMode::None)
+        return RunSectionCommand(command);
     QApplication::setFont(runtime::FormFont());
     runtime::InstallDesktopConventions();
 
     const QString snapshot = qEnvironmentVariable("CRANE_SNAPSHOT");
     const QString reportSnapshot = qEnvironmentVariable("CRANE_SNAPSHOT_REPORT");
-    CMyApp app(CommandLineArguments(argc, argv));
+    CMyApp app(QStringList{arguments.value(0)} + command.others);
     if (!snapshot.isEmpty() || !reportSnapshot.isEmpty()) {
         // a rolled I-beam I40-like section, for the gallery picture
         runtime::SetMessageFunction([](const QString &, int, const QString &) {});
