@@ -28,18 +28,6 @@ const QString MessageSeparator = QStringLiteral(" | ");
 constexpr int ProgressFrom = 2000;
 constexpr int ProgressStep = 1000;
 
-bool asksWithoutWindow(const QString &argument) {
-    static const QStringList options{Describe,
-                                     Batch,
-                                     Check,
-                                     QStringLiteral("-h"),
-                                     QStringLiteral("--help"),
-                                     QStringLiteral("-v"),
-                                     QStringLiteral("--version")};
-    return options.contains(argument) || argument.startsWith(Batch + u'=') ||
-           argument.startsWith(Out + u'=');
-}
-
 void printTo(FILE *stream, const QString &text) {
     const std::string bytes = Utf8(text);
     std::fwrite(bytes.data(), 1, bytes.size(), stream);
@@ -192,23 +180,24 @@ private:
 
 } // namespace
 
-void PrepareWindowlessModes(int argc, char **argv) {
-    for (int i = 1; i < argc; ++i) {
-        const QString argument = QString::fromLocal8Bit(argv[i]);
-        if (argument == QStringLiteral("--"))
-            return;
-        if (asksWithoutWindow(argument)) {
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-            // Standard error carries the usage errors and the progress alone, not the
-            // toolkit's notes on a machine without a desktop session.
-            qInstallMessageHandler(
-                [](QtMsgType type, const QMessageLogContext &context, const QString &text) {
-                    if (type == QtCriticalMsg || type == QtFatalMsg)
-                        printTo(stderr, qFormatLogMessage(type, context, text) + u'\n');
-                });
-            return;
-        }
-    }
+QStringList ArgumentsOf(int argc, char **argv) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
+void PrepareWindowlessModes(const BatchCommand &command) {
+    if (command.mode == BatchMode::None)
+        return;
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Standard error carries the usage errors and the progress alone, not the toolkit's notes
+    // on a machine without a desktop session.
+    qInstallMessageHandler(
+        [](QtMsgType type, const QMessageLogContext &context, const QString &text) {
+            if (type == QtCriticalMsg || type == QtFatalMsg)
+                printTo(stderr, qFormatLogMessage(type, context, text) + u'\n');
+        });
 }
 
 void UsageError(const QString &program, const QString &message) {

@@ -33,16 +33,19 @@ struct BatchCommand {
     QStringList others; // every other argument, in order, for the program's own reading
 };
 
-// Called before the application object exists: when the command line asks for a mode that
-// shows no window (the ones above, --help, --version), the program is set to draw off screen,
-// so that it runs on a machine without a display.
-void PrepareWindowlessModes(int argc, char **argv);
+// The command line as the system hands it over, before the application object exists.
+QStringList ArgumentsOf(int argc, char **argv);
 
 // Reads the options above out of the arguments (the first one is the program). --help and
 // --version print and end the program (0); a usage error prints one line on standard error
-// and ends it (2). usage is the program's own line ("[FILE]"), and its meaning.
+// and ends it (2). usage is the program's own line ("[FILE]"), and its meaning. Call it before
+// the application object exists, so that none of this needs a display.
 BatchCommand ReadBatchCommand(const QStringList &arguments, const QString &program,
                               const QString &usage, const QString &usageMeaning);
+
+// Called before the application object exists: a mode above shows no window, so the program
+// draws off screen and runs on a machine without a display.
+void PrepareWindowlessModes(const BatchCommand &command);
 
 // Ends the program after a usage error: one line on standard error, exit status 2.
 [[noreturn]] void UsageError(const QString &program, const QString &message);

@@ -49,15 +49,15 @@ QString caseFileOf(const QStringList &arguments, const QString &programName) {
 
 int RunFormProgram(int &argc, char **argv, const char *programName,
                    const std::function<QWidget *()> &makeMainWindow) {
-    PrepareWindowlessModes(argc, argv);
-    GuardedApplication application(argc, argv);
     const QString name = QString::fromUtf8(programName);
-    QApplication::setApplicationName(name);
-    QApplication::setApplicationVersion(SuiteVersion());
     const BatchCommand command =
-        ReadBatchCommand(QCoreApplication::arguments(), name, QStringLiteral("[FILE]"),
+        ReadBatchCommand(ArgumentsOf(argc, argv), name, QStringLiteral("[FILE]"),
                          QStringLiteral("打开算例文件 / opens a case file"));
     const QString caseFile = caseFileOf(command.others, name);
+    PrepareWindowlessModes(command);
+    GuardedApplication application(argc, argv);
+    QApplication::setApplicationName(name);
+    QApplication::setApplicationVersion(SuiteVersion());
     QApplication::setFont(FormFont());
 
     if (command.mode != BatchMode::None) {

@@ -147,15 +147,15 @@ int CMyApp::ProcessShellCommand(const CommandLineInfo &info) {
 }
 
 int RunFenwold(int &argc, char **argv) {
-    runtime::PrepareWindowlessModes(argc, argv);
-    runtime::GuardedApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("fenwold"));
-    QApplication::setOrganizationName(SettingsOrganization());
     const QStringList arguments = CommandLineArguments(argc, argv);
     const runtime::BatchCommand command = runtime::ReadBatchCommand(
         arguments, QStringLiteral("fenwold"),
         QStringLiteral("[FILE.xyz] [/p FILE | /pt FILE PRINTER]"),
         QStringLiteral("打开或打印截面文件 / opens or prints a section file"));
+    runtime::PrepareWindowlessModes(command);
+    runtime::GuardedApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("fenwold"));
+    QApplication::setOrganizationName(SettingsOrganization());
     if (command.mode != runtime::BatchMode::None)
         return RunSectionCommand(command);
     QApplication::setFont(runtime::FormFont());
