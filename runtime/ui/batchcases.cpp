@@ -8,6 +8,7 @@
 
 #include <QAbstractButton>
 #include <QCoreApplication>
+#include <QHash>
 #include <QSet>
 #include <QWidget>
 
@@ -71,19 +72,37 @@ private:
     FileDialogFunction previousDialog_;
 };
 
-// One case of a form window: typed in from a row, computed by pressing its buttons.
+// The inputs of the case being computed, per window of its flow, until TypeCase takes them.
+QHash<CaseController *, CaseFile> &pendingInputs() {
+    static QHash<CaseController *, CaseFile> pending;
+    return pending;
+}
+
+// One case of a form window (and the windows of its flow): typed in from a row, computed by
+// pressing its buttons.
 class FormCases : public BatchProgram {
 public:
-    explicit FormCases(CaseController &cases)
-        : cases_(cases), fields_(cases.fields()), results_(fields_.resultNames()) {
-        const QStringList inputs = fields_.inputNames();
-        inputs_ = QSet<QString>(inputs.begin(), inputs.end());
+    explicit FormCases(CaseController &cases) : cases_(cases) {
+        windows_ << &cases;
+        if (cases.caseSteps().flow)
+            windows_ << cases.caseSteps().flow();
+        for (CaseController *window : windows_) {
+            for (const QString &name : window->fields().inputNames())
+                windowOf_.insert(name, window);
+            for (const QString &name : window->fields().resultNames())
+                results_.append({window, name});
+        }
     }
 
-    QStringList resultColumns() const override { return results_; }
+    QStringList resultColumns() const override {
+        QStringList names;
+        for (const auto &[window, name] : results_)
+            names << name;
+        return names;
+    }
 
     QString columnProblem(const QString &column) const override {
-        if (inputs_.contains(column))
+        if (windowOf_.contains(column))
             return {};
         return QStringLiteral("未知的列“%1”，不是 %2 的输入项 / unknown column %1")
             .arg(column, cases_.info().name);
@@ -93,7 +112,7 @@ public:
 
     void runCase(const std::vector<std::string> &cells, std::vector<std::string> &results,
                  QStringList &messages) override {
-        CaseFile typed;
+        QHash<CaseController *, CaseFile> typed;
         for (qsizetype i = 0; i < columns_.size(); ++i) {
             const QString problem =
                 cellProblem(columns_[i], FromUtf8(cells[static_cast<std::size_t>(i)]), typed);
@@ -106,52 +125,60 @@ public:
             results.push_back(Utf8(shown));
     }
 
-    // The window's results for a case's inputs, with the messages they raised.
-    QStringList compute(const CaseFile &typed, QStringList &messages) {
+    // The windows' results for a case's inputs, with the messages they raised.
+    QStringList compute(QHash<CaseController *, CaseFile> typed, QStringList &messages) {
         // The case's inputs over the window as it opens: a field the row does not name, and
-        // every result, shows its text of program start.
-        const QString refused = cases_.applyCase(typed);
-        if (!refused.isEmpty()) {
-            messages << refused;
-            return {};
+        // every result, shows its text of program start; the later windows of a flow open as
+        // they do at program start and take their inputs when the flow reaches them.
+        for (CaseController *window : windows_) {
+            const QString refused =
+                window->applyCase(window == &cases_ ? typed.take(window) : CaseFile());
+            if (!refused.isEmpty()) {
+                messages << refused;
+                return {};
+            }
         }
         if (cases_.caseSteps().reset)
             cases_.caseSteps().reset();
+        pendingInputs() = std::move(typed);
         cases_.caseSteps().press();
+        pendingInputs().clear();
         // What the handlers left for the event loop (a timer that gives the focus back) is done
         // before the next case.
         QCoreApplication::processEvents();
         messages << recording_.take();
         QStringList shown;
         shown.reserve(results_.size());
-        for (const QString &name : results_)
-            shown << fields_.text(name);
+        for (const auto &[window, name] : results_)
+            shown << window->fields().text(name);
         return shown;
     }
 
 private:
-    QString cellProblem(const QString &column, const QString &cell, CaseFile &typed) const {
-        const FieldRow &row = fields_.row(column);
+    QString cellProblem(const QString &column, const QString &cell,
+                        QHash<CaseController *, CaseFile> &typed) const {
+        CaseController *window = windowOf_.value(column);
+        const FieldRow &row = window->fields().row(column);
         if (row.control == FieldControl::Option) {
             const bool selected = cell == QStringLiteral("1");
             if (!selected && !cell.isEmpty() && cell != QStringLiteral("0"))
                 return QStringLiteral("选项“%1”的值“%2”应为 1（选中）或空 / option %1 takes 1 "
                                       "or nothing")
                     .arg(column, cell);
-            typed.inputs.insert(column, selected);
+            typed[window].inputs.insert(column, selected);
             return {};
         }
         if (row.control == FieldControl::List && !row.editable && !row.items.contains(cell))
             return QStringLiteral("“%1”的值“%2”不在列表中（%3）/ %1 takes an item of its list")
                 .arg(column, cell, row.items.join(QStringLiteral("、")));
-        typed.inputs.insert(column, cell);
+        typed[window].inputs.insert(column, cell);
         return {};
     }
 
     CaseController &cases_;
-    FormFields &fields_;
-    QStringList results_;
-    QSet<QString> inputs_;
+    QList<CaseController *> windows_;           // the main window first, then its flow
+    QHash<QString, CaseController *> windowOf_; // the window of each input
+    QList<QPair<CaseController *, QString>> results_;
     QStringList columns_;
     MessageRecording recording_;
 };
@@ -175,7 +202,8 @@ int check(const QStringList &files, CaseController &cases) {
         CaseFile inputs = stored;
         inputs.results = {};
         QStringList messages;
-        const QStringList now = cause.isEmpty() ? runner.compute(inputs, messages) : QStringList();
+        const QStringList now =
+            cause.isEmpty() ? runner.compute({{&cases, inputs}}, messages) : QStringList();
         if (cause.isEmpty() && now.isEmpty())
             cause = messages.value(0);
         if (!cause.isEmpty()) {
@@ -203,6 +231,15 @@ int check(const QStringList &files, CaseController &cases) {
 }
 
 } // namespace
+
+void TypeCase(CaseController &window) {
+    const CaseFile typed = pendingInputs().take(&window);
+    if (typed.inputs.isEmpty())
+        return;
+    const QString refused = window.applyCase(typed);
+    if (!refused.isEmpty())
+        ShowMessage(refused);
+}
 
 bool PressButtons(QWidget *window, const QStringList &buttons) {
     for (const QString &name : buttons) {

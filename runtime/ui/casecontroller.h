@@ -19,6 +19,7 @@ class QWidget;
 // name in the window title, and the question before unsaved changes are lost.
 namespace runtime {
 
+class CaseController;
 class FormFields;
 
 // What the about box and the case file tell of a program.
@@ -38,6 +39,11 @@ struct CaseSteps {
     // Puts back what the window keeps outside its fields (a flag, a choice made in a dialog) as
     // it is at program start; the fields themselves are put back by the controller.
     std::function<void()> reset = {};
+    // A flow of several windows (elsbrook): the controllers of the windows after this one, in
+    // order, built when asked for. Their inputs and results are columns of the case too; each
+    // starts a case with its fields as it opens, and press types the case into it with
+    // TypeCase (batchcases.h) once the flow has reached it.
+    std::function<QList<CaseController *>()> flow = {};
 };
 
 // One per main window: create it in the window's constructor after its fields, frames and
