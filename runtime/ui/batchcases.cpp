@@ -127,9 +127,12 @@ public:
 
     // The windows' results for a case's inputs, with the messages they raised.
     QStringList compute(QHash<CaseController *, CaseFile> typed, QStringList &messages) {
-        // The case's inputs over the window as it opens: a field the row does not name, and
-        // every result, shows its text of program start; the later windows of a flow open as
-        // they do at program start and take their inputs when the flow reaches them.
+        // What the window keeps outside its fields first, then the case's inputs over the
+        // window as it opens: a field the row does not name, and every result, shows its text
+        // of program start; the later windows of a flow open as they do at program start and
+        // take their inputs when the flow reaches them.
+        if (cases_.caseSteps().reset)
+            cases_.caseSteps().reset();
         for (CaseController *window : windows_) {
             const QString refused =
                 window->applyCase(window == &cases_ ? typed.take(window) : CaseFile());
@@ -138,8 +141,6 @@ public:
                 return {};
             }
         }
-        if (cases_.caseSteps().reset)
-            cases_.caseSteps().reset();
         pendingInputs() = std::move(typed);
         cases_.caseSteps().press();
         pendingInputs().clear();

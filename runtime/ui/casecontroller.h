@@ -36,8 +36,9 @@ QString SuiteVersion();
 // presses, in order, on the window as it opened with the case's inputs typed in.
 struct CaseSteps {
     std::function<void()> press;
-    // Puts back what the window keeps outside its fields (a flag, a choice made in a dialog) as
-    // it is at program start; the fields themselves are put back by the controller.
+    // Puts back what the window keeps outside its fields (a flag, a choice confirmed, which
+    // frames are enabled, which window of a flow is shown) as it is at program start; called
+    // before the case's inputs are typed, the fields themselves are put back by the controller.
     std::function<void()> reset = {};
     // A flow of several windows (elsbrook): the controllers of the windows after this one, in
     // order, built when asked for. Their inputs and results are columns of the case too; each
