@@ -45,6 +45,16 @@ QString caseFileOf(const QStringList &arguments, const QString &programName) {
     return files.value(0);
 }
 
+// No message box, question or file dialog is shown: nobody is there to answer them.
+void answerNobody() {
+    SetMessageFunction([](const QString &, int, const QString &) {});
+    SetQuestionFunction([](const QString &, const QStringList &answers, const QString &) {
+        return static_cast<int>(answers.size()) - 1;
+    });
+    SetFileDialogFunction([](FileDialogMode, QWidget *, const QString &, const QString &,
+                             const QString &) { return QString(); });
+}
+
 } // namespace
 
 int RunFormProgram(int &argc, char **argv, const char *programName,
@@ -61,21 +71,17 @@ int RunFormProgram(int &argc, char **argv, const char *programName,
     QApplication::setFont(FormFont());
 
     if (command.mode != BatchMode::None) {
-        // The window is built as at program start, never shown.
+        // The window is built as at program start, never shown; what it says while it is built
+        // (a greeting at start) reaches nobody.
+        answerNobody();
         std::unique_ptr<QWidget> mainWindow(makeMainWindow());
         return RunFormCommand(command, mainWindow.get());
     }
 
     InstallDesktopConventions();
     QApplication::setWindowIcon(ProgramIcon(name));
-    if (InToolingMode()) {
-        SetMessageFunction([](const QString &, int, const QString &) {});
-        SetQuestionFunction([](const QString &, const QStringList &answers, const QString &) {
-            return static_cast<int>(answers.size()) - 1;
-        });
-        SetFileDialogFunction([](FileDialogMode, QWidget *, const QString &, const QString &,
-                                 const QString &) { return QString(); });
-    }
+    if (InToolingMode())
+        answerNobody();
 
     QWidget *mainWindow = makeMainWindow();
     mainWindow->setAttribute(Qt::WA_DeleteOnClose);
