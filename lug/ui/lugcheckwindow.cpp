@@ -28,6 +28,7 @@ LugCheckWindow::LugCheckWindow(QWidget *parent) : QWidget(parent) {
     setFixedSize(760, 484);
     auto *cases = new runtime::CaseController(
         this, *fields_, {"harnock", "harnock", "板式吊耳各断面强度及底部焊缝验算"});
+    cases->setCaseSteps({checkButton_->objectName()});
     new runtime::SheetController(cases, [this] { return LugSheet(*fields_); });
 }
 

@@ -46,10 +46,17 @@ PlinthWindow5::PlinthWindow5(QWidget *parent)
     createWidgets();
     createConnections();
     load();
-    new runtime::CaseController(this, *fields_,
-                                {ProgramTitle, ProgramTitle,
-                                 QStringLiteral("钢丝绳选择计算：由钢丝绳受力、安全系数、强度等级和"
-                                                "型号求标准钢丝绳直径及强度裕度")});
+    auto *cases = new runtime::CaseController(
+        this, *fields_,
+        {ProgramTitle, ProgramTitle,
+         QStringLiteral("钢丝绳选择计算：由钢丝绳受力、安全系数、强度等级和"
+                        "型号求标准钢丝绳直径及强度裕度")});
+    // The engineer types into the lists and leaves them for the button: a typed value that is
+    // none of a list's items is refused on the way, and the button is then not pressed.
+    cases->setCaseSteps({.press = [this] {
+        if (acceptChoice(gradeList_) && acceptChoice(constructionList_))
+            calculateButton_->click();
+    }});
 }
 
 PlinthWindow5::~PlinthWindow5() = default;

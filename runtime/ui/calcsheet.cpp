@@ -632,17 +632,6 @@ QString WriteSheetOfCase(QWidget *window, const QString &casePath, const QString
     return ExportSheet(out, sheet->content());
 }
 
-void PrepareSheetCommand(int argc, char **argv) {
-    bool wanted = false;
-    for (int i = 1; i < argc; ++i)
-        wanted = wanted || std::strcmp(argv[i], "--sheet") == 0 ||
-                 std::strncmp(argv[i], "--sheet=", 8) == 0;
-    if (wanted && qEnvironmentVariableIsEmpty("DISPLAY") &&
-        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
-        qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-}
-
 int RunSheetCommand(QWidget *window, const QString &casePath, const QString &out) {
     QString cause = casePath.isEmpty() ? QStringLiteral("没有给出算例文件 / no case file given")
                                        : WriteSheetOfCase(window, casePath, out);

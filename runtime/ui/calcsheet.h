@@ -130,11 +130,6 @@ SheetDialogFunction SetSheetDialogFunction(SheetDialogFunction function);
 // Returns the cause of a failure in one line, empty on success.
 QString WriteSheetOfCase(QWidget *window, const QString &casePath, const QString &out);
 
-// Before the application starts: with --sheet among the arguments and no display to show on,
-// the program runs on the offscreen platform, so that a sheet is written on a machine without
-// a desktop.
-void PrepareSheetCommand(int argc, char **argv);
-
 // Writes the sheet of the case and deletes the window: exit status 0, or 2 with the cause in
 // one line on the error output.
 int RunSheetCommand(QWidget *window, const QString &casePath, const QString &out);

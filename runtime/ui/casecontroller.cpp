@@ -1,5 +1,6 @@
 #include "runtime/ui/casecontroller.h"
 
+#include "runtime/ui/batchcases.h"
 #include "runtime/ui/filedialogs.h"
 #include "runtime/ui/formfields.h"
 #include "runtime/ui/handlers.h"
@@ -172,11 +173,17 @@ void CaseController::openChosenCase() {
 }
 
 bool CaseController::openCase(const QString &path) {
+    return openCase(path, true);
+}
+
+bool CaseController::openCase(const QString &path, bool mayRoute) {
     CaseFile caseFile;
     QString cause = ReadCase(path, info_.name, caseFile);
-    if (cause.isEmpty() && route_)
+    // The route chooses once: the window it chose opens the case itself, whatever its own
+    // route would say.
+    if (cause.isEmpty() && route_ && mayRoute)
         if (CaseController *shower = route_(caseFile); shower && shower != this)
-            return shower->openCase(path);
+            return shower->openCase(path, false);
     if (cause.isEmpty())
         cause = applyCase(caseFile);
     if (!cause.isEmpty()) {
@@ -270,6 +277,10 @@ QString CaseController::applyCase(const CaseFile &caseFile) {
         change.fields->setText(change.name, change.text);
     emit caseApplied();
     return {};
+}
+
+void CaseController::setCaseSteps(const QStringList &buttons) {
+    steps_.press = [window = window_, buttons] { PressButtons(window, buttons); };
 }
 
 QJsonObject CaseController::fieldTexts() const {

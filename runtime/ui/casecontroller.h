@@ -20,6 +20,7 @@ class QWidget;
 // name in the window title, and the question before unsaved changes are lost.
 namespace runtime {
 
+class CaseController;
 class FormFields;
 
 // What the about box and the case file tell of a program.
@@ -31,6 +32,21 @@ struct ProgramInfo {
 
 // The suite's version, as the about box and the case files give it.
 QString SuiteVersion();
+
+// What one case is to a batch run and to a re-check (batchrun.h): the buttons an engineer
+// presses, in order, on the window as it opened with the case's inputs typed in.
+struct CaseSteps {
+    std::function<void()> press;
+    // Puts back what the window keeps outside its fields (a flag, a choice confirmed, which
+    // frames are enabled, which window of a flow is shown) as it is at program start; called
+    // before the case's inputs are typed, the fields themselves are put back by the controller.
+    std::function<void()> reset = {};
+    // A flow of several windows (elsbrook): the controllers of the windows after this one, in
+    // order, built when asked for. Their inputs and results are columns of the case too; each
+    // starts a case with its fields as it opens, and press types the case into it with
+    // TypeCase (batchcases.h) once the flow has reached it.
+    std::function<QList<CaseController *>()> flow = {};
+};
 
 // One per main window: create it in the window's constructor after its fields, frames and
 // size are set:
@@ -71,6 +87,13 @@ public:
     // A window whose closing leaves the case to the program's other windows (it goes back to
     // one of them): no question when it closes.
     void keepCaseOnClose();
+    // How a batch run and a re-check compute one case; a window without steps cannot be run so.
+    void setCaseSteps(CaseSteps steps) { steps_ = std::move(steps); }
+    // The usual steps: press these buttons (objectNames) in order; a button whose handler
+    // stops on an error ends the case there, as the engineer would stop.
+    void setCaseSteps(const QStringList &buttons);
+    const CaseSteps &caseSteps() const { return steps_; }
+
     // Replaces the about box (a program with an about window of its own opens it here).
     void setAboutHandler(std::function<void()> handler) { aboutHandler_ = std::move(handler); }
 
@@ -114,6 +137,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    bool openCase(const QString &path, bool mayRoute);
     void createMenus();
     void makeRoomForMenuBar();
     void openChosenCase();
@@ -139,6 +163,7 @@ private:
     QList<QPointer<CaseController>> partners_;
     std::function<CaseController *(const CaseFile &)> route_;
     std::function<void()> aboutHandler_;
+    CaseSteps steps_;
     QString currentFile_;
     QJsonObject sheet_;
     QJsonObject savedTexts_; // the fields as last opened or saved; empty before

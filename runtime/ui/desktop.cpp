@@ -164,8 +164,7 @@ bool LoadChineseTranslations() {
     const QLocale chinese(QLocale::Chinese, QLocale::China);
     QLocale::setDefault(chinese);
     auto *translator = new QTranslator(qApp);
-    if (!translator->load(chinese, QStringLiteral("qtbase"),
-                          QStringLiteral("_"),
+    if (!translator->load(chinese, QStringLiteral("qtbase"), QStringLiteral("_"),
                           QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         delete translator;
         return false;

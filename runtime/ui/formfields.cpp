@@ -164,9 +164,11 @@ QString FormFields::text(const QString &name) const {
 void FormFields::setText(const QString &name, const QString &text) {
     QWidget *widget = control(name);
     if (auto *field = qobject_cast<QLineEdit *>(widget)) {
+        // The same text again changes nothing the engineer sees and is not laid out anew (a
+        // batch run puts thousands of cases through the fields).
         if (showsResult(row(name)))
-            ShowResult(field, text);
-        else
+            field->text() == text ? field->setCursorPosition(0) : ShowResult(field, text);
+        else if (field->text() != text)
             field->setText(text);
     } else if (auto *list = qobject_cast<QComboBox *>(widget)) {
         const int index = list->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);

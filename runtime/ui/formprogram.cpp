@@ -1,5 +1,7 @@
 #include "runtime/ui/formprogram.h"
 
+#include "runtime/ui/batchcases.h"
+#include "runtime/ui/batchrun.h"
 #include "runtime/ui/calcsheet.h"
 #include "runtime/ui/casecontroller.h"
 #include "runtime/ui/desktop.h"
@@ -10,13 +12,11 @@
 #include "runtime/ui/startuphooks.h"
 
 #include <QApplication>
-#include <QCommandLineParser>
 #include <QDialog>
 #include <QFileInfo>
 #include <QWidget>
 
-#include <cstdio>
-#include <cstdlib>
+#include <memory>
 
 namespace runtime {
 
@@ -28,57 +28,34 @@ bool GuardedApplication::notify(QObject *receiver, QEvent *event) {
 
 namespace {
 
-// The arguments with every path that begins with "-" and exists (a case named "-1.harnock")
-// moved behind "--", so that the parser takes it as the file and not as an option.
-QStringList withPathsAsFiles(const QStringList &arguments) {
-    QStringList options;
+// The case file a form program opens: `PROGRAM [FILE]` (what a double click on a case in the
+// file manager runs), from the arguments that are no batch option.
+QString caseFileOf(const QStringList &arguments, const QString &programName) {
     QStringList files;
     bool onlyFiles = false;
-    for (qsizetype i = 1; i < arguments.size(); ++i) {
-        const QString &argument = arguments[i];
+    for (const QString &argument : arguments) {
         if (!onlyFiles && argument == QStringLiteral("--"))
             onlyFiles = true;
-        else if (onlyFiles || !argument.startsWith(u'-') || QFileInfo::exists(argument))
-            files << argument;
-        else if (argument == QStringLiteral("--sheet") && i + 1 < arguments.size())
-            options << argument << arguments[++i]; // the option and the file it names
+        else if (!onlyFiles && argument.startsWith(u'-') && !QFileInfo::exists(argument))
+            UsageError(programName,
+                       QStringLiteral("未知的选项 / unknown option: %1").arg(argument));
         else
-            options << argument;
+            files << argument;
     }
-    return QStringList{arguments.value(0)} + options + QStringList{QStringLiteral("--")} + files;
+    if (files.size() > 1)
+        UsageError(programName, QStringLiteral("只能打开一个算例 / one case at a time"));
+    return files.value(0);
 }
 
-// What the command line asks of a form program: `PROGRAM [FILE]`, FILE a case to open (what
-// a double click on a case in the file manager runs). The batch options join here.
-struct FormCommandLine {
-    QString caseFile;
-    QString sheet; // --sheet OUT: the case's calculation sheet written to OUT
-};
-
-FormCommandLine readCommandLine(const QString &programName) {
-    QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("%1：打开算例文件 / opens a case file").arg(programName));
-    parser.addHelpOption();
-    parser.addVersionOption();
-    parser.addPositionalArgument(QStringLiteral("FILE"),
-                                 QStringLiteral("要打开的算例 / the case to open"),
-                                 QStringLiteral("[FILE]"));
-    const QCommandLineOption sheet(
-        QStringLiteral("sheet"),
-        QStringLiteral("把算例的计算书写入 OUT（.pdf 或 .odt）后退出 / writes the sheet"),
-        QStringLiteral("OUT"));
-    parser.addOption(sheet);
-    parser.process(withPathsAsFiles(QCoreApplication::arguments()));
-    const QStringList files = parser.positionalArguments();
-    if (files.size() > 1) {
-        std::fputs(
-            qPrintable(
-                QStringLiteral("%1：只能打开一个算例 / one case at a time\n").arg(programName)),
-            stderr);
-        std::exit(2);
-    }
-    return {files.value(0), parser.value(sheet)};
+// No message box, question or file dialog is shown: nobody is there to answer them.
+void answerNobody() {
+    SetMessageFunction([](const QString &, int, const QString &) {});
+    SetQuestionFunction([](const QString &, const QStringList &answers, const QString &) {
+        return static_cast<int>(answers.size()) - 1;
+    });
+    SetFileDialogFunction([](FileDialogMode, QWidget *, const QString &, const QString &,
+                             const QString &) { return QString(); });
+    SetSheetDialogFunction([](QDialog &) { return int(QDialog::Rejected); });
 }
 
 // The window that shows what the program opened with: the main window, or, in a program of
@@ -96,33 +73,37 @@ QWidget *shownWindow(QWidget *mainWindow) {
 
 int RunFormProgram(int &argc, char **argv, const char *programName,
                    const std::function<QWidget *()> &makeMainWindow) {
-    PrepareSheetCommand(argc, argv);
+    const QString name = QString::fromUtf8(programName);
+    const BatchCommand command =
+        ReadBatchCommand(ArgumentsOf(argc, argv), name, QStringLiteral("[FILE]"),
+                         QStringLiteral("打开算例文件 / opens a case file"));
+    const QString caseFile = caseFileOf(command.others, name);
+    PrepareWindowlessModes(command);
     GuardedApplication application(argc, argv);
-    QApplication::setApplicationName(QString::fromUtf8(programName));
+    QApplication::setApplicationName(name);
     QApplication::setApplicationVersion(SuiteVersion());
-    const FormCommandLine commandLine = readCommandLine(QString::fromUtf8(programName));
     QApplication::setFont(FormFont());
-    InstallDesktopConventions();
 
-    QApplication::setWindowIcon(ProgramIcon(QString::fromUtf8(programName)));
-    if (InToolingMode()) {
-        SetMessageFunction([](const QString &, int, const QString &) {});
-        SetQuestionFunction([](const QString &, const QStringList &answers, const QString &) {
-            return static_cast<int>(answers.size()) - 1;
-        });
-        SetFileDialogFunction([](FileDialogMode, QWidget *, const QString &, const QString &,
-                                 const QString &) { return QString(); });
-        SetSheetDialogFunction([](QDialog &) { return int(QDialog::Rejected); });
+    if (command.mode != BatchMode::None) {
+        // The window is built as at program start, never shown; what it says while it is built
+        // (a greeting at start) reaches nobody.
+        answerNobody();
+        if (command.mode == BatchMode::Sheet)
+            return RunSheetCommand(makeMainWindow(), caseFile, command.sheet);
+        std::unique_ptr<QWidget> mainWindow(makeMainWindow());
+        return RunFormCommand(command, mainWindow.get());
     }
 
+    InstallDesktopConventions();
+    QApplication::setWindowIcon(ProgramIcon(name));
+    if (InToolingMode())
+        answerNobody();
+
     QWidget *mainWindow = makeMainWindow();
-    if (!commandLine.sheet.isEmpty())
-        return RunSheetCommand(mainWindow, commandLine.caseFile, commandLine.sheet);
     mainWindow->setAttribute(Qt::WA_DeleteOnClose);
     mainWindow->show();
-    if (CaseController *cases = CaseController::Of(mainWindow);
-        cases && !commandLine.caseFile.isEmpty())
-        cases->openCase(commandLine.caseFile);
+    if (CaseController *cases = CaseController::Of(mainWindow); cases && !caseFile.isEmpty())
+        cases->openCase(caseFile);
     InstallStartupHooks(shownWindow(mainWindow));
     return QApplication::exec();
 }

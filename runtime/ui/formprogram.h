@@ -23,6 +23,8 @@ public:
 // start-up modes of startuphooks.h apply. The command line is `PROGRAM [FILE]`: a case file
 // given there opens in the main window's CaseController ("--" ends the options; an existing
 // path beginning with "-" is a file too), which may show it in another of the program's windows.
+// The modes of batchrun.h (--describe, --batch, --check) and `FILE --sheet OUT` run on the main
+// window without showing it, and need no display.
 int RunFormProgram(int &argc, char **argv, const char *programName,
                    const std::function<QWidget *()> &makeMainWindow);
 

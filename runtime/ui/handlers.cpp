@@ -7,6 +7,15 @@
 #include <new>
 
 namespace runtime {
+namespace {
+
+long stops = 0;
+
+} // namespace
+
+long HandlerStops() {
+    return stops;
+}
 
 bool RunHandler(const std::function<void()> &handler) {
     try {
@@ -19,6 +28,7 @@ bool RunHandler(const std::function<void()> &handler) {
     } catch (...) {
         ShowMessage(QString::fromStdString(Description(ErrorKind::InvalidCall)));
     }
+    ++stops;
     return false;
 }
 

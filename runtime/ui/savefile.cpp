@@ -62,9 +62,8 @@ QString readFailure(const QString &path, const QString &cause) {
 }
 
 // Hands every byte to the system, so that a full disk shows in the write that meets it.
-int writeAll(int descriptor, const QByteArray &bytes) {
-    const char *data = bytes.constData();
-    qint64 left = bytes.size();
+int writeAll(int descriptor, const char *data, qint64 size) {
+    qint64 left = size;
     while (left > 0) {
         errno = 0;
         const long written = fileWrite()(descriptor, data, static_cast<unsigned long>(left));
@@ -86,33 +85,62 @@ FileWriteFunction SetFileWriteFunction(FileWriteFunction write) {
     return previous;
 }
 
-QString SaveFile(const QString &path, const QByteArray &bytes) {
-    const QFileInfo target(path);
+StreamedSave::StreamedSave(const QString &path) : path_(path) {}
+
+StreamedSave::~StreamedSave() {
+    if (file_)
+        file_->cancelWriting(); // never committed: the new file goes, the old one stays
+}
+
+QString StreamedSave::open() {
+    const QFileInfo target(path_);
     if (target.exists() && !target.isFile())
         return QStringLiteral("无法保存文件“%1”：它不是普通文件。")
-            .arg(QDir::toNativeSeparators(path));
+            .arg(QDir::toNativeSeparators(path_));
     // The bytes go into a new file of a fresh name beside the old one (created exclusively, so
     // an existing link of any name is never followed) and replace the old file only when all of
     // them are on the disk.
-    QSaveFile file(path);
+    file_ = std::make_unique<QSaveFile>(path_);
     errno = 0;
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+    if (!file_->open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         const int error = errno;
-        return error != 0 ? writeFailure(path, error)
+        const QString cause = file_->errorString();
+        file_.reset();
+        return error != 0 ? writeFailure(path_, error)
                           : QStringLiteral("无法保存文件“%1”：%2。原有文件保持不变。")
-                                .arg(QDir::toNativeSeparators(path), file.errorString());
+                                .arg(QDir::toNativeSeparators(path_), cause);
     }
-    int error = writeAll(file.handle(), bytes);
-    if (error == 0 && ::fsync(file.handle()) != 0)
-        error = errno;
-    if (error != 0) {
-        file.cancelWriting(); // the new file is removed, the old one left alone
-        return writeFailure(path, error);
+    return {};
+}
+
+void StreamedSave::write(const char *data, qint64 size) {
+    if (file_ && error_ == 0)
+        error_ = writeAll(file_->handle(), data, size);
+}
+
+QString StreamedSave::commit() {
+    if (!file_)
+        return writeFailure(path_, EBADF);
+    if (error_ == 0 && ::fsync(file_->handle()) != 0)
+        error_ = errno;
+    if (error_ != 0) {
+        file_->cancelWriting(); // the new file is removed, the old one left alone
+        file_.reset();
+        return writeFailure(path_, error_);
     }
     errno = 0;
-    if (!file.commit())
-        return writeFailure(path, errno != 0 ? errno : EIO);
-    return {};
+    const bool committed = file_->commit();
+    const int error = errno;
+    file_.reset();
+    return committed ? QString() : writeFailure(path_, error != 0 ? error : EIO);
+}
+
+QString SaveFile(const QString &path, const QByteArray &bytes) {
+    StreamedSave file(path);
+    if (QString cause = file.open(); !cause.isEmpty())
+        return cause;
+    file.write(bytes.constData(), bytes.size());
+    return file.commit();
 }
 
 QString ReadFile(const QString &path, qint64 maxBytes, QByteArray &bytes) {

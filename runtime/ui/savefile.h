@@ -3,6 +3,10 @@
 #include <QByteArray>
 #include <QString>
 
+#include <memory>
+
+class QSaveFile;
+
 // The one way the suite writes and reads the engineer's files: documents, case files, drawings
 // and calculation sheets. A failed save never harms the file that was there before, and a file
 // that cannot be read is refused with its cause before anything is changed.
@@ -12,6 +16,32 @@ namespace runtime {
 // file stays byte for byte. Returns an empty text on success, otherwise the cause in Chinese,
 // for the caller to tell the engineer.
 QString SaveFile(const QString &path, const QByteArray &bytes);
+
+// A file written piece by piece, as a batch run writes its table of results row by row, with
+// SaveFile's promise: the old file is replaced only when every byte is on the disk, and a
+// folder, device or pipe named as the file is refused, never replaced. SaveFile is one open,
+// one write and one commit of it.
+class StreamedSave {
+public:
+    explicit StreamedSave(const QString &path);
+    ~StreamedSave();
+    StreamedSave(const StreamedSave &) = delete;
+    StreamedSave &operator=(const StreamedSave &) = delete;
+
+    // Empty, or the cause why the file cannot be written.
+    QString open();
+    // Hands the bytes to the system; after the first failure nothing more is written, and
+    // commit tells it.
+    void write(const char *data, qint64 size);
+    // Puts the new file in the old one's place when every byte was written: empty, or the cause
+    // (the old file left as it was).
+    QString commit();
+
+private:
+    QString path_;
+    std::unique_ptr<QSaveFile> file_;
+    int error_ = 0;
+};
 
 // Reads a whole file of at most maxBytes into bytes. Anything that is not a regular file (a
 // folder, a device, a pipe) is refused before it is opened, so that it can neither block nor

@@ -79,6 +79,49 @@ constexpr int ButtonHeight = 26;
 
 } // namespace
 
+namespace {
+
+// A plain decimal in ASCII ("12", "-0.5", ".25", "3."), short enough that it neither overflows
+// nor underflows a double: read straight from its digits, with the value the full reading
+// below gives it.
+bool readPlainDecimal(std::string_view text, float &value) {
+    constexpr std::size_t longestPlain = 30;
+    while (!text.empty() && (text.front() == ' ' || (text.front() >= '\t' && text.front() <= '\r')))
+        text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || (text.back() >= '\t' && text.back() <= '\r')))
+        text.remove_suffix(1);
+    if (text.empty() || text.size() > longestPlain)
+        return false;
+    std::string_view digits = text;
+    if (digits.front() == '+' || digits.front() == '-')
+        digits.remove_prefix(1);
+    const std::size_t point = digits.find('.');
+    const std::string_view whole = digits.substr(0, point);
+    const std::string_view fraction =
+        point == std::string_view::npos ? std::string_view() : digits.substr(point + 1);
+    auto allDigits = [](std::string_view part) {
+        return part.find_first_not_of("0123456789") == std::string_view::npos;
+    };
+    if ((whole.empty() && fraction.empty()) || !allDigits(whole) || !allDigits(fraction))
+        return false;
+    double parsed = 0;
+    const char *first = text.front() == '+' ? text.data() + 1 : text.data();
+    const auto read = std::from_chars(first, text.data() + text.size(), parsed);
+    if (read.ec != std::errc() || read.ptr != text.data() + text.size() ||
+        std::fabs(parsed) > FLT_MAX)
+        return false;
+    value = static_cast<float>(parsed);
+    return true;
+}
+
+} // namespace
+
+bool ParseFieldNumber(std::string_view text, float &value) {
+    return readPlainDecimal(text, value) ||
+           ParseFieldNumber(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())),
+                            value);
+}
+
 bool ParseFieldNumber(const QString &text, float &value) {
     static const QRegularExpression number(
         QStringLiteral(R"(^[+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?$)"));

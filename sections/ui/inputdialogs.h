@@ -6,6 +6,8 @@
 #include <QList>
 #include <QString>
 
+#include <string_view>
+
 class QLineEdit;
 
 // The eight dimension dialogs of fenwold, one per shape. Each field is bound to a float member
@@ -127,6 +129,9 @@ SectionInputDialog *CreateInputDialog(int shape);
 // Reads a field's text as a float the way the dialogs take it: blanks around it allowed, the
 // whole rest a decimal number within the single-precision range. False for anything else.
 bool ParseFieldNumber(const QString &text, float &value);
+// The same for a text in UTF-8 (a batch run's cell); a plain decimal is read without the
+// detour through a QString.
+bool ParseFieldNumber(std::string_view text, float &value);
 // The text a field shows for a member: up to 6 significant digits, "0" for zero.
 QString FieldNumberText(float value);
 

@@ -2,7 +2,7 @@
 
 #include "core/sectionfile.h"
 #include "core/sectionproperties.h"
-#include "runtime/ui/calcsheet.h"
+#include "runtime/ui/batchrun.h"
 #include "runtime/ui/desktop.h"
 #include "runtime/ui/formprogram.h"
 #include "runtime/ui/formwidgets.h"
@@ -16,6 +16,7 @@
 #include "ui/myview.h"
 #include "ui/reportpage.h"
 #include "ui/resourceids.h"
+#include "ui/sectionbatch.h"
 #include "ui/shapepickerdlg.h"
 
 #include <QApplication>
@@ -86,10 +87,6 @@ CommandLineInfo CommandLineInfo::Parse(const QStringList &arguments) {
                 info.action = FilePrint;
             else if (name == QLatin1String("pt"))
                 info.action = FilePrintTo;
-            else if (name == QLatin1String("-sheet") && index + 1 < arguments.size()) {
-                info.action = FileSheet;
-                info.sheetName = arguments[++index];
-            }
             continue;
         }
         if (info.fileName.isEmpty()) {
@@ -100,7 +97,7 @@ CommandLineInfo CommandLineInfo::Parse(const QStringList &arguments) {
             info.printerName = argument;
         }
     }
-    if (info.fileName.isEmpty() && info.action != FileSheet)
+    if (info.fileName.isEmpty())
         info.action = FileNew;
     return info;
 }
@@ -152,37 +149,24 @@ int CMyApp::ProcessShellCommand(const CommandLineInfo &info) {
     return EXIT_SUCCESS;
 }
 
-// `fenwold FILE.xyz --sheet OUT.pdf`: the report page of the file, without a window; 0, or 2
-// with the cause in one line.
-int writeReportSheet(const CommandLineInfo &info) {
-    sections::SectionRecord record;
-    QString cause;
-    if (info.fileName.isEmpty())
-        cause = QStringLiteral("没有给出截面文件 / no section file given");
-    else if (!sections::ReadSectionFile(QFile::encodeName(info.fileName).toStdString(), record))
-        cause = QStringLiteral("无法打开截面文件“%1”").arg(info.fileName);
-    else
-        cause = runtime::SaveFile(info.sheetName, ReportPdf(record));
-    if (cause.isEmpty())
-        return EXIT_SUCCESS;
-    std::fputs(qPrintable(QStringLiteral("fenwold：") + cause + QLatin1Char('\n')), stderr);
-    return 2;
-}
-
 int RunFenwold(int &argc, char **argv) {
-    runtime::PrepareSheetCommand(argc, argv);
+    const QStringList arguments = CommandLineArguments(argc, argv);
+    const runtime::BatchCommand command = runtime::ReadBatchCommand(
+        arguments, QStringLiteral("fenwold"),
+        QStringLiteral("[FILE.xyz] [/p FILE | /pt FILE PRINTER]"),
+        QStringLiteral("打开或打印截面文件 / opens or prints a section file"));
+    runtime::PrepareWindowlessModes(command);
     runtime::GuardedApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("fenwold"));
     QApplication::setOrganizationName(SettingsOrganization());
+    if (command.mode != runtime::BatchMode::None)
+        return RunSectionCommand(command);
     QApplication::setFont(runtime::FormFont());
     runtime::InstallDesktopConventions();
 
     const QString snapshot = qEnvironmentVariable("CRANE_SNAPSHOT");
     const QString reportSnapshot = qEnvironmentVariable("CRANE_SNAPSHOT_REPORT");
-    if (const CommandLineInfo info = CommandLineInfo::Parse(CommandLineArguments(argc, argv));
-        info.action == CommandLineInfo::FileSheet)
-        return writeReportSheet(info);
-    CMyApp app(CommandLineArguments(argc, argv));
+    CMyApp app(QStringList{arguments.value(0)} + command.others);
     if (!snapshot.isEmpty() || !reportSnapshot.isEmpty()) {
         // a rolled I-beam I40-like section, for the gallery picture
         runtime::SetMessageFunction([](const QString &, int, const QString &) {});

@@ -12,11 +12,10 @@ class CMyDoc;
 // What the command line asks for after the chooser: a new document, a file to open, or a file
 // to print ("/p FILE", or "/pt FILE PRINTER" for a named printer) after which the program ends.
 struct CommandLineInfo {
-    enum Action { FileNew, FileOpen, FilePrint, FilePrintTo, FileSheet };
+    enum Action { FileNew, FileOpen, FilePrint, FilePrintTo };
     Action action = FileNew;
     QString fileName;
     QString printerName;
-    QString sheetName; // --sheet OUT.pdf: the report page of the file written to OUT
 
     static CommandLineInfo Parse(const QStringList &arguments);
 };

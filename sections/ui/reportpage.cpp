@@ -181,17 +181,21 @@ bool isShape(int shape) {
 
 } // namespace
 
-QString ReportNumber(float value) {
+std::string ReportDigits(float value) {
     // The fixed-point conversion rounds the exact binary value, so a float lying
     // exactly on a half (12417.25) goes to the even digit; Qt's own formatting would round it up.
     // A quotient without a value prints as "nan" whatever its sign bit.
     if (std::isnan(value))
-        return QStringLiteral("nan");
+        return "nan";
     // It writes the C form whatever the locale of the process.
     char text[64];
     const auto end =
         std::to_chars(text, text + sizeof text, double(value), std::chars_format::fixed, 1).ptr;
-    return QString::fromLatin1(text, end - text);
+    return std::string(text, end);
+}
+
+QString ReportNumber(float value) {
+    return QString::fromStdString(ReportDigits(value));
 }
 
 QList<ReportItem> ReportItems(const SectionRecord &record) {

@@ -10,6 +10,8 @@
 #include <QSize>
 #include <QString>
 
+#include <string>
+
 class QPainter;
 
 // The report page of the current section: a logical page of 800 x 1000 units, scaled
@@ -34,6 +36,8 @@ QList<ReportItem> ReportItems(const sections::SectionRecord &record);
 
 // A value as the report prints it: fixed point with one decimal.
 QString ReportNumber(float value);
+// The same in plain characters, for a batch run's table.
+std::string ReportDigits(float value);
 
 // The report font: the suite's monospaced face of 20 units, in place of "宋体".
 QFont ReportFont();

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstddef>
+#include <istream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Comma-separated tables as spreadsheet programs read and write them (RFC 4180): fields in
+// double quotes may hold commas, line breaks and doubled quotes. Texts are UTF-8; a byte-order
+// mark at the start of the input is skipped. Rows are read one at a time, so that a table of
+// any length takes no more memory than its longest row.
+namespace runtime {
+
+struct CsvRow {
+    std::vector<std::string> cells;
+    std::size_t line = 0; // the line the row begins on, from 1
+    std::string problem;  // why the row's quoting is broken; empty when it is sound
+};
+
+class CsvReader {
+public:
+    explicit CsvReader(std::istream &input);
+
+    // Reads the next row; false at the end of the input. Lines with nothing on them are
+    // passed over. A row whose quoting is broken (a quote left open at the end of the input,
+    // text after a closing quote, a quote inside an unquoted field) is read as well as it
+    // can be and says so in its problem.
+    bool next(CsvRow &row);
+
+private:
+    int get();
+    int peek();
+
+    std::istream &input_;
+    std::string start_; // first bytes read while looking for the byte-order mark
+    std::size_t startRead_ = 0;
+    std::size_t line_ = 1;
+};
+
+// A field as it goes into a row: quoted when it holds a comma, a quote or a line break.
+void AppendCsvField(std::string &line, std::string_view field);
+
+// A whole row ending in CR LF.
+std::string CsvLine(const std::vector<std::string> &fields);
+
+// The byte-order mark that tells spreadsheet programs the file is UTF-8.
+inline constexpr std::string_view Utf8ByteOrderMark = "\xEF\xBB\xBF";
+
+} // namespace runtime

@@ -1,0 +1,117 @@
+// Reading and writing comma-separated tables as spreadsheet programs do: quoting, line breaks
+// inside cells, the byte-order mark, and rows whose quoting is broken.
+
+#include "runtime/core/csv.h"
+
+#include <QTest>
+
+#include <sstream>
+
+using runtime::CsvReader;
+using runtime::CsvRow;
+
+namespace {
+
+using Table = std::vector<std::vector<std::string>>;
+
+// Every row of the input; the problems of broken rows, by line.
+Table readAll(const std::string &text, std::vector<std::string> *problems = nullptr) {
+    std::istringstream input(text);
+    CsvReader reader(input);
+    CsvRow row;
+    Table table;
+    while (reader.next(row)) {
+        table.push_back(row.cells);
+        if (problems)
+            problems->push_back(row.problem.empty() ? std::string()
+                                                    : std::to_string(row.line) + ":broken");
+    }
+    return table;
+}
+
+QString shown(const Table &table) {
+    QStringList rows;
+    for (const auto &row : table) {
+        QStringList cells;
+        for (const auto &cell : row)
+            cells << "[" + QString::fromStdString(cell) + "]";
+        rows << cells.join("");
+    }
+    return rows.join("/");
+}
+
+} // namespace
+
+class CsvTest : public QObject {
+    Q_OBJECT
+private slots:
+    void reads_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QString>("rows");
+        QTest::newRow("plain") << QByteArray("a,b\n1,2\n") << "[a][b]/[1][2]";
+        QTest::newRow("no line end at the end") << QByteArray("a,b\n1,2") << "[a][b]/[1][2]";
+        QTest::newRow("CR LF") << QByteArray("a,b\r\n1,2\r\n") << "[a][b]/[1][2]";
+        QTest::newRow("empty cells") << QByteArray(",x,\n") << "[][x][]";
+        QTest::newRow("comma in quotes") << QByteArray("\"1,5\",2\n") << "[1,5][2]";
+        QTest::newRow("doubled quote") << QByteArray("\"say \"\"hi\"\"\",x\n") << "[say \"hi\"][x]";
+        QTest::newRow("line break in quotes")
+            << QByteArray("\"two\r\nlines\",x\nnext,y\n") << "[two\r\nlines][x]/[next][y]";
+        QTest::newRow("empty quoted cell") << QByteArray("\"\",a\n") << "[][a]";
+        QTest::newRow("byte-order mark")
+            << QByteArray("\xEF\xBB\xBFshape,B\n1,2\n") << "[shape][B]/[1][2]";
+        // A full-width letter begins with the same byte as the mark and must stay whole.
+        QTest::newRow("full-width first letter")
+            << QByteArray("\xEF\xBC\xA1,b\n") << QString::fromUtf8("[\xEF\xBC\xA1][b]");
+        QTest::newRow("Chinese cells") << QByteArray("形状,名称\n圆环,\"6×19\"\n")
+                                       << QString::fromUtf8("[形状][名称]/[圆环][6×19]");
+        QTest::newRow("blank lines passed over") << QByteArray("a\n\n\r\nb\n") << "[a]/[b]";
+        QTest::newRow("empty input") << QByteArray() << "";
+        QTest::newRow("mark alone") << QByteArray("\xEF\xBB\xBF") << "";
+    }
+    void reads() {
+        QFETCH(QByteArray, text);
+        QFETCH(QString, rows);
+        std::vector<std::string> problems;
+        const Table table = readAll(text.toStdString(), &problems);
+        QCOMPARE(shown(table), rows);
+        for (const std::string &problem : problems)
+            QVERIFY2(problem.empty(), problem.c_str());
+    }
+
+    // A broken row is still read, so that the run can name it and go on with the next.
+    void brokenQuoting_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QString>("rows");
+        QTest::addColumn<int>("brokenLine");
+        QTest::newRow("text after closing quote")
+            << QByteArray("a,b\n\"1\"x,2\n3,4\n") << "[a][b]/[1x][2]/[3][4]" << 2;
+        QTest::newRow("quote inside unquoted cell")
+            << QByteArray("a,b\n1\"2,3\n4,5\n") << "[a][b]/[1\"2][3]/[4][5]" << 2;
+        QTest::newRow("quote never closed")
+            << QByteArray("a,b\n1,2\n\"3,4\n5,6\n") << "[a][b]/[1][2]/[3,4\n5,6\n]" << 3;
+    }
+    void brokenQuoting() {
+        QFETCH(QByteArray, text);
+        QFETCH(QString, rows);
+        QFETCH(int, brokenLine);
+        std::vector<std::string> problems;
+        QCOMPARE(shown(readAll(text.toStdString(), &problems)), rows);
+        std::vector<std::string> expected(problems.size());
+        expected[static_cast<std::size_t>(brokenLine - 1)] = std::to_string(brokenLine) + ":broken";
+        QCOMPARE(problems, expected);
+    }
+
+    void writtenRowsReadBack() {
+        const std::vector<std::string> cells{"plain",        "1,5", "say \"hi\"",
+                                             "two\r\nlines", "",    "此截面安全"};
+        const std::string line = runtime::CsvLine(cells);
+        QCOMPARE(line.substr(0, 6), std::string("plain,"));
+        QCOMPARE(line.substr(line.size() - 2), std::string("\r\n"));
+        const Table table = readAll(line + runtime::CsvLine({"x"}));
+        QCOMPARE(table.size(), std::size_t(2));
+        QCOMPARE(table[0], cells);
+    }
+};
+
+QTEST_GUILESS_MAIN(CsvTest)
+#include "tst_csv.moc"

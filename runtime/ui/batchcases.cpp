@@ -1,0 +1,275 @@
+#include "runtime/ui/batchcases.h"
+
+#include "runtime/ui/casecontroller.h"
+#include "runtime/ui/filedialogs.h"
+#include "runtime/ui/formfields.h"
+#include "runtime/ui/handlers.h"
+#include "runtime/ui/message.h"
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QHash>
+#include <QSet>
+#include <QWidget>
+
+#include <cstdlib>
+
+namespace runtime {
+namespace {
+
+QString roleName(FieldRole role) {
+    switch (role) {
+    case FieldRole::Input:
+        return QStringLiteral("input");
+    case FieldRole::Choice:
+        return QStringLiteral("choice");
+    case FieldRole::Result:
+        return QStringLiteral("result");
+    case FieldRole::Verdict:
+        return QStringLiteral("verdict");
+    }
+    return {};
+}
+
+// A caption as the window shows it: the access-key marker "&" is not drawn ("&&" shows "&").
+QString shownCaption(const QString &caption) {
+    QString shown;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == u'&' && i + 1 < caption.size())
+            ++i;
+        shown += caption[i];
+    }
+    return shown;
+}
+
+// Every message box and question of the window while cases run: recorded for the case, none
+// shown. A question takes its first answer, the one Enter gives.
+class MessageRecording {
+public:
+    MessageRecording() {
+        previousMessage_ = SetMessageFunction(
+            [this](const QString &text, int, const QString &) { messages_ << text; });
+        previousQuestion_ = SetQuestionFunction(
+            [this](const QString &text, const QStringList &answers, const QString &) {
+                messages_ << QStringLiteral("%1（答：%2）").arg(text, answers.value(0));
+                return 0;
+            });
+        previousDialog_ =
+            SetFileDialogFunction([](FileDialogMode, QWidget *, const QString &, const QString &,
+                                     const QString &) { return QString(); });
+    }
+    ~MessageRecording() {
+        SetMessageFunction(std::move(previousMessage_));
+        SetQuestionFunction(std::move(previousQuestion_));
+        SetFileDialogFunction(std::move(previousDialog_));
+    }
+    QStringList take() { return std::exchange(messages_, {}); }
+
+private:
+    QStringList messages_;
+    MessageFunction previousMessage_;
+    QuestionFunction previousQuestion_;
+    FileDialogFunction previousDialog_;
+};
+
+// The inputs of the case being computed, per window of its flow, until TypeCase takes them.
+QHash<CaseController *, CaseFile> &pendingInputs() {
+    static QHash<CaseController *, CaseFile> pending;
+    return pending;
+}
+
+// One case of a form window (and the windows of its flow): typed in from a row, computed by
+// pressing its buttons.
+class FormCases : public BatchProgram {
+public:
+    explicit FormCases(CaseController &cases) : cases_(cases) {
+        windows_ << &cases;
+        if (cases.caseSteps().flow)
+            windows_ << cases.caseSteps().flow();
+        for (CaseController *window : windows_) {
+            for (const QString &name : window->fields().inputNames())
+                windowOf_.insert(name, window);
+            for (const QString &name : window->fields().resultNames())
+                results_.append({window, name});
+        }
+    }
+
+    QStringList resultColumns() const override {
+        QStringList names;
+        for (const auto &[window, name] : results_)
+            names << name;
+        return names;
+    }
+
+    QString columnProblem(const QString &column) const override {
+        if (windowOf_.contains(column))
+            return {};
+        return QStringLiteral("未知的列“%1”，不是 %2 的输入项 / unknown column %1")
+            .arg(column, cases_.info().name);
+    }
+
+    void takeColumns(const QStringList &columns) override { columns_ = columns; }
+
+    void runCase(const std::vector<std::string> &cells, std::vector<std::string> &results,
+                 QStringList &messages) override {
+        QHash<CaseController *, CaseFile> typed;
+        for (qsizetype i = 0; i < columns_.size(); ++i) {
+            const QString problem =
+                cellProblem(columns_[i], FromUtf8(cells[static_cast<std::size_t>(i)]), typed);
+            if (!problem.isEmpty()) {
+                messages << problem;
+                return;
+            }
+        }
+        for (const QString &shown : compute(typed, messages))
+            results.push_back(Utf8(shown));
+    }
+
+    // The windows' results for a case's inputs, with the messages they raised.
+    QStringList compute(QHash<CaseController *, CaseFile> typed, QStringList &messages) {
+        // What the window keeps outside its fields first, then the case's inputs over the
+        // window as it opens: a field the row does not name, and every result, shows its text
+        // of program start; the later windows of a flow open as they do at program start and
+        // take their inputs when the flow reaches them.
+        if (cases_.caseSteps().reset)
+            cases_.caseSteps().reset();
+        for (CaseController *window : windows_) {
+            const QString refused =
+                window->applyCase(window == &cases_ ? typed.take(window) : CaseFile());
+            if (!refused.isEmpty()) {
+                messages << refused;
+                return {};
+            }
+        }
+        pendingInputs() = std::move(typed);
+        cases_.caseSteps().press();
+        pendingInputs().clear();
+        // What the handlers left for the event loop (a timer that gives the focus back) is done
+        // before the next case.
+        QCoreApplication::processEvents();
+        messages << recording_.take();
+        QStringList shown;
+        shown.reserve(results_.size());
+        for (const auto &[window, name] : results_)
+            shown << window->fields().text(name);
+        return shown;
+    }
+
+private:
+    QString cellProblem(const QString &column, const QString &cell,
+                        QHash<CaseController *, CaseFile> &typed) const {
+        CaseController *window = windowOf_.value(column);
+        const FieldRow &row = window->fields().row(column);
+        if (row.control == FieldControl::Option) {
+            const bool selected = cell == QStringLiteral("1");
+            if (!selected && !cell.isEmpty() && cell != QStringLiteral("0"))
+                return QStringLiteral("选项“%1”的值“%2”应为 1（选中）或空 / option %1 takes 1 "
+                                      "or nothing")
+                    .arg(column, cell);
+            typed[window].inputs.insert(column, selected);
+            return {};
+        }
+        if (row.control == FieldControl::List && !row.editable && !row.items.contains(cell))
+            return QStringLiteral("“%1”的值“%2”不在列表中（%3）/ %1 takes an item of its list")
+                .arg(column, cell, row.items.join(QStringLiteral("、")));
+        typed[window].inputs.insert(column, cell);
+        return {};
+    }
+
+    CaseController &cases_;
+    QList<CaseController *> windows_;           // the main window first, then its flow
+    QHash<QString, CaseController *> windowOf_; // the window of each input
+    QList<QPair<CaseController *, QString>> results_;
+    QStringList columns_;
+    MessageRecording recording_;
+};
+
+int describe(const FormFields &fields) {
+    for (const FieldRow &row : fields.table())
+        PrintLine(QStringList{row.name, roleName(row.role), TabCell(shownCaption(row.caption)),
+                              TabCell(row.symbol), TabCell(row.unit)}
+                      .join(u'\t'));
+    return EXIT_SUCCESS;
+}
+
+// Recomputes each stored case from its inputs and lists, per file, "一致" or every result whose
+// text now differs: objectName, stored text, new text.
+int check(const QStringList &files, CaseController &cases) {
+    FormCases runner(cases);
+    int status = BatchAgrees;
+    for (const QString &file : files) {
+        CaseFile stored;
+        QString cause = ReadCase(file, cases.info().name, stored);
+        CaseFile inputs = stored;
+        inputs.results = {};
+        QStringList messages;
+        const QStringList now =
+            cause.isEmpty() ? runner.compute({{&cases, inputs}}, messages) : QStringList();
+        if (cause.isEmpty() && now.isEmpty())
+            cause = messages.value(0);
+        if (!cause.isEmpty()) {
+            PrintLine(QStringList{file, TabCell(cause)}.join(u'\t'));
+            status = BatchUsageError;
+            continue;
+        }
+        bool agrees = true;
+        const QStringList names = runner.resultColumns();
+        for (qsizetype i = 0; i < names.size(); ++i) {
+            // A result the stored case does not know (added since) is no difference.
+            const QJsonValue was = stored.results.value(names[i]);
+            if (was.isUndefined() || was.toString() == now[i])
+                continue;
+            agrees = false;
+            PrintLine(
+                QStringList{file, names[i], TabCell(was.toString()), TabCell(now[i])}.join(u'\t'));
+        }
+        if (agrees)
+            PrintLine(QStringList{file, QStringLiteral("一致")}.join(u'\t'));
+        else if (status == BatchAgrees)
+            status = BatchDiffers;
+    }
+    return status;
+}
+
+} // namespace
+
+void TypeCase(CaseController &window) {
+    const CaseFile typed = pendingInputs().take(&window);
+    if (typed.inputs.isEmpty())
+        return;
+    const QString refused = window.applyCase(typed);
+    if (!refused.isEmpty())
+        ShowMessage(refused);
+}
+
+bool PressButtons(QWidget *window, const QStringList &buttons) {
+    for (const QString &name : buttons) {
+        auto *button = window->findChild<QAbstractButton *>(name);
+        if (!button)
+            qFatal("no button %s to press", qPrintable(name));
+        if (!button->isEnabled())
+            return false;
+        const long stopsBefore = HandlerStops();
+        button->click();
+        if (HandlerStops() != stopsBefore)
+            return false;
+    }
+    return true;
+}
+
+int RunFormCommand(const BatchCommand &command, QWidget *mainWindow) {
+    CaseController *cases = CaseController::Of(mainWindow);
+    const QString program = QCoreApplication::applicationName();
+    if (!cases)
+        UsageError(program, QStringLiteral("此程序没有算例 / this program has no cases"));
+    if (command.mode == BatchMode::Describe)
+        return describe(cases->fields());
+    if (!cases->caseSteps().press)
+        UsageError(program, QStringLiteral("此程序不能批量计算 / this program has no batch run"));
+    if (command.mode == BatchMode::Check)
+        return check(command.files, *cases);
+    FormCases runner(*cases);
+    return RunBatch(command, runner);
+}
+
+} // namespace runtime

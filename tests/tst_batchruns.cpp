@@ -1,0 +1,432 @@
+// The command line of every program, run as the engineer runs it, with no display (DISPLAY and
+// QT_QPA_PLATFORM taken out of its environment): a table of random cases through --batch gives,
+// cell by cell, what the real window shows when the same cases are typed in and its buttons
+// clicked; stored cases re-checked with --check agree, and one edited by hand does not; broken
+// tables are answered row by row.
+//
+// A program joins by a row in subjects_data(): its executable, its window, the buttons an
+// engineer clicks for one case, and a maker of random cases.
+
+#include "core/sectionfile.h"
+#include "core/sectionproperties.h"
+#include "lug/ui/lugcheckwindow.h"
+#include "ropesize/ui/plinthwindow5.h"
+#include "runtime/core/csv.h"
+#include "runtime/testsupport/casetest.h"
+#include "runtime/testsupport/formtest.h"
+#include "runtime/ui/formfields.h"
+#include "sections/ui/inputdialogs.h"
+#include "sections/ui/reportpage.h"
+#include "sections/ui/resourceids.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QProcess>
+#include <QRadioButton>
+#include <QRandomGenerator>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+#include <sstream>
+
+using formtest::Find;
+
+namespace {
+
+using Table = QList<QStringList>;
+using CaseMaker = std::function<QStringList(QRandomGenerator &)>;
+
+// A form program as the batch test drives it.
+struct Subject {
+    QString executable;
+    std::function<QWidget *()> makeWindow;
+    QStringList buttons;  // clicked in order for one case
+    CaseMaker randomCase; // one cell per input of the window's table, in table order
+};
+
+QString pick(QRandomGenerator &random, const QStringList &texts) {
+    return texts[random.bounded(static_cast<int>(texts.size()))];
+}
+
+// A number as engineers type it, now and then one that no engineer means.
+QString typedNumber(QRandomGenerator &random, double low, double high) {
+    static const QStringList absurd{"", "0", "-5", "abc", "1e5", " 12 ", "3.5.2", "１２", "1e308"};
+    if (random.bounded(8) == 0)
+        return pick(random, absurd);
+    const double value = low + random.generateDouble() * (high - low);
+    return random.bounded(2) ? QString::number(qRound(value)) : QString::number(value, 'f', 2);
+}
+
+struct Run {
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+// The program as a process on a machine without a display.
+Run runProgram(const QString &executable, const QStringList &arguments, const QString &folder) {
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(name);
+    environment.insert("XDG_CONFIG_HOME", QDir(folder).filePath("config"));
+    process.setProcessEnvironment(environment);
+    process.start(executable, arguments);
+    if (!process.waitForFinished(60000))
+        return {};
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            process.readAllStandardOutput(), process.readAllStandardError()};
+}
+
+Table readTable(const QByteArray &bytes) {
+    std::istringstream input(bytes.toStdString());
+    runtime::CsvReader reader(input);
+    runtime::CsvRow row;
+    Table table;
+    while (reader.next(row)) {
+        QStringList cells;
+        for (const std::string &cell : row.cells)
+            cells << QString::fromStdString(cell);
+        table << cells;
+    }
+    return table;
+}
+
+QString writeTable(const QString &path, const Table &rows) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return {};
+    for (const QStringList &row : rows) {
+        std::vector<std::string> cells;
+        for (const QString &cell : row)
+            cells.push_back(cell.toStdString());
+        file.write(QByteArray::fromStdString(runtime::CsvLine(cells)));
+    }
+    return path;
+}
+
+// One case typed into a fresh window and its buttons clicked, as the engineer does: the
+// window's results and its messages joined as the batch joins them.
+QStringList windowRow(const Subject &subject, const QStringList &columns,
+                      const QStringList &cells) {
+    formtest::MessageRecorder messages;
+    std::unique_ptr<QWidget> window(subject.makeWindow());
+    window->show();
+    QApplication::setActiveWindow(window.get());
+    const runtime::FormFields &fields = formtest::Cases(window.get())->fields();
+    for (qsizetype i = 0; i < columns.size(); ++i) {
+        QWidget *control = fields.control(columns[i]);
+        if (auto *option = qobject_cast<QRadioButton *>(control)) {
+            if (cells[i] == "1")
+                formtest::Click(option);
+        } else if (auto *list = qobject_cast<QComboBox *>(control)) {
+            if (list->isEditable())
+                formtest::TypeInto(list->lineEdit(), cells[i]);
+            else
+                list->setCurrentIndex(list->findText(cells[i]));
+        } else {
+            formtest::TypeInto(control, cells[i]);
+        }
+    }
+    for (const QString &button : subject.buttons)
+        formtest::Click(Find<QAbstractButton>(window.get(), button));
+    QCoreApplication::processEvents();
+    QStringList row = cells;
+    for (const QString &name : fields.resultNames())
+        row << fields.text(name);
+    row << messages.texts().join(" | ");
+    formtest::QuestionAnswerer discard("不保存");
+    window.reset();
+    return row;
+}
+
+// The results of a fenwold section as its input dialog and report page give them: the
+// dialog's fields typed, OK pressed, the report's value after each property's label.
+QStringList sectionRow(const QStringList &cells, const QStringList &resultNames) {
+    static const QMap<QString, int> fieldOf{
+        {"B1", fenwold::FieldB1}, {"t5", fenwold::FieldT5},      {"H", fenwold::FieldH},
+        {"t3", fenwold::FieldT3}, {"t4", fenwold::FieldT4},      {"B", fenwold::FieldB},
+        {"B2", fenwold::FieldB2}, {"t6", fenwold::FieldT6},      {"d1", fenwold::FieldD1},
+        {"d2", fenwold::FieldD2}, {"b1", fenwold::FieldSmallB1}, {"t1", fenwold::FieldT1},
+        {"t2", fenwold::FieldT2}, {"h1", fenwold::FieldH1},      {"R", fenwold::FieldR},
+        {"t", fenwold::FieldT},   {"l", fenwold::FieldL},        {"d3", fenwold::FieldD3},
+        {"d4", fenwold::FieldD4}};
+    const int shape = cells[0].toInt();
+    formtest::MessageRecorder messages;
+    std::unique_ptr<fenwold::SectionInputDialog> dialog(fenwold::CreateInputDialog(shape));
+    dialog->UpdateData(false);
+    for (const QLineEdit *edit : dialog->findChildren<QLineEdit *>()) {
+        const QString letter = fieldOf.key(edit->objectName().toInt());
+        const QString typed = cells[qsizetype(fieldOf.keys().indexOf(letter)) + 1];
+        if (!typed.trimmed().isEmpty())
+            const_cast<QLineEdit *>(edit)->setText(typed);
+    }
+    QStringList row = cells;
+    if (!dialog->UpdateData(true)) {
+        for (qsizetype i = 0; i < resultNames.size(); ++i)
+            row << QString();
+        return row << "not a number";
+    }
+    sections::SectionRecord record;
+    sections::ComputeSectionProperties(record, shape, dialog->dimensions());
+    QMap<QString, QString> printed;
+    const QList<fenwold::ReportItem> items = fenwold::ReportItems(record);
+    bool results = false;
+    for (qsizetype i = 0; i + 1 < items.size(); ++i) {
+        results = results || items[i].text == "fenwold计算结果:";
+        if (results && items[i].text.endsWith('='))
+            printed.insert(items[i].text.chopped(1), items[i + 1].text);
+    }
+    if (shape == sections::shapes::Ring)
+        printed.insert("Wx1", printed.value("Wx")), printed.insert("Wy1", printed.value("Wy"));
+    for (const QString &name : resultNames)
+        row << printed.value(name);
+    return row << QString();
+}
+
+// The columns of a table of sections: the shape and every dimension letter, in the order of
+// fieldOf's keys in sectionRow.
+const QStringList SectionColumns{"shape", "B",  "B1", "B2", "H",  "R",  "b1", "d1", "d2", "d3",
+                                 "d4",    "h1", "l",  "t",  "t1", "t2", "t3", "t4", "t5", "t6"};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Subject)
+
+class BatchRunTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() {
+        QStandardPaths::setTestModeEnabled(true);
+        QVERIFY(folder_.isValid());
+    }
+
+    void subjects_data() {
+        QTest::addColumn<Subject>("subject");
+        QTest::newRow("harnock") << Subject{
+            HARNOCK_PROGRAM,
+            [] { return new lug::LugCheckWindow; },
+            {"Command1"},
+            [](QRandomGenerator &random) {
+                return QStringList{typedNumber(random, 0.5, 40),
+                                   typedNumber(random, 0, 90),
+                                   typedNumber(random, 60, 500),
+                                   typedNumber(random, 10, 120),
+                                   typedNumber(random, 20, 160),
+                                   typedNumber(random, 4, 60),
+                                   pick(random, {"170", "155", "240", "230", "215"})};
+            }};
+        QTest::newRow("ibbrin") << Subject{
+            IBBRIN_PROGRAM,
+            [] { return new ropesize::PlinthWindow5; },
+            {"cacu"},
+            [](QRandomGenerator &random) {
+                // A typed construction that is no item is refused on the way to the button.
+                return QStringList{
+                    typedNumber(random, 0, 60), typedNumber(random, 3, 9),
+                    pick(random, {"130", "140", "150", "160", "170", "180", "190", "200"}),
+                    pick(random, {"6×19", "6×37", "8×19", "8×37", "6x19"})};
+            }};
+    }
+
+    void batchGivesTheWindowsResults_data() { subjects_data(); }
+    void batchGivesTheWindowsResults() {
+        QFETCH(Subject, subject);
+        QRandomGenerator random(14);
+        std::unique_ptr<QWidget> window(subject.makeWindow());
+        const QStringList columns = formtest::Cases(window.get())->fields().inputNames();
+        const QStringList header =
+            columns + formtest::Cases(window.get())->fields().resultNames() + QStringList{"消息"};
+        window.reset();
+        Table cases{columns};
+        for (int i = 0; i < 60; ++i)
+            cases << subject.randomCase(random);
+        const QString in = writeTable(folder_.filePath("cases.csv"), cases);
+        const Run run = runProgram(subject.executable, {"--batch", in}, folder_.path());
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY2(run.out.startsWith("\xEF\xBB\xBF"), "no byte-order mark");
+        const Table batch = readTable(run.out);
+        QCOMPARE(batch.value(0), header);
+        QCOMPARE(batch.size(), cases.size());
+        for (qsizetype i = 1; i < cases.size(); ++i)
+            QCOMPARE(batch[i], windowRow(subject, columns, cases[i]));
+    }
+
+    void sectionsGiveTheReportsValues() {
+        QRandomGenerator random(7);
+        Table sections{SectionColumns};
+        for (int i = 0; i < 200; ++i) {
+            QStringList row{QString::number(random.bounded(1, 9))};
+            for (qsizetype j = 1; j < SectionColumns.size(); ++j)
+                row << typedNumber(random, 1, 900);
+            sections << row;
+        }
+        const QString in = writeTable(folder_.filePath("sections.csv"), sections);
+        const Run run = runProgram(FENWOLD_PROGRAM, {"--batch", in}, folder_.path());
+        QCOMPARE(run.exitCode, 0);
+        const Table batch = readTable(run.out);
+        QCOMPARE(batch.size(), sections.size());
+        const QStringList resultNames = batch[0].mid(SectionColumns.size(), 13);
+        QCOMPARE(resultNames.join(' '), QString("A x y ex ey Ix Iy Wx1 Wy1 Wx2 Wy2 Sx In"));
+        for (qsizetype i = 1; i < sections.size(); ++i) {
+            QStringList row = batch[i];
+            if (!row.last().isEmpty())
+                row.last() = "not a number"; // the dialog says so in its own words
+            QCOMPARE(row, sectionRow(sections[i], resultNames));
+        }
+        // The shape by its name, as the chooser's pictures show it.
+        const QString named =
+            writeTable(folder_.filePath("named.csv"), {{"shape", "R", "t"}, {"圆环", "40", "10"}});
+        const Table ring =
+            readTable(runProgram(FENWOLD_PROGRAM, {"--batch", named}, folder_.path()).out);
+        QCOMPARE(ring.value(1).mid(3, 7),
+                 (QStringList{"2826.0", "", "", "", "", "2896650.0", "2896650.0"}));
+    }
+
+    // Rows that cannot be computed say why in 消息, and the run goes on.
+    void brokenTables_data() {
+        QTest::addColumn<QByteArray>("table");
+        QTest::addColumn<QStringList>("messages");
+        const QByteArray header = "Text1(0),Text2,Text1(1),Text1(2),Text1(3),Text1(4),Text6\n";
+        const QByteArray good = "10,90,200,50,60,20,170\n";
+        QTest::newRow("cells too few, too many")
+            << header + "1,2\n" + good + "1,2,3,4,5,6,7,8\n"
+            << QStringList{"有 2 个单元格", "", "有 8 个单元格"};
+        QTest::newRow("broken quoting") << header + "\"10\"x,90,200,50,60,20,170\n" + good
+                                        << QStringList{"引号后有多余的字符", ""};
+        QTest::newRow("unknown column") << QByteArray("Text1(0),Force\n") + "10,20\n"
+                                        << QStringList{"未知的列“Force”"};
+        QTest::newRow("a result as input") << QByteArray("Text3(0)\n") + "x\n"
+                                           << QStringList{"未知的列“Text3(0)”"};
+        QTest::newRow("empty file") << QByteArray() << QStringList{};
+        QTest::newRow("header alone, with mark") << "\xEF\xBB\xBF" + header << QStringList{};
+    }
+    void brokenTables() {
+        QFETCH(QByteArray, table);
+        QFETCH(QStringList, messages);
+        QFile file(folder_.filePath("broken.csv"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(table);
+        file.close();
+        const QString out = folder_.filePath("broken-out.csv");
+        const Run run =
+            runProgram(HARNOCK_PROGRAM, {"--batch", file.fileName(), "--out", out}, folder_.path());
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.err, QByteArray());
+        QFile written(out);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        const Table rows = readTable(written.readAll());
+        QCOMPARE(rows.value(0).last(), QString("消息"));
+        QCOMPARE(rows.size(), messages.size() + 1);
+        for (qsizetype i = 0; i < messages.size(); ++i) {
+            const QString shown = rows[i + 1].last();
+            if (messages[i].isEmpty())
+                QCOMPARE(shown, QString("吊耳很重要,请慎重设计选用"));
+            else
+                QVERIFY2(shown.contains(messages[i]), qPrintable(shown));
+            QCOMPARE(rows[i + 1].size(), rows[0].size());
+        }
+    }
+
+    void usageErrors_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("missing table") << QStringList{"--batch", "/no/such/table.csv"};
+        QTest::newRow("folder as table") << QStringList{"--batch", "/"};
+        QTest::newRow("no table named") << QStringList{"--batch"};
+        QTest::newRow("out without batch") << QStringList{"--out", "x.csv"};
+        QTest::newRow("two modes") << QStringList{"--describe", "--check", "a.harnock"};
+        QTest::newRow("unknown option") << QStringList{"--frobnicate"};
+    }
+    void usageErrors() {
+        QFETCH(QStringList, arguments);
+        const Run run = runProgram(HARNOCK_PROGRAM, arguments, folder_.path());
+        QCOMPARE(run.exitCode, 2);
+        QCOMPARE(run.err.count('\n'), 1);
+        QVERIFY(run.err.startsWith("harnock："));
+    }
+
+    void describeAndHelp() {
+        const Run described = runProgram(IBBRIN_PROGRAM, {"--describe"}, folder_.path());
+        QCOMPARE(described.exitCode, 0);
+        QCOMPARE(QString::fromUtf8(described.out).split('\n').value(2),
+                 QString("ComS\tchoice\tC.钢丝绳强度等级(公斤/平方毫米 ):\t\tkgf/mm²"));
+        const Run shapes = runProgram(FENWOLD_PROGRAM, {"--describe"}, folder_.path());
+        QVERIFY(shapes.out.contains("7\t圆环\tR t\tA Ix Iy Wx1 Wy1 In\n"));
+        for (const char *program : {HARNOCK_PROGRAM, FENWOLD_PROGRAM}) {
+            const Run help = runProgram(program, {"--help"}, folder_.path());
+            QCOMPARE(help.exitCode, 0);
+            for (const char *option : {"--describe", "--batch IN.csv", "--out OUT.csv",
+                                       "--check FILE...", "逐行计算", "recomputes"})
+                QVERIFY2(help.out.contains(option), option);
+        }
+    }
+
+    // Cases saved by the window agree; one whose stored verdict was edited names it.
+    void checkStoredCases() {
+        QRandomGenerator random(3);
+        QStringList files;
+        for (int i = 0; i < 3; ++i) {
+            lug::LugCheckWindow window;
+            const QStringList columns = formtest::Cases(&window)->fields().inputNames();
+            const QStringList cells{"10", "90", "200", QString::number(40 + 10 * i),
+                                    "60", "20", "170"};
+            for (qsizetype j = 0; j < columns.size(); ++j)
+                formtest::Cases(&window)->fields().setText(columns[j], cells[j]);
+            formtest::MessageRecorder messages;
+            formtest::Click(Find<QAbstractButton>(&window, "Command1"));
+            files << folder_.filePath(QString("lug%1.harnock").arg(i));
+            formtest::TriggerWithFile(&window, "caseSave", files.last());
+            QVERIFY(QFile::exists(files.last()));
+        }
+        Run run = runProgram(HARNOCK_PROGRAM, QStringList{"--check"} + files, folder_.path());
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(QString::fromUtf8(run.out).split('\n', Qt::SkipEmptyParts),
+                 (QStringList{files[0] + "\t一致", files[1] + "\t一致", files[2] + "\t一致"}));
+
+        QJsonObject edited = formtest::ReadJson(files[1]);
+        QJsonObject results = edited["results"].toObject();
+        const QString stored = results["Text3(2)"].toString();
+        results["Text3(2)"] = "此截面强度不足!!!";
+        edited["results"] = results;
+        QFile file(files[1]);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QJsonDocument(edited).toJson());
+        file.close();
+        run = runProgram(HARNOCK_PROGRAM, QStringList{"--check"} + files, folder_.path());
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY(run.out.contains(
+            (files[1] + "\tText3(2)\t此截面强度不足!!!\t" + stored + "\n").toUtf8()));
+
+        run = runProgram(HARNOCK_PROGRAM, {"--check", files[0], folder_.filePath("none.harnock")},
+                         folder_.path());
+        QCOMPARE(run.exitCode, 2);
+        QVERIFY(run.out.startsWith((files[0] + "\t一致\n").toUtf8()));
+    }
+
+    void checkSectionDocuments() {
+        sections::SectionDimensions ring;
+        ring.R = 40, ring.t = 10;
+        sections::SectionRecord record;
+        sections::ComputeSectionProperties(record, sections::shapes::Ring, ring);
+        const QString path = folder_.filePath("ring.xyz");
+        QVERIFY(sections::WriteSectionFile(path.toStdString(), record));
+        Run run = runProgram(FENWOLD_PROGRAM, {"--check", path}, folder_.path());
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.out, (path + "\t一致\n").toUtf8());
+        record.In = 1;
+        QVERIFY(sections::WriteSectionFile(path.toStdString(), record));
+        run = runProgram(FENWOLD_PROGRAM, {"--check", path}, folder_.path());
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.out, (path + "\tIn\t1.0\t5796067.5\n").toUtf8());
+    }
+
+private:
+    QTemporaryDir folder_;
+};
+
+QTEST_MAIN(BatchRunTest)
+#include "tst_batchruns.moc"
