@@ -127,6 +127,8 @@ QList<runtime::SheetInput> shownInputs(const runtime::FormFields &fields, Girder
             continue;
         if (row.frame != otherFrame)
             inputs.append(all[at]);
+        if (row.name == field::Tabs)
+            inputs.back().caption = QStringLiteral("主梁型式"); // the tab has no caption of its own
         ++at;
     }
     for (const QString &name : {field::RequiredMomentX, field::RequiredMomentY}) {
