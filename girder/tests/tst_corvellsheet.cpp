@@ -38,7 +38,7 @@ const Typed Beam{{"Text22", "400"},    {"Text23", "300"},  {"Text24", "200"}, {"
 // A step's substituted formula carries six significant digits of each number, the window
 // shows up to fifteen: they agree within the last digit shown or the rounding of six digits.
 double tolerance(const QString &shown, double value) {
-    return std::max(formtest::LastDigitUnit(shown), 1e-4 * std::abs(value));
+    return std::max(formtest::LastDigitUnit(shown), 1e-5 * std::abs(value));
 }
 
 } // namespace
