@@ -284,6 +284,8 @@ void solveIBeam(GirderSolve &solve, const IBeamSection &section, const CranePara
                                        "cm",
                                        {}});
 
+    // The sheet shows Ix, C and Iy in parts; each total is still summed term by term in the
+    // order of the hand calculation, so that its last digits stay those the window shows.
     const double y = 10 * centroid; // mm
     const double ix1 = b * power(t1, 3) / 120000 + b * t1 * power((H - y) - t1 / 2, 2) / 10000 +
                        t1 * power(h1, 3) / 60000 + t1 * h1 * power((H - y) - h1 / 2, 2) / 5000;
