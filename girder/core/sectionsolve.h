@@ -1,19 +1,20 @@
 #pragma once
 
-#include <functional>
-#include <string>
+#include "runtime/core/calculation.h"
+
+#include <optional>
+#include <string_view>
 
 // The girder section selector: the properties, weight and verdicts of a crane's main girder,
 // either a welded box of two flanges and two webs or a plate box built on a rolled I-beam,
 // checked against the required moments of inertia and the allowable stress.
 //
-// Each solve writes its results one by one, in the order of the hand calculation, through a
-// ResultWriter as soon as each is known. A step that cannot be computed (a zero divisor)
-// stops the solve with a runtime::RuntimeError naming the cause; the results written before
-// it stand.
+// Each solve gives back the steps of the hand calculation it reached, in their order. A step
+// that cannot be computed (a zero divisor) stops the solve with the cause; the steps before it
+// stand.
 namespace girder {
 
-// What a solve or the estimate writes. Both girder kinds write the same quantities.
+// The quantities both girder kinds show, and the estimate of the required moments.
 enum class Result {
     Weight,          // theoretical weight G per metre, kg/m
     Area,            // section area S, cm^2
@@ -23,16 +24,26 @@ enum class Result {
     MomentY,         // horizontal moment of inertia Iy, cm^4
     ModulusY,        // section modulus Wy to the outer edge, cm^3
     TotalWeight,     // girder weight over the span, kg
-    Stiffness,       // "刚度合格" or "刚度不合格"
-    Strength,        // "强度合格" or "强度不合格"
+    Stiffness,       // the stiffness verdict
+    Strength,        // the strength verdict
     RequiredMomentX, // Ix the girder must reach, cm^4
     RequiredMomentY, // Iy the girder must reach, cm^4
 };
 
-using ResultWriter = std::function<void(Result result, const std::string &text)>;
+// The quantity a step of a solve or the estimate gives, by the step's symbol; none for the
+// steps between.
+std::optional<Result> QuantityOfStep(std::string_view symbol);
 
-// A message for the engineer that does not stop the calculation: text, box kind, title.
-using Notifier = std::function<void(const std::string &text, int kind, const std::string &title)>;
+// A solve of either girder kind: its steps (S, G, Yc or C, Ix, Wx, Iy, Wy, the total weight
+// Gz, the moments Mg, Mv, Mh and the working stress σ checked against [σ]) and its verdicts as
+// far as it got.
+struct GirderSolve : runtime::CalculationOutcome {
+    std::optional<bool> stiff;  // the stiffness verdict holds
+    std::optional<bool> strong; // the strength verdict holds
+
+    // The value of a quantity, or none when the solve did not reach it.
+    std::optional<double> value(Result result) const;
+};
 
 // The crane's basic parameters, shared by both girder kinds.
 struct CraneParameters {
@@ -73,31 +84,24 @@ struct IBeamSection {
 };
 
 // Welded box girder: S, G, Yc, Ix, Wx, Iy, Wy, total weight, stiffness, strength.
-void SolveBoxGirder(const BoxSection &section, const CraneParameters &crane,
-                    const ResultWriter &write);
+GirderSolve SolveBoxGirder(const BoxSection &section, const CraneParameters &crane);
 
 // I-beam girder: S, G, total weight, C, Ix, Wx, Iy, Wy, stiffness, strength.
-void SolveIBeamGirder(const IBeamSection &section, const CraneParameters &crane,
-                      const ResultWriter &write);
+GirderSolve SolveIBeamGirder(const IBeamSection &section, const CraneParameters &crane);
 
 // Proposes the required moments of inertia from load and span: Ix = 80·P·L², then
-// Iy = 20·P·L² as a single. A zero proposal asks for the basic parameters and goes on.
-void EstimateRequiredMoments(double load, double span, const ResultWriter &write,
-                             const Notifier &notify);
+// Iy = 20·P·L² as a single (steps of RequiredMomentX and RequiredMomentY).
+GirderSolve EstimateRequiredMoments(double load, double span);
 
 // The girder fails in stiffness only when both moments of inertia fall short.
-std::string StiffnessVerdict(double momentX, double momentY, double requiredMomentX,
-                             double requiredMomentY);
+bool StiffnessHolds(double momentX, double momentY, double requiredMomentX, double requiredMomentY);
 
 // Working stress in kg/cm^2 from the dead load moment, the vertical load moment (with its
 // factor 1.25) and the horizontal moment, kept as a single as the table of allowables reads it.
 float WorkingStress(double weightPerMetre, double load, double span, double modulusX,
                     double modulusY);
 
-// "强度不合格" from 1400 kg/cm^2 up, "强度合格" below.
-std::string StrengthVerdict(float workingStress);
-
-extern const char *const NoParametersMessage; // "请输入起重机基本参数！"
-extern const char *const NoParametersTitle;   // "出错啦！"
+// The strength fails from the allowable 1400 kg/cm^2 up.
+bool StrengthHolds(float workingStress);
 
 } // namespace girder

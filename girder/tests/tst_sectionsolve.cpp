@@ -1,5 +1,6 @@
 #include "core/sectionsolve.h"
 #include "runtime/core/runtimeerror.h"
+#include "ui/girdersheet.h"
 
 #include <QTest>
 
@@ -13,23 +14,27 @@ namespace {
 
 using Written = std::vector<std::pair<Result, std::string>>;
 
-// Collects the results in the order a solve writes them, and the cause it stopped on.
+// The results of a solve in its order, as the window shows them, and the cause it stopped on.
 struct Solve {
     Written written;
     std::string stoppedOn;
-    girder::ResultWriter writer() {
-        return
-            [this](Result result, const std::string &text) { written.emplace_back(result, text); };
-    }
     template <typename Section>
-    void run(void (*solve)(const Section &, const girder::CraneParameters &,
-                           const girder::ResultWriter &),
+    void run(girder::GirderSolve (*solve)(const Section &, const girder::CraneParameters &),
              const Section &section, const girder::CraneParameters &crane) {
-        try {
-            solve(section, crane, writer());
-        } catch (const runtime::RuntimeError &error) {
-            QCOMPARE(error.kind(), runtime::ErrorKind::DivisionByZero);
-            stoppedOn = error.what();
+        const girder::GirderSolve outcome = solve(section, crane);
+        for (const runtime::CalculationStep &step : outcome.steps)
+            if (const std::optional<Result> quantity = girder::QuantityOfStep(step.symbol))
+                written.emplace_back(*quantity,
+                                     girder::ResultText(*quantity, step.value).toStdString());
+        if (outcome.stiff)
+            written.emplace_back(Result::Stiffness,
+                                 girder::StiffnessText(*outcome.stiff).toStdString());
+        if (outcome.strong)
+            written.emplace_back(Result::Strength,
+                                 girder::StrengthText(*outcome.strong).toStdString());
+        if (outcome.stop) {
+            QCOMPARE(outcome.stop->kind(), runtime::ErrorKind::DivisionByZero);
+            stoppedOn = outcome.stop->what();
         }
     }
     std::string text(Result result) const {
@@ -165,20 +170,13 @@ void SectionSolveTest::estimate() {
     QFETCH(QString, requiredX);
     QFETCH(QString, requiredY);
     QFETCH(bool, asksForParameters);
-    std::vector<std::string> events;
-    girder::EstimateRequiredMoments(
-        load, span,
-        [&](Result result, const std::string &text) {
-            events.push_back((result == Result::RequiredMomentX ? "Ix " : "Iy ") + text);
-        },
-        [&](const std::string &text, int kind, const std::string &title) {
-            events.push_back(text + "|" + std::to_string(kind) + "|" + title);
-        });
-    std::vector<std::string> expected{"Ix " + requiredX.toStdString()};
-    if (asksForParameters)
-        expected.push_back("请输入起重机基本参数！|64|出错啦！");
-    expected.push_back("Iy " + requiredY.toStdString());
-    QCOMPARE(events, expected);
+    const girder::GirderSolve estimate = girder::EstimateRequiredMoments(load, span);
+    const double shownX = *estimate.value(Result::RequiredMomentX);
+    QCOMPARE(girder::ResultText(Result::RequiredMomentX, shownX), requiredX);
+    QCOMPARE(girder::ResultText(Result::RequiredMomentY, *estimate.value(Result::RequiredMomentY)),
+             requiredY);
+    // The window asks for the basic parameters on a zero proposal.
+    QCOMPARE(shownX == 0, asksForParameters);
 }
 
 void SectionSolveTest::stiffness_data() {
@@ -201,9 +199,8 @@ void SectionSolveTest::stiffness() {
     QFETCH(double, requiredX);
     QFETCH(double, requiredY);
     QFETCH(QString, verdict);
-    QCOMPARE(
-        QString::fromStdString(girder::StiffnessVerdict(momentX, momentY, requiredX, requiredY)),
-        verdict);
+    QCOMPARE(girder::StiffnessText(girder::StiffnessHolds(momentX, momentY, requiredX, requiredY)),
+             verdict);
 }
 
 // With no dead load, P = 1 t and L = 1 m, σ = 32812.5 / Wx + 3750 / Wy; Wx = 26.25 gives
@@ -222,7 +219,7 @@ void SectionSolveTest::strengthAtTheAllowable() {
     QFETCH(double, modulusY);
     QFETCH(QString, verdict);
     const float stress = girder::WorkingStress(0, 1, 1, 26.25, modulusY);
-    QCOMPARE(QString::fromStdString(girder::StrengthVerdict(stress)), verdict);
+    QCOMPARE(girder::StrengthText(girder::StrengthHolds(stress)), verdict);
 }
 
 void SectionSolveTest::widerBottomFlangeSetsWy() {

@@ -1,5 +1,6 @@
 #include "ui/mainwindow.h"
 
+#include "runtime/ui/calcsheet.h"
 #include "runtime/ui/casecontroller.h"
 #include "runtime/ui/formwidgets.h"
 #include "runtime/ui/handlers.h"
@@ -7,6 +8,7 @@
 #include "runtime/ui/statusclock.h"
 #include "runtime/ui/verticalbutton.h"
 #include "ui/girderfields.h"
+#include "ui/girdersheet.h"
 #include "ui/sectionsketch.h"
 
 #include <QGroupBox>
@@ -106,10 +108,12 @@ MainWindow::MainWindow(QWidget *parent) : QWidget(parent) {
     createStatusBar();
     createConnections();
     setTabOrder();
-    new runtime::CaseController(this, *fields_,
-                                {QStringLiteral("corvell"), windowTitle(),
-                                 QStringLiteral("起重机主梁截面选择：箱形主梁和工字钢包梁的截面"
-                                                "参数、重量及刚度、强度校核")});
+    auto *cases =
+        new runtime::CaseController(this, *fields_,
+                                    {QStringLiteral("corvell"), windowTitle(),
+                                     QStringLiteral("起重机主梁截面选择：箱形主梁和工字钢包梁的截面"
+                                                    "参数、重量及刚度、强度校核")});
+    new runtime::SheetController(cases, [this] { return GirderSheet(*fields_); });
 }
 
 MainWindow::~MainWindow() = default;
@@ -172,10 +176,10 @@ void MainWindow::createStatusBar() {
 }
 
 void MainWindow::createConnections() {
-    runtime::OnClick(boxSolveButton_, [this] { solveBoxGirder(); });
+    runtime::OnClick(boxSolveButton_, [this] { solve(GirderKind::Box, boxTab_); });
     runtime::OnClick(boxClearButton_, [this] { resetFieldsIn(boxTab_, true); });
     runtime::OnClick(estimateButton_, [this] { estimateRequiredMoments(); });
-    runtime::OnClick(beamSolveButton_, [this] { solveIBeamGirder(); });
+    runtime::OnClick(beamSolveButton_, [this] { solve(GirderKind::IBeam, beamTab_); });
     runtime::OnClick(beamClearButton_, [this] { resetFieldsIn(beamTab_, true); });
 }
 
@@ -197,83 +201,31 @@ void MainWindow::resetFieldsIn(const QWidget *area, bool inputsToo) {
             fields_->setText(row.name, row.initialText);
 }
 
-CraneParameters MainWindow::readCraneParameters() const {
-    return {read(field::Load), read(field::Span), read(field::RequiredMomentX),
-            read(field::RequiredMomentY)};
+void MainWindow::solve(GirderKind kind, const QWidget *tab) {
+    resetFieldsIn(tab, false);
+    const GirderSolve solve = SolveGirder(kind, *fields_);
+    for (const auto &[result, name] : ResultFields(kind))
+        if (const std::optional<double> value = solve.value(result))
+            fields_->setText(name, ResultText(result, *value));
+    if (solve.stiff)
+        fields_->setText(StiffnessField(kind), StiffnessText(*solve.stiff));
+    if (solve.strong)
+        fields_->setText(StrengthField(kind), StrengthText(*solve.strong));
+    // A step that could not be computed: the results before it stand, the cause is shown.
+    if (solve.stop)
+        throw *solve.stop;
 }
 
-ResultWriter MainWindow::writerFor(const QMap<Result, QString> &fieldOfResult) {
-    return [this, fieldOfResult](Result result, const std::string &text) {
-        fields_->setText(fieldOfResult.value(result), runtime::ToQt(text));
-    };
-}
-
-void MainWindow::solveBoxGirder() {
-    using namespace field;
-    resetFieldsIn(boxTab_, false);
-    BoxSection section;
-    section.topFlangeThickness = read(BoxTopFlangeThickness);
-    section.bottomFlangeThickness = read(BoxBottomFlangeThickness);
-    section.webThickness = read(BoxWebThickness);
-    section.topFlangeWidth = read(BoxTopFlangeWidth);
-    section.bottomFlangeWidth = read(BoxBottomFlangeWidth);
-    section.webSpacing = read(BoxWebSpacing);
-    section.webHeight = read(BoxWebHeight);
-    const CraneParameters crane = readCraneParameters();
-    SolveBoxGirder(section, crane,
-                   writerFor({{Result::Weight, BoxWeight},
-                              {Result::Area, BoxArea},
-                              {Result::CentroidHeight, BoxCentroidHeight},
-                              {Result::MomentX, BoxMomentX},
-                              {Result::ModulusX, BoxModulusX},
-                              {Result::MomentY, BoxMomentY},
-                              {Result::ModulusY, BoxModulusY},
-                              {Result::TotalWeight, BoxTotalWeight},
-                              {Result::Stiffness, BoxStiffness},
-                              {Result::Strength, BoxStrength}}));
-}
-
-void MainWindow::solveIBeamGirder() {
-    using namespace field;
-    resetFieldsIn(beamTab_, false);
-    IBeamSection section;
-    section.girderWidth = read(BeamGirderWidth);
-    section.inclinedPlateLength = read(BeamInclinedPlateLength);
-    section.reinforcingPlateWidth = read(BeamReinforcingPlateWidth);
-    section.sidePlateHeight = read(BeamSidePlateHeight);
-    section.beamHeight = read(BeamHeight);
-    section.beamExposedHeight = read(BeamExposedHeight);
-    section.sidePlateThickness = read(BeamSidePlateThickness);
-    section.inclinedPlateThickness = read(BeamInclinedPlateThickness);
-    section.reinforcingPlateThickness = read(BeamReinforcingPlateThickness);
-    section.girderHeight = read(BeamGirderHeight);
-    section.beamWidth = read(BeamWidth);
-    section.beamArea = read(BeamArea);
-    section.beamMomentX = read(BeamMomentX);
-    section.beamMomentY = read(BeamMomentY);
-    const CraneParameters crane = readCraneParameters();
-    SolveIBeamGirder(section, crane,
-                     writerFor({{Result::Weight, BeamGirderWeight},
-                                {Result::Area, BeamGirderArea},
-                                {Result::CentroidHeight, BeamCentroidHeight},
-                                {Result::MomentX, BeamGirderMomentX},
-                                {Result::ModulusX, BeamModulusX},
-                                {Result::MomentY, BeamGirderMomentY},
-                                {Result::ModulusY, BeamModulusY},
-                                {Result::TotalWeight, BeamTotalWeight},
-                                {Result::Stiffness, BeamStiffness},
-                                {Result::Strength, BeamStrength}}));
-}
-
+// The required Ix is shown before a zero proposal asks for the basic parameters, Iy after it.
 void MainWindow::estimateRequiredMoments() {
     resetFieldsIn(basicFrame_, false);
-    EstimateRequiredMoments(read(field::Load), read(field::Span),
-                            writerFor({{Result::RequiredMomentX, field::RequiredMomentX},
-                                       {Result::RequiredMomentY, field::RequiredMomentY}}),
-                            [](const std::string &text, int kind, const std::string &title) {
-                                runtime::ShowMessage(runtime::ToQt(text), kind,
-                                                     runtime::ToQt(title));
-                            });
+    const GirderSolve estimate = EstimateRequiredMoments(read(field::Load), read(field::Span));
+    const double requiredMomentX = *estimate.value(Result::RequiredMomentX);
+    fields_->setText(field::RequiredMomentX, ResultText(Result::RequiredMomentX, requiredMomentX));
+    if (requiredMomentX == 0)
+        runtime::ShowMessage(NoParametersMessage(), 64, NoParametersTitle());
+    fields_->setText(field::RequiredMomentY,
+                     ResultText(Result::RequiredMomentY, *estimate.value(Result::RequiredMomentY)));
 }
 
 } // namespace girder

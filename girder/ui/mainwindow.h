@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QMap>
 #include <QWidget>
 
 #include <memory>
@@ -8,6 +7,7 @@
 
 #include "core/sectionsolve.h"
 #include "runtime/ui/formfields.h"
+#include "ui/girdersheet.h"
 
 class QPushButton;
 class QTabWidget;
@@ -38,16 +38,14 @@ private:
     void createConnections();
     void setTabOrder();
 
-    void solveBoxGirder();
-    void solveIBeamGirder();
+    // Solves the girder kind of a tab and shows its results and verdicts.
+    void solve(GirderKind kind, const QWidget *tab);
     void estimateRequiredMoments();
     // Every field inside area back to what it shows when the window opens; results only, or
     // inputs too.
     void resetFieldsIn(const QWidget *area, bool inputsToo);
 
     double read(const QString &name) const { return fields_->number(name); }
-    CraneParameters readCraneParameters() const;
-    ResultWriter writerFor(const QMap<Result, QString> &fieldOfResult);
 
     std::unique_ptr<runtime::FormFields> fields_;
     QTabWidget *tabs_ = nullptr;

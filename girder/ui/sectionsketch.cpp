@@ -25,24 +25,30 @@ void drawArrowHead(QPainter &painter, const QPointF &tip, const QPointF &towards
 
 } // namespace
 
-SectionSketch::SectionSketch(const QString &name, const QSizeF &drawingSize, QWidget *parent)
-    : QWidget(parent), drawingSize_(drawingSize) {
+SectionSketch::SectionSketch(const QString &name, Paint paint, QWidget *parent)
+    : QWidget(parent), paint_(paint) {
     setObjectName(name);
 }
 
 void SectionSketch::paintEvent(QPaintEvent *) {
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillRect(rect(), Qt::white);
-    painter.setPen(QPen(QColor(160, 160, 160), 1));
-    painter.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
+    paint_(painter, size());
+}
 
-    // Fit the drawing into the widget, keeping its proportions, centred.
-    const double scale = std::min(width() / drawingSize_.width(), height() / drawingSize_.height());
-    painter.translate((width() - drawingSize_.width() * scale) / 2,
-                      (height() - drawingSize_.height() * scale) / 2);
+void SectionSketch::PaintFitted(QPainter &painter, const QSizeF &size, const QSizeF &drawingSize,
+                                void (*draw)(QPainter &painter)) {
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF area(QPointF(), size);
+    painter.fillRect(area, Qt::white);
+    painter.setPen(QPen(QColor(160, 160, 160), 1));
+    painter.drawRect(area.adjusted(0.5, 0.5, -0.5, -0.5));
+
+    const double scale =
+        std::min(size.width() / drawingSize.width(), size.height() / drawingSize.height());
+    painter.translate((size.width() - drawingSize.width() * scale) / 2,
+                      (size.height() - drawingSize.height() * scale) / 2);
     painter.scale(scale, scale);
-    drawSection(painter);
+    draw(painter);
 }
 
 void SectionSketch::drawPlate(QPainter &painter, const QRectF &plate) {
@@ -88,10 +94,18 @@ void SectionSketch::drawCentroidLine(QPainter &painter, double left, double righ
     painter.drawLine(QPointF(left, y), QPointF(right, y));
 }
 
-BoxSectionSketch::BoxSectionSketch(QWidget *parent)
-    : SectionSketch(QStringLiteral("Image1"), QSizeF(230, 372), parent) {}
+void PaintBoxSection(QPainter &painter, const QSizeF &size) {
+    SectionSketch::PaintFitted(painter, size, QSizeF(230, 372), &BoxSectionSketch::drawSection);
+}
 
-void BoxSectionSketch::drawSection(QPainter &painter) const {
+void PaintIBeamSection(QPainter &painter, const QSizeF &size) {
+    SectionSketch::PaintFitted(painter, size, QSizeF(250, 370), &IBeamSectionSketch::drawSection);
+}
+
+BoxSectionSketch::BoxSectionSketch(QWidget *parent)
+    : SectionSketch(QStringLiteral("Image1"), &PaintBoxSection, parent) {}
+
+void BoxSectionSketch::drawSection(QPainter &painter) {
     // Plates, in drawing units: top flange, two webs between the flanges, bottom flange.
     const QRectF topFlange(45, 56, 140, 10);
     const QRectF leftWeb(78, 66, 8, 240);
@@ -146,9 +160,9 @@ void BoxSectionSketch::drawSection(QPainter &painter) const {
 }
 
 IBeamSectionSketch::IBeamSectionSketch(QWidget *parent)
-    : SectionSketch(QStringLiteral("Image2"), QSizeF(250, 370), parent) {}
+    : SectionSketch(QStringLiteral("Image2"), &PaintIBeamSection, parent) {}
 
-void IBeamSectionSketch::drawSection(QPainter &painter) const {
+void IBeamSectionSketch::drawSection(QPainter &painter) {
     const double top = 40;
     const double bottom = 340; // underside of the reinforcing plate
     const double left = 45, right = 205;

@@ -6,16 +6,29 @@ class QPainter;
 
 namespace girder {
 
+// The size the window shows either sketch at.
+const QSizeF SectionSketchSize(218, 376);
+
+// Draws the sketch of the welded box girder or of the I-beam girder into a rectangle of size at
+// the origin; the window and the calculation sheet draw it alike.
+void PaintBoxSection(QPainter &painter, const QSizeF &size = SectionSketchSize);
+void PaintIBeamSection(QPainter &painter, const QSizeF &size = SectionSketchSize);
+
 // A cross-section line drawing with its dimension letters, drawn in its own drawing units and
 // scaled to the widget so that it stays sharp at any size and screen scale.
 class SectionSketch : public QWidget {
     Q_OBJECT
 public:
-    SectionSketch(const QString &name, const QSizeF &drawingSize, QWidget *parent);
+    using Paint = void (*)(QPainter &painter, const QSizeF &size);
+    SectionSketch(const QString &name, Paint paint, QWidget *parent);
+
+    // Fits a drawing of drawingSize into a white, framed rectangle of size at the origin,
+    // keeping its proportions, centred, and draws it.
+    static void PaintFitted(QPainter &painter, const QSizeF &size, const QSizeF &drawingSize,
+                            void (*draw)(QPainter &painter));
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    virtual void drawSection(QPainter &painter) const = 0;
 
     // Drawing helpers in drawing units.
     static void drawPlate(QPainter &painter, const QRectF &plate);
@@ -28,7 +41,7 @@ protected:
     static void drawCentroidLine(QPainter &painter, double left, double right, double y);
 
 private:
-    QSizeF drawingSize_;
+    Paint paint_;
 };
 
 // The welded box girder: flanges B1 × t1 and B2 × t2, webs t3 × H standing B3 apart, the
@@ -38,8 +51,7 @@ class BoxSectionSketch : public SectionSketch {
 public:
     explicit BoxSectionSketch(QWidget *parent);
 
-protected:
-    void drawSection(QPainter &painter) const override;
+    static void drawSection(QPainter &painter);
 };
 
 // The plate box on a rolled I-beam: top and side plates (L1, t1, h1), inclined plates (t2, L2),
@@ -50,8 +62,7 @@ class IBeamSectionSketch : public SectionSketch {
 public:
     explicit IBeamSectionSketch(QWidget *parent);
 
-protected:
-    void drawSection(QPainter &painter) const override;
+    static void drawSection(QPainter &painter);
 };
 
 } // namespace girder

@@ -1,0 +1,187 @@
+#include "runtime/testsupport/casetest.h"
+#include "runtime/testsupport/formtest.h"
+#include "runtime/testsupport/formulaeval.h"
+#include "runtime/testsupport/pdftext.h"
+#include "runtime/ui/calcsheet.h"
+#include "runtime/ui/formwidgets.h"
+#include "ui/mainwindow.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QTemporaryDir>
+
+#include <memory>
+
+using formtest::Find;
+
+namespace {
+
+using Typed = QList<std::pair<QString, QString>>;
+
+// The worked examples of both girder kinds: a box girder failing stiffness and strength
+// (P 10 t, L 20 m, required 320000 and 80000 cm^4) and an I-beam girder passing both
+// (P 5 t, L 16 m, required 102400 and 25600 cm^4).
+const Typed Box{{"Text1", "10"},  {"Text2", "10"},      {"Text3", "6"},     {"Text4", "300"},
+                {"Text5", "300"}, {"Text6", "280"},     {"Text7", "800"},   {"Text15", "10"},
+                {"Text16", "20"}, {"Text17", "320000"}, {"Text18", "80000"}};
+const Typed Beam{{"Text22", "400"},    {"Text23", "300"},  {"Text24", "200"}, {"Text25", "300"},
+                 {"Text26", "300"},    {"Text27", "100"},  {"Text28", "8"},   {"Text29", "8"},
+                 {"Text30", "10"},     {"Text31", "900"},  {"Text32", "120"}, {"Text33", "60"},
+                 {"Text34", "9000"},   {"Text35", "500"},  {"Text15", "5"},   {"Text16", "16"},
+                 {"Text17", "102400"}, {"Text18", "25600"}};
+
+// A step's substituted formula carries six significant digits of each number, the window
+// shows up to fifteen: they agree within the last digit shown or the rounding of six digits.
+double tolerance(const QString &shown, double value) {
+    return std::max(formtest::LastDigitUnit(shown), 1e-5 * std::abs(value));
+}
+
+} // namespace
+
+class CorvellSheetTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void formulasAgreeWithResults_data();
+    void formulasAgreeWithResults();
+    void pdfHoldsTheCase_data();
+    void pdfHoldsTheCase();
+
+private:
+    // Shows the tab, types the fields and solves it.
+    void solve(int tab, const Typed &typed) {
+        Find<QTabWidget>(window_.get(), "SSTab1")->setCurrentIndex(tab);
+        for (const auto &[name, text] : typed)
+            formtest::TypeInto(Find<QLineEdit>(window_.get(), name), text);
+        formtest::Click(Find<QPushButton>(window_.get(), tab == 0 ? "Command1" : "Command4"));
+    }
+    runtime::SheetContent sheet() const {
+        return runtime::SheetController::Of(window_.get())->content();
+    }
+    QString shown(const QString &name) const {
+        return Find<QLineEdit>(window_.get(), name)->text();
+    }
+
+    QTemporaryDir folder_;
+    std::unique_ptr<girder::MainWindow> window_;
+    std::unique_ptr<formtest::MessageRecorder> recorder_;
+};
+
+void CorvellSheetTest::initTestCase() {
+    QStandardPaths::setTestModeEnabled(true);
+    QApplication::setFont(runtime::FormFont());
+    QVERIFY(folder_.isValid());
+}
+
+void CorvellSheetTest::init() {
+    QSettings("cranecalc", "corvell").clear();
+    recorder_ = std::make_unique<formtest::MessageRecorder>();
+    window_ = std::make_unique<girder::MainWindow>();
+    window_->show();
+}
+
+void CorvellSheetTest::cleanup() {
+    formtest::QuestionAnswerer discard("不保存");
+    window_.reset();
+    recorder_.reset();
+}
+
+void CorvellSheetTest::formulasAgreeWithResults_data() {
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<Typed>("typed");
+    QTest::addColumn<int>("steps");
+    QTest::newRow("box girder") << 0 << Box << 12;
+    QTest::newRow("I-beam girder") << 1 << Beam << 22;
+    Typed narrowTop = Box;
+    narrowTop[3].second = "250"; // B2 the wider flange sets Wy
+    QTest::newRow("box, wider bottom flange") << 0 << narrowTop << 12;
+    Typed websOnly = Box;
+    websOnly[3].second = "0"; // no flange width: stops before Wy
+    websOnly[4].second = "0";
+    QTest::newRow("box stopped at Wy") << 0 << websOnly << 6;
+    Typed noWidth = Beam;
+    noWidth[0].second = "0"; // L1 = 0: stops before Wy
+    QTest::newRow("I-beam stopped at Wy") << 1 << noWidth << 17;
+}
+
+void CorvellSheetTest::formulasAgreeWithResults() {
+    QFETCH(int, tab);
+    QFETCH(Typed, typed);
+    QFETCH(int, steps);
+    solve(tab, typed);
+    const runtime::SheetContent content = sheet();
+    QCOMPARE(static_cast<int>(content.outcome.steps.size()), steps);
+    QCOMPARE(content.outcome.stop.has_value(), recorder_->messages.size() == 1);
+    for (const runtime::CalculationStep &step : content.outcome.steps) {
+        const QString text = runtime::StepValueText(content, step);
+        const std::optional<double> value =
+            formtest::FormulaEvaluator::Evaluate(QString::fromStdString(step.substituted));
+        QVERIFY2(value, step.substituted.c_str());
+        QVERIFY2(std::abs(*value - text.toDouble()) <= tolerance(text, *value),
+                 qPrintable(QStringLiteral("%1 = %2 gives %3, shown %4")
+                                .arg(QString::fromStdString(step.symbol),
+                                     QString::fromStdString(step.substituted))
+                                .arg(*value, 0, 'g', 15)
+                                .arg(text)));
+    }
+}
+
+void CorvellSheetTest::pdfHoldsTheCase_data() {
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<Typed>("typed");
+    QTest::addColumn<QStringList>("results");
+    QTest::addColumn<QStringList>("verdicts");
+    QTest::newRow("box girder") << 0 << Box << QStringList{"Text8",  "Text9",  "Text10", "Text11",
+                                                           "Text12", "Text13", "Text14", "Text19"}
+                                << QStringList{"刚度不合格", "强度不合格", "不合格"};
+    QTest::newRow("I-beam girder")
+        << 1 << Beam << QStringList{"Text36", "Text37", "Text38", "Text39",
+                                    "Text40", "Text41", "Text42", "Text43"}
+        << QStringList{"刚度合格", "强度合格", "合格"};
+}
+
+void CorvellSheetTest::pdfHoldsTheCase() {
+    QFETCH(int, tab);
+    QFETCH(Typed, typed);
+    QFETCH(QStringList, results);
+    QFETCH(QStringList, verdicts);
+    solve(tab, typed);
+    const QString pdf = QDir(folder_.path()).filePath("girder.pdf");
+    formtest::TriggerWithFile(window_.get(), "sheetExport", pdf);
+    QCOMPARE(recorder_->messages.size(), 0);
+    const QString text = formtest::PdfText(pdf);
+    QVERIFY(!text.isEmpty());
+
+    const runtime::SheetContent content = sheet();
+    QStringList expected{"1　输入参数", "2　计算过程", "3　校核结论", "4　简图",
+                         Find<QTabWidget>(window_.get(), "SSTab1")->tabText(tab)};
+    expected << verdicts;
+    for (const QString &name : results)
+        expected << shown(name); // every result as its field shows it
+    for (const runtime::SheetInput &input : content.inputs)
+        expected << input.caption << input.value << input.unit;
+    for (const runtime::CalculationStep &step : content.outcome.steps)
+        expected << QString::fromStdString(step.formula)
+                 << QString::fromStdString(step.substituted) + " = " +
+                        runtime::StepValueText(content, step);
+    for (const runtime::SheetVerdict &verdict : content.verdicts)
+        expected << verdict.caption << verdict.text;
+    // The other tab's inputs play no part in the girder shown.
+    const QString otherCaption = tab == 0 ? "工字钢露出高度" : "腹板距离B3";
+    // The reader drops the blanks between Chinese characters: compare without blanks.
+    const QRegularExpression blanks("[\\s\\x{3000}]+");
+    const QString flat = QString(text).remove(blanks);
+    for (const QString &part : expected)
+        QVERIFY2(flat.contains(QString(part).remove(blanks)), qPrintable(part));
+    QVERIFY(!flat.contains(otherCaption));
+}
+
+QTEST_MAIN(CorvellSheetTest)
+#include "tst_corvellsheet.moc"
