@@ -40,61 +40,87 @@ const std::array<std::pair<double, const char *>, 10> Shackles{{
     {980000, "DW100"},
 }};
 
-// Rope load of one sling: the weight Q · 9800 N shared by the slings, times leg / H.
-double SlingForce(const SlingLift &lift, RopeSelection &kept) {
+// The leg of one sling from the hook to its lifting point, with the plan diagonal of a load on
+// four slings before it.
+double SlingLeg(const SlingLift &lift, RopeSelection &kept, runtime::CalculationOutcome &outcome) {
     const double h = lift.hookHeight;
-    double share = 0.25;
-    double halfSpan = 0;
-    if (lift.arrangement == TwoSlings) {
-        share = 0.5;
-        halfSpan = lift.spread * 0.5;
-    } else {
-        kept.diagonal = SquareRoot(Checked(Power(lift.spread, 2) + Power(lift.width, 2)));
-        halfSpan = kept.diagonal * 0.5;
-    }
-    const double leg = SquareRoot(Checked(Power(h, 2) + Power(halfSpan, 2)));
+    if (lift.arrangement == TwoSlings)
+        return outcome.add({"l",
+                            "单根吊索长度",
+                            "√(H²+(L/2)²)",
+                            runtime::Substitute("√(%1²+(%2/2)²)", {h, lift.spread}),
+                            SquareRoot(Checked(Power(h, 2) + Power(lift.spread * 0.5, 2))),
+                            "m",
+                            {}});
+    kept.diagonal = outcome.add({"Ld",
+                                 "载荷对角线长度",
+                                 "√(L²+B²)",
+                                 runtime::Substitute("√(%1²+%2²)", {lift.spread, lift.width}),
+                                 SquareRoot(Checked(Power(lift.spread, 2) + Power(lift.width, 2))),
+                                 "m",
+                                 {}});
+    return outcome.add({"l",
+                        "单根吊索长度",
+                        "√(H²+(Ld/2)²)",
+                        runtime::Substitute("√(%1²+(%2/2)²)", {h, kept.diagonal}),
+                        SquareRoot(Checked(Power(h, 2) + Power(kept.diagonal * 0.5, 2))),
+                        "m",
+                        {}});
+}
+
+// Rope load of one sling: the weight Q · 9800 N shared by the slings, times leg / H.
+double SlingForce(const SlingLift &lift, RopeSelection &kept,
+                  runtime::CalculationOutcome &outcome) {
+    const double h = lift.hookHeight;
+    const double leg = SlingLeg(lift, kept, outcome);
     if (h == 0)
         throw RuntimeError(ErrorKind::DivisionByZero, "吊钩高度H为0，无法计算吊索拉力，请输入H！");
-    return Divide(Checked(1000 * (leg * 9.8) * share * lift.load), h);
+    const bool two = lift.arrangement == TwoSlings;
+    const double share = two ? 0.5 : 0.25;
+    return outcome.add({"F",
+                        "单根吊索拉力",
+                        two ? "1000·9.8·l·Q/(2·H)" : "1000·9.8·l·Q/(4·H)",
+                        runtime::Substitute(two ? "1000×9.8×%1×%2/(2×%3)" : "1000×9.8×%1×%2/(4×%3)",
+                                            {leg, lift.load, h}),
+                        Divide(Checked(1000 * (leg * 9.8) * share * lift.load), h),
+                        "N",
+                        {}});
 }
 
-} // namespace
-
-std::vector<std::string> Advice(const SlingLift &lift) {
-    std::vector<std::string> advice;
-    if (lift.width == 0 && lift.arrangement == FourSlings)
-        advice.emplace_back("您还未输入宽度B呢!");
-    else if (lift.width != 0 && lift.arrangement == TwoSlings)
-        advice.emplace_back("两点起吊，您输入宽度B也没用啊!");
-
-    if (lift.load == 0)
-        advice.emplace_back("您想吊多重的载荷呢？");
-    else if (lift.strength == NotChosen)
-        advice.emplace_back("您用的钢丝绳的抗拉强度是多少？提示一下：平时用的最多的是1770的。");
-    else if (lift.core == NotChosen)
-        advice.emplace_back("您用的钢丝绳的绳芯是什么材质的？");
-    else if (lift.arrangement == NotChosen)
-        advice.emplace_back("您用几根绳吊的？");
-    return advice;
+// The diameter from the kept coefficient: the minimum d = C·√F, and the smallest even whole
+// number above it.
+void RopeDiameter(RopeSelection &kept, bool chosenNow, runtime::CalculationOutcome &outcome) {
+    const double c = *kept.coefficient;
+    outcome.add({"C",
+                 "钢丝绳选择系数",
+                 chosenNow ? "按抗拉强度与绳芯查表" : "沿用上次按抗拉强度与绳芯所查",
+                 runtime::Substitute("%1", {c}),
+                 c,
+                 "",
+                 {}});
+    kept.minimumDiameter = outcome.add({"d",
+                                        "钢丝绳最小直径",
+                                        "C·√F",
+                                        runtime::Substitute("%1×√%2", {c, kept.slingForce}),
+                                        Checked(SquareRoot(kept.slingForce) * c),
+                                        "mm",
+                                        {}});
+    // A d that is already even goes up by 2.
+    const int half = runtime::TruncToInt(kept.minimumDiameter * 0.5);
+    kept.ropeDiameter = outcome.add({"D",
+                                     "钢丝绳直径（大于d的最小偶数）",
+                                     "2·(int(d/2)+1)",
+                                     runtime::Substitute("2×(%1+1)", {double(half)}),
+                                     Checked(2 * (half + 1)),
+                                     "mm",
+                                     {}});
 }
 
-std::optional<double> RopeCoefficient(int strength, int core) {
-    if (strength < 0 || strength >= StrengthCount || (core != FibreCore && core != SteelCore))
-        return std::nullopt;
-    return Coefficients[static_cast<std::size_t>(strength)][static_cast<std::size_t>(core)];
-}
+void Select(const SlingLift &lift, RopeSelection &kept, runtime::CalculationOutcome &outcome) {
+    kept.slingForce = SlingForce(lift, kept, outcome);
 
-std::optional<std::string> ShackleSeries(double slingForce) {
-    for (const auto &[limit, series] : Shackles)
-        if (slingForce <= limit)
-            return std::string(series);
-    return std::nullopt;
-}
-
-void SelectRope(const SlingLift &lift, RopeSelection &kept) {
-    kept.slingForce = SlingForce(lift, kept);
-
-    if (const auto coefficient = RopeCoefficient(lift.strength, lift.core))
+    const auto coefficient = RopeCoefficient(lift.strength, lift.core);
+    if (coefficient)
         kept.coefficient = coefficient;
 
     // A negative force comes from a negative hook height or load; its root is undefined, and
@@ -105,15 +131,74 @@ void SelectRope(const SlingLift &lift, RopeSelection &kept) {
     // Before any coefficient was ever chosen there is no diameter to give; the shackle still
     // follows from the force.
     kept.ropeDiameter.reset();
-    if (kept.coefficient) {
-        kept.minimumDiameter = Checked(SquareRoot(kept.slingForce) * *kept.coefficient);
-        // The smallest even whole number above d: a d that is already even goes up by 2.
-        kept.ropeDiameter = Checked(2 * (runtime::TruncToInt(kept.minimumDiameter * 0.5) + 1));
-    }
+    if (kept.coefficient)
+        RopeDiameter(kept, coefficient.has_value(), outcome);
 
-    const auto series = ShackleSeries(kept.slingForce);
-    kept.shackleTooLarge = !series;
-    kept.shackle = series ? "M-" + *series : ShackleTooLargeText;
+    const auto shackle = ShackleFor(kept.slingForce);
+    kept.shackle.reset();
+    if (!shackle)
+        return;
+    kept.shackle = shackle->series;
+    const double rating = outcome.add({"[F]",
+                                       "卸扣M-" + shackle->series + "的额定载荷",
+                                       "9800·t",
+                                       runtime::Substitute("9800×%1", {shackle->rating}),
+                                       9800 * shackle->rating,
+                                       "N",
+                                       {}});
+    // The sling force is checked against the rating of the shackle chosen for it.
+    for (runtime::CalculationStep &step : outcome.steps)
+        if (step.symbol == "F")
+            step.check = runtime::StepCheck{rating, "[F]", kept.slingForce <= rating};
+}
+
+} // namespace
+
+std::vector<Advice> AdviceFor(const SlingLift &lift) {
+    std::vector<Advice> advice;
+    if (lift.width == 0 && lift.arrangement == FourSlings)
+        advice.push_back(Advice::WidthMissing);
+    else if (lift.width != 0 && lift.arrangement == TwoSlings)
+        advice.push_back(Advice::WidthUnused);
+
+    if (lift.load == 0)
+        advice.push_back(Advice::LoadMissing);
+    else if (lift.strength == NotChosen)
+        advice.push_back(Advice::StrengthMissing);
+    else if (lift.core == NotChosen)
+        advice.push_back(Advice::CoreMissing);
+    else if (lift.arrangement == NotChosen)
+        advice.push_back(Advice::ArrangementMissing);
+    return advice;
+}
+
+std::optional<double> RopeCoefficient(int strength, int core) {
+    if (strength < 0 || strength >= StrengthCount || (core != FibreCore && core != SteelCore))
+        return std::nullopt;
+    return Coefficients[static_cast<std::size_t>(strength)][static_cast<std::size_t>(core)];
+}
+
+std::optional<Shackle> ShackleFor(double slingForce) {
+    for (const auto &[limit, series] : Shackles)
+        if (slingForce <= limit)
+            return Shackle{series, limit / 9800};
+    return std::nullopt;
+}
+
+std::optional<std::string> ShackleSeries(double slingForce) {
+    if (const auto shackle = ShackleFor(slingForce))
+        return shackle->series;
+    return std::nullopt;
+}
+
+runtime::CalculationOutcome SelectRope(const SlingLift &lift, RopeSelection &kept) {
+    runtime::CalculationOutcome outcome;
+    try {
+        Select(lift, kept, outcome);
+    } catch (const RuntimeError &error) {
+        outcome.stop = error;
+    }
+    return outcome;
 }
 
 } // namespace hoistrope

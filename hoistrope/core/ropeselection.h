@@ -1,5 +1,7 @@
 #pragma once
 
+#include "runtime/core/calculation.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,20 +29,36 @@ struct SlingLift {
     int arrangement = NotChosen;
 };
 
-// The advice boxes shown before the calculation, in their order: at most one about the width
-// B and at most one about the first missing input. They do not stop the calculation.
-std::vector<std::string> Advice(const SlingLift &lift);
+// What the engineer is told before the calculation: the width B missing for four slings or
+// given in vain for two, and the first input missing.
+enum class Advice {
+    WidthMissing,
+    WidthUnused,
+    LoadMissing,
+    StrengthMissing,
+    CoreMissing,
+    ArrangementMissing,
+};
+
+// The advice shown before the calculation, in its order: at most one about the width B and at
+// most one about the first missing input. It does not stop the calculation.
+std::vector<Advice> AdviceFor(const SlingLift &lift);
 
 // Coefficient C of the minimum-diameter rule, or none when the core or the strength is not
 // chosen.
 std::optional<double> RopeCoefficient(int strength, int core);
 
-// The shackle series for a sling force F (N): the first whose rating (t · 9800 N) F does not
-// exceed, or none above 980000 N.
-std::optional<std::string> ShackleSeries(double slingForce);
+// A shackle series and its rated load in tonnes.
+struct Shackle {
+    std::string series; // "DW16"
+    double rating = 0;  // t
+};
 
-inline const std::string ShackleTooLargeMessage = "没有这么大的卸扣了，自己想办法吧！";
-inline const std::string ShackleTooLargeText = "抱歉！帮不上你的忙！";
+// The shackle for a sling force F (N): the first series whose rating (t · 9800 N) F does not
+// exceed, or none above 980000 N.
+std::optional<Shackle> ShackleFor(double slingForce);
+// Its series alone.
+std::optional<std::string> ShackleSeries(double slingForce);
 
 // What the window keeps between clicks. The coefficient is only written when a core and a
 // strength are chosen, so a later calculation without them uses the previous one.
@@ -50,14 +68,15 @@ struct RopeSelection {
     std::optional<double> coefficient;
     double minimumDiameter = 0;         // d, mm
     std::optional<double> ropeDiameter; // D, mm; none while no coefficient was ever chosen
-    std::string shackle; // designation, or the apology when no shackle is large enough
-    bool shackleTooLarge = false;
+    std::optional<std::string> shackle; // series; none when no shackle is large enough
 };
 
 // Sling force, coefficient, diameter and shackle, written step by step into the kept
-// selection, whose coefficient carries over from the previous click. A hook height of 0 or a
-// negative sling force stops with a runtime::RuntimeError naming the cause, as does any
+// selection, whose coefficient carries over from the previous click, and handed back as the
+// hand calculation goes: the leg l (after the plan diagonal Ld of four slings), the sling force
+// F, the coefficient C, the minimum diameter d, the rope diameter D and the rating [F] of the
+// shackle. A hook height of 0 or a negative sling force stops with its cause, as does any
 // overflow; the steps before it stay written, those after it keep nothing of this click.
-void SelectRope(const SlingLift &lift, RopeSelection &kept);
+runtime::CalculationOutcome SelectRope(const SlingLift &lift, RopeSelection &kept);
 
 } // namespace hoistrope

@@ -1,6 +1,7 @@
 #include "core/ropeselection.h"
 
 #include "runtime/core/runtimeerror.h"
+#include "ui/slingsheet.h"
 
 #include <QTest>
 
@@ -78,14 +79,15 @@ void RopeSelectionTest::coefficientTable() {
     // A force beyond the series keeps the diameter and apologises for the shackle.
     RopeSelection kept;
     SelectRope({1, 0, 0, 200.0001, 3, FibreCore, TwoSlings}, kept);
-    QVERIFY(kept.shackleTooLarge);
-    QCOMPARE(kept.shackle, ShackleTooLargeText);
+    QVERIFY(!kept.shackle);
+    QCOMPARE(ShackleText(kept), QStringLiteral("抱歉！帮不上你的忙！"));
     QCOMPARE(kept.ropeDiameter.value_or(-1), 98.0);
 
     // A failed step after the coefficient keeps the coefficient, as the window does.
     RopeSelection failed;
-    QVERIFY_THROWS_EXCEPTION(runtime::RuntimeError,
-                             SelectRope({3, 4, 0, -10, 0, SteelCore, TwoSlings}, failed));
+    const auto stop = SelectRope({3, 4, 0, -10, 0, SteelCore, TwoSlings}, failed).stop;
+    QVERIFY(stop);
+    QCOMPARE(stop->kind(), runtime::ErrorKind::InvalidCall);
     QCOMPARE(failed.coefficient.value_or(0), 0.103);
 }
 

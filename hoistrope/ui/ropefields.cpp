@@ -60,9 +60,11 @@ runtime::FieldTable makeTable() {
     load.unitName = ArrayName("Label5", 7);
     load.unitGeometry = {lengthFieldX + 156, load.labelGeometry.y(), 20, 24};
     // The strength's unit N/mm² is drawn by the window with a raised 2.
+    FieldRow strength = listRow(0, field::Strength, "钢丝绳公称抗拉强度：", "Label1",
+                                {"1470", "1570", "1670", "1770", "1870", "1960", "2160"});
+    strength.unit = "N/mm²";
     return {
-        listRow(0, field::Strength, "钢丝绳公称抗拉强度：", "Label1",
-                {"1470", "1570", "1670", "1770", "1870", "1960", "2160"}),
+        strength,
         lengthRow(0, field::HookHeight, "H（m）：", "H", "m", 0),
         listRow(1, field::Core, "绳芯材料：", "Label3", {"纤维芯", "钢芯"}),
         lengthRow(1, field::Spread, "L（m）：", "L", "m", 1),

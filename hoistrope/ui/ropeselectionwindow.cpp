@@ -1,11 +1,11 @@
 #include "ui/ropeselectionwindow.h"
 
-#include "runtime/core/numbers.h"
 #include "runtime/ui/casecontroller.h"
 #include "runtime/ui/formwidgets.h"
 #include "runtime/ui/handlers.h"
 #include "runtime/ui/message.h"
 #include "ui/ropefields.h"
+#include "ui/slingsheet.h"
 #include "ui/slingsketch.h"
 
 #include <QComboBox>
@@ -15,7 +15,6 @@
 
 using runtime::AddLabel;
 using runtime::ArrayName;
-using runtime::ToQt;
 
 namespace hoistrope {
 
@@ -26,9 +25,10 @@ RopeSelectionWindow::RopeSelectionWindow(QWidget *parent) : QWidget(parent) {
     createWidgets();
     createConnections();
     setFixedSize(760, 420);
-    new runtime::CaseController(
+    auto *cases = new runtime::CaseController(
         this, *fields_,
         {"galtry", "galtry选择", "起重钢丝绳吊索直径与卸扣型号选择（二点或四点起吊）"});
+    new runtime::SheetController(cases, [this] { return SlingSheet(*fields_, selection_); });
 }
 
 RopeSelectionWindow::~RopeSelectionWindow() = default;
@@ -83,25 +83,19 @@ void RopeSelectionWindow::calculate() {
     // shackle are then as the window opened, so that none of an earlier lift stands beside
     // these inputs.
     fields_->resetResults();
-    lift_.hookHeight = fields_->number(field::HookHeight);
-    lift_.spread = fields_->number(field::Spread);
-    lift_.width = fields_->number(field::Width);
-    lift_.load = fields_->number(field::Load);
-    lift_.strength = fields_->list(field::Strength)->currentIndex();
-    lift_.core = fields_->list(field::Core)->currentIndex();
-    lift_.arrangement = fields_->list(field::Arrangement)->currentIndex();
+    lift_ = ReadLift(*fields_);
 
-    for (const std::string &advice : Advice(lift_))
-        runtime::ShowMessage(ToQt(advice));
+    for (Advice advice : AdviceFor(lift_))
+        runtime::ShowMessage(AdviceText(advice));
 
-    SelectRope(lift_, selection_);
+    const runtime::CalculationOutcome outcome = SelectRope(lift_, selection_);
+    if (outcome.stop)
+        throw *outcome.stop;
 
-    fields_->setText(field::RopeDiameter, selection_.ropeDiameter
-                                              ? ToQt(runtime::NumberText(*selection_.ropeDiameter))
-                                              : QString());
-    if (selection_.shackleTooLarge)
-        runtime::ShowMessage(ToQt(ShackleTooLargeMessage));
-    fields_->setText(field::Shackle, ToQt(selection_.shackle));
+    fields_->setText(field::RopeDiameter, RopeDiameterText(selection_));
+    if (!selection_.shackle)
+        runtime::ShowMessage(ShackleTooLargeMessage());
+    fields_->setText(field::Shackle, ShackleText(selection_));
 }
 
 } // namespace hoistrope

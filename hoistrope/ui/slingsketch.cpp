@@ -60,14 +60,19 @@ SlingSketch::SlingSketch(QWidget *parent) : QWidget(parent) {
 
 void SlingSketch::paintEvent(QPaintEvent *) {
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillRect(rect(), Qt::white);
-    painter.setPen(QPen(Qt::gray, 1));
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
-    painter.setFont(runtime::FormFont(QStringLiteral("宋体"), 12));
+    PaintSlingSketch(painter, runtime::FormFont(QStringLiteral("宋体"), 12), size());
+}
 
-    const double w = width();
-    const double h = height();
+void PaintSlingSketch(QPainter &painter, const QFont &letters, const QSizeF &size) {
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRect area(QPoint(0, 0), size.toSize());
+    painter.fillRect(area, Qt::white);
+    painter.setPen(QPen(Qt::gray, 1));
+    painter.drawRect(area.adjusted(0, 0, -1, -1));
+    painter.setFont(letters);
+
+    const double w = size.width();
+    const double h = size.height();
     const QPen ropePen(Qt::black, 1.5);
     const QBrush loadBrush(QColor(200, 200, 200));
 

@@ -25,55 +25,123 @@ const std::array<std::string_view, 8> &StrengthGrades() {
 
 namespace {
 
-// The first standard size of the series strictly larger than the computed diameter. A size
-// equal to it has no strength to spare and is passed over. Sizes are compared as singles,
-// as the diameter is kept.
-void raiseToStandardSize(RopeValues &values, const Construction &construction,
-                         const StringTable &table) {
+// The first standard size of the series strictly larger than the computed diameter, or none.
+// A size equal to it has no strength to spare and is passed over. Sizes are compared as
+// singles, as the diameter is kept.
+std::optional<float> nextStandardSize(RopeValues &values, const Construction &construction,
+                                      const StringTable &table) {
     for (int number = construction.firstNumber; number <= construction.lastNumber; ++number) {
         const float size = runtime::ToSingle(runtime::ReadNumber(table.Load(number)));
         if (size > values.diameter) {
-            values.diameter = size;
             values.noStandardSize = false;
-            return;
+            return size;
         }
         values.noStandardSize = true;
     }
+    return std::nullopt;
+}
+
+const Construction *findConstruction(const std::string &name) {
+    for (const Construction &construction : Constructions())
+        if (name == construction.name)
+            return &construction;
+    return nullptr;
+}
+
+// The diameter the rope takes: the standard size found, else the computed one.
+void chooseDiameter(RopeSizing &sizing, RopeValues &values, const std::string &name,
+                    const StringTable &table) {
+    const float computed = values.diameter;
+    const Construction *construction = findConstruction(name);
+    const std::optional<float> size =
+        construction ? nextStandardSize(values, *construction, table) : std::nullopt;
+    if (size) {
+        values.diameter = *size;
+        sizing.standardSize = true;
+        sizing.add({"d",
+                    "标准钢丝绳直径",
+                    name + "系列中大于dc的最小标准直径",
+                    runtime::Substitute("%1", {*size}),
+                    *size,
+                    "mm",
+                    {}});
+    } else {
+        const std::string why =
+            construction ? name + "系列中无大于dc的标准直径" : "型号" + name + "不属于任何标准系列";
+        sizing.add({"d",
+                    "钢丝绳直径",
+                    "dc（" + why + "）",
+                    runtime::Substitute("%1", {computed}),
+                    computed,
+                    "mm",
+                    {}});
+    }
+    sizing.diameter = values.diameter;
+}
+
+void size(RopeSizing &sizing, RopeValues &values, const RopeInputs &inputs,
+          const StringTable &table) {
+    values.force = runtime::ToSingle(1000 * inputs.force);
+    values.safetyFactor = runtime::RoundToInt16(inputs.safetyFactor);
+    values.grade = runtime::RoundToInt16(inputs.grade);
+    const double force = values.force;
+    const double factor = values.safetyFactor;
+    const double grade = values.grade;
+    sizing.add({"P",
+                "钢丝绳受力",
+                "1000·F",
+                runtime::Substitute("1000×%1", {inputs.force}),
+                force,
+                "kgf",
+                {}});
+
+    // The breaking force needed, K·P, over 0.3·σb is worked in double from the kept force;
+    // only the diameter is stored as a single again.
+    const double breakingArea = runtime::Divide(factor * force, 0.3 * grade);
+    values.diameter = runtime::ToSingle(runtime::SquareRoot(breakingArea));
+    sizing.add({"dc",
+                "所需钢丝绳直径",
+                "√(K·P/(0.3·σb))",
+                runtime::Substitute("√(%1×%2/(0.3×%3))", {factor, force, grade}),
+                values.diameter,
+                "mm",
+                {}});
+
+    chooseDiameter(sizing, values, inputs.construction, table);
+    if (values.noStandardSize)
+        return;
+    const double d = values.diameter;
+    const double allowedForce =
+        sizing.add({"S",
+                    "钢丝绳许用拉力",
+                    "0.3·d²·σb/K",
+                    runtime::Substitute("0.3×%1²×%2/%3", {d, grade, factor}),
+                    runtime::Divide(runtime::Checked(0.3 * d * d * grade), factor),
+                    "kgf",
+                    {}});
+    const double used = runtime::Divide(force, allowedForce);
+    const double margin = sizing.add({"η",
+                                      "强度裕度",
+                                      "100·(1−P/S)",
+                                      runtime::Substitute("100×(1−%1/%2)", {force, allowedForce}),
+                                      100 * (1 - used),
+                                      "%",
+                                      {}});
+    // Whole per cent, halves rounded up.
+    sizing.margin = std::floor(runtime::Checked(0.5 + margin));
 }
 
 } // namespace
 
-RopeResults SizeRope(RopeValues &values, const RopeInputs &inputs, const StringTable &table) {
-    values.force = runtime::ToSingle(1000 * inputs.force);
-    values.safetyFactor = runtime::RoundToInt16(inputs.safetyFactor);
-    values.grade = runtime::RoundToInt16(inputs.grade);
-
-    // The breaking force needed, K·P, over 0.3·σb is worked in double from the kept force;
-    // only the diameter is stored as a single again.
-    const double factoredForce = values.safetyFactor * static_cast<double>(values.force);
-    const double breakingArea = runtime::Divide(factoredForce, 0.3 * values.grade);
-    values.diameter = runtime::ToSingle(runtime::SquareRoot(breakingArea));
-
-    for (const Construction &construction : Constructions())
-        if (inputs.construction == construction.name) {
-            raiseToStandardSize(values, construction, table);
-            break;
-        }
-
-    RopeResults results;
-    results.diameter = runtime::FormatNumber(values.diameter, "###0.0");
-
-    if (!values.noStandardSize) {
-        const double d = values.diameter;
-        const double allowedForce =
-            runtime::Divide(runtime::Checked(0.3 * d * d * values.grade), values.safetyFactor);
-        const double used = runtime::Divide(values.force, allowedForce);
-        // Whole per cent, halves rounded up.
-        results.margin = runtime::NumberText(std::floor(runtime::Checked(0.5 + 100 * (1 - used))));
+RopeSizing SizeRope(RopeValues &values, const RopeInputs &inputs, const StringTable &table) {
+    RopeSizing sizing;
+    try {
+        size(sizing, values, inputs, table);
+    } catch (const runtime::RuntimeError &error) {
+        sizing.stop = error;
     }
-
     values.noStandardSize = false;
-    return results;
+    return sizing;
 }
 
 } // namespace ropesize

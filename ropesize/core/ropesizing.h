@@ -1,7 +1,10 @@
 #pragma once
 
+#include "runtime/core/calculation.h"
+
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -39,17 +42,21 @@ struct RopeInputs {
     std::string construction;
 };
 
-// The texts for the diameter and margin fields.
-struct RopeResults {
-    std::string diameter; // mm, one decimal
-    std::string margin;   // whole per cent; empty when the rope is beyond the series
+// The rope sized, as the hand calculation goes: the rope force P, the diameter dc its breaking
+// force needs, the standard diameter d chosen, and for a rope of the series its allowed force
+// S and strength margin η (symbols P, dc, d, S, η).
+struct RopeSizing : runtime::CalculationOutcome {
+    float diameter = 0; // d, mm: the standard size, or the computed one beyond the series
+    bool standardSize = false;
+    // Whole per cent, halves rounded up; none when the rope is beyond the series.
+    std::optional<double> margin;
 };
 
 // Sizes the rope: the diameter needed for a breaking force of 0.3·σb·d² (kgf) at K times the
 // rope force, raised to the next larger standard size of the construction, and the margin of
 // that rope's allowed force over the rope force. A step meeting undefined arithmetic (zero
-// divisor, root of a negative force, overflow) raises runtime::RuntimeError; values holds the
-// state reached by then.
-RopeResults SizeRope(RopeValues &values, const RopeInputs &inputs, const StringTable &table);
+// divisor, root of a negative force, overflow) stops the calculation with its cause; values
+// holds the state reached by then.
+RopeSizing SizeRope(RopeValues &values, const RopeInputs &inputs, const StringTable &table);
 
 } // namespace ropesize

@@ -2,6 +2,7 @@
 #include "core/stringtable.h"
 #include "runtime/core/numbers.h"
 #include "runtime/core/runtimeerror.h"
+#include "ui/ropesheet.h"
 
 #include <QTest>
 
@@ -151,8 +152,9 @@ void RopeSizingTest::standardSize() {
     const auto results = ropesize::SizeRope(
         values, {typed(force), typed(factor), typed(grade), construction.toStdString()},
         StringTable::RopeDiameters());
-    QCOMPARE(QString::fromStdString(results.diameter), diameter);
-    QCOMPARE(QString::fromStdString(results.margin), margin);
+    QVERIFY(!results.stop);
+    QCOMPARE(ropesize::DiameterText(results), diameter);
+    QCOMPARE(ropesize::MarginText(results), margin);
     QVERIFY2(!values.noStandardSize, "cleared at the end of every calculation");
 }
 
@@ -192,15 +194,13 @@ void RopeSizingTest::undefinedArithmeticStops() {
     QFETCH(runtime::ErrorKind, cause);
 
     RopeValues values;
-    try {
+    const auto stop =
         ropesize::SizeRope(values, {typed(force), typed(factor), typed(grade), "6×19"},
-                           StringTable::RopeDiameters());
-        QFAIL("the calculation went on");
-    } catch (const runtime::RuntimeError &error) {
-        QCOMPARE(error.kind(), cause);
-        QCOMPARE(QString::fromUtf8(error.what()),
-                 QString::fromStdString(runtime::Description(cause)));
-    }
+                           StringTable::RopeDiameters())
+            .stop;
+    QVERIFY2(stop, "the calculation went on");
+    QCOMPARE(stop->kind(), cause);
+    QCOMPARE(QString::fromUtf8(stop->what()), QString::fromStdString(runtime::Description(cause)));
 }
 
 void RopeSizingTest::seriesOfTheBuiltInTable_data() {

@@ -6,6 +6,7 @@
 #include "runtime/ui/handlers.h"
 #include "runtime/ui/message.h"
 #include "ui/ropefields.h"
+#include "ui/ropesheet.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -57,6 +58,7 @@ PlinthWindow5::PlinthWindow5(QWidget *parent)
         if (acceptChoice(gradeList_) && acceptChoice(constructionList_))
             calculateButton_->click();
     }});
+    new runtime::SheetController(cases, [this] { return RopeSheet(*fields_); });
 }
 
 PlinthWindow5::~PlinthWindow5() = default;
@@ -117,12 +119,12 @@ void PlinthWindow5::calculate() {
     // A calculation that stops shows neither the diameter nor a margin of an earlier rope.
     fields_->resetResults();
     try {
-        const RopeInputs inputs{fields_->number(field::Force), fields_->number(field::SafetyFactor),
-                                fields_->number(field::Grade),
-                                runtime::FromQt(fields_->text(field::Construction))};
-        const RopeResults results = SizeRope(values_, inputs, StringTable::RopeDiameters());
-        fields_->setText(field::Diameter, runtime::ToQt(results.diameter));
-        fields_->setText(field::Margin, runtime::ToQt(results.margin));
+        const RopeSizing sizing =
+            SizeRope(values_, ReadRope(*fields_), StringTable::RopeDiameters());
+        if (sizing.stop)
+            throw *sizing.stop;
+        fields_->setText(field::Diameter, DiameterText(sizing));
+        fields_->setText(field::Margin, MarginText(sizing));
     } catch (const std::exception &error) {
         showErrorMessage(QString::fromUtf8(error.what()));
         values_.noStandardSize = false;

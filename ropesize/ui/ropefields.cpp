@@ -35,6 +35,12 @@ FieldRow row(int rowInFrame, const QString &frame, const QString &name, FieldRol
             .labelAlignment = Qt::AlignRight | Qt::AlignVCenter};
 }
 
+// The symbol the calculation sheet writes for the field.
+FieldRow withSymbol(FieldRow field, const QString &symbol) {
+    field.symbol = symbol;
+    return field;
+}
+
 // A list of fixed values that the engineer may also type into; a typed value that is none of
 // them is refused when the focus leaves the list.
 template <typename Texts>
@@ -64,13 +70,17 @@ const runtime::FieldTable &RopeFields() {
     const QString inputFrame = runtime::ArrayName("Frame3", 0);
     const QString resultFrame = runtime::ArrayName("Frame3", 1);
     static const runtime::FieldTable table{
-        row(0, inputFrame, field::Force, FieldRole::Input, runtime::ArrayName("Label1", 0),
-            "&A.钢丝绳受力(单位:吨力)：", "吨力", Reading::Lenient),
-        row(1, inputFrame, field::SafetyFactor, FieldRole::Input, runtime::ArrayName("Label2", 0),
-            "&B.安全系数 ：", "", Reading::Lenient),
+        withSymbol(row(0, inputFrame, field::Force, FieldRole::Input,
+                       runtime::ArrayName("Label1", 0), "&A.钢丝绳受力(单位:吨力)：", "吨力",
+                       Reading::Lenient),
+                   "F"),
+        withSymbol(row(1, inputFrame, field::SafetyFactor, FieldRole::Input,
+                       runtime::ArrayName("Label2", 0), "&B.安全系数 ：", "", Reading::Lenient),
+                   "K"),
         // At start the lists show the third grade and the first construction.
-        choiceRow(0, field::Grade, "Label4", "&C.钢丝绳强度等级(公斤/平方毫米 ):", "kgf/mm²",
-                  Reading::Lenient, StrengthGrades(), "150"),
+        withSymbol(choiceRow(0, field::Grade, "Label4", "&C.钢丝绳强度等级(公斤/平方毫米 ):",
+                             "kgf/mm²", Reading::Lenient, StrengthGrades(), "150"),
+                   "σb"),
         choiceRow(1, field::Construction, "Label5", "&D.钢丝绳型号:", "", Reading::None,
                   constructionNames(), "6×19"),
         row(0, resultFrame, field::Diameter, FieldRole::Result, runtime::ArrayName("Label1", 1),

@@ -34,6 +34,7 @@
 #include <QTextObjectInterface>
 #include <QWidget>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstring>
@@ -165,13 +166,16 @@ QString ratioText(const CalculationStep &step) {
     return ToQt(FormatNumber(step.value / step.check->allowable, "0.00"));
 }
 
-QString checkSection(const SheetContent &content) {
-    QString html =
-        heading(QStringLiteral("3　校核结论")) + tableStart() +
-        headerRow({QStringLiteral("校核项目"), QStringLiteral("计算值"), QStringLiteral("许用值"),
-                   QStringLiteral("比值"), QStringLiteral("结论")});
+// The checks against their allowable values; nothing for a calculation that checks none.
+QString checkTable(const SheetContent &content) {
+    const auto &steps = content.outcome.steps;
+    if (std::none_of(steps.begin(), steps.end(), [](const auto &step) { return step.check; }))
+        return {};
+    QString html = tableStart() + headerRow({QStringLiteral("校核项目"), QStringLiteral("计算值"),
+                                             QStringLiteral("许用值"), QStringLiteral("比值"),
+                                             QStringLiteral("结论")});
     const QString right = QStringLiteral("align=\"right\"");
-    for (const CalculationStep &step : content.outcome.steps) {
+    for (const CalculationStep &step : steps) {
         if (!step.check)
             continue;
         html += QStringLiteral("<tr>") +
@@ -186,6 +190,11 @@ QString checkSection(const SheetContent &content) {
                 QStringLiteral("</tr>");
     }
     html += QStringLiteral("</table>");
+    return html;
+}
+
+QString checkSection(const SheetContent &content) {
+    QString html = heading(QStringLiteral("3　校核结论")) + checkTable(content);
     if (!content.verdicts.isEmpty()) {
         html += QStringLiteral("<p style=\"margin-top: 8px;\"></p>") + tableStart() +
                 headerRow({QStringLiteral("项目"), QStringLiteral("结论")});
@@ -197,8 +206,11 @@ QString checkSection(const SheetContent &content) {
     return html + stopLine(content);
 }
 
-// The picture starts a page of its own, so that it is never cut by a page's end.
-QString pictureHeading() {
+// The picture starts a page of its own, so that it is never cut by a page's end. A program
+// without a picture has no such section.
+QString pictureHeading(const SheetContent &content) {
+    if (!content.picture.paint)
+        return {};
     return QStringLiteral("<p style=\"font-size: 12pt; font-weight: bold; "
                           "page-break-before: always;\">4　简图</p>");
 }
@@ -207,7 +219,8 @@ QString bodyHtml(const SheetContent &content) {
     return QStringLiteral("<p align=\"center\" style=\"font-size: 16pt; font-weight: bold;\">"
                           "%1计算书</p>")
                .arg(escaped(content.program.purpose)) +
-           inputSection(content) + stepSection(content) + checkSection(content) + pictureHeading();
+           inputSection(content) + stepSection(content) + checkSection(content) +
+           pictureHeading(content);
 }
 
 // The program's picture inside the text of the sheet, drawn when the page is painted, so that

@@ -1,0 +1,183 @@
+#include "runtime/testsupport/casetest.h"
+#include "runtime/testsupport/formtest.h"
+#include "runtime/testsupport/formulaeval.h"
+#include "runtime/testsupport/pdftext.h"
+#include "runtime/ui/calcsheet.h"
+#include "runtime/ui/formwidgets.h"
+#include "ui/ropeselectionwindow.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <memory>
+
+using formtest::Find;
+
+namespace {
+
+// H, L, B, Q as typed, and the positions chosen in the strength, core and arrangement lists.
+struct Lift {
+    QString h;
+    QString l;
+    QString b;
+    QString q;
+    int strength;
+    int core;
+    int slings;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Lift)
+
+class GaltrySheetTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void formulasAgreeWithResults_data();
+    void formulasAgreeWithResults();
+    void pdfHoldsTheCase_data();
+    void pdfHoldsTheCase();
+
+private:
+    void enter(const Lift &lift) {
+        const QList<std::pair<const char *, QString>> typed{
+            {"Text1", lift.h}, {"Text2", lift.l}, {"Text3", lift.b}, {"Text5", lift.q}};
+        for (const auto &[name, text] : typed)
+            formtest::TypeInto(Find<QLineEdit>(window_.get(), name), text);
+        Find<QComboBox>(window_.get(), "klqd")->setCurrentIndex(lift.strength);
+        Find<QComboBox>(window_.get(), "sxcz")->setCurrentIndex(lift.core);
+        Find<QComboBox>(window_.get(), "ddfb")->setCurrentIndex(lift.slings);
+        formtest::Click(Find<QPushButton>(window_.get(), "Command1"));
+    }
+    QString shown(const char *name) const { return Find<QLineEdit>(window_.get(), name)->text(); }
+    runtime::SheetContent sheet() const {
+        return runtime::SheetController::Of(window_.get())->content();
+    }
+
+    QTemporaryDir folder_;
+    std::unique_ptr<hoistrope::RopeSelectionWindow> window_;
+    std::unique_ptr<formtest::MessageRecorder> recorder_;
+};
+
+void GaltrySheetTest::initTestCase() {
+    QStandardPaths::setTestModeEnabled(true);
+    QApplication::setFont(runtime::FormFont());
+    QVERIFY(folder_.isValid());
+}
+
+void GaltrySheetTest::init() {
+    QSettings("cranecalc", "galtry").clear();
+    recorder_ = std::make_unique<formtest::MessageRecorder>();
+    window_ = std::make_unique<hoistrope::RopeSelectionWindow>();
+    window_->show();
+}
+
+void GaltrySheetTest::cleanup() {
+    formtest::QuestionAnswerer discard("不保存");
+    window_.reset();
+    recorder_.reset();
+}
+
+void GaltrySheetTest::formulasAgreeWithResults_data() {
+    QTest::addColumn<Lift>("lift");
+    QTest::addColumn<QStringList>("symbols");
+    QTest::addColumn<bool>("stopped");
+    QTest::newRow("two slings, 1770 fibre core")
+        << Lift{"3", "4", "", "10", 3, 0, 0} << QStringList{"l", "F", "C", "d", "D", "[F]"}
+        << false;
+    QTest::newRow("four slings, steel core")
+        << Lift{"3", "4", "3", "10", 3, 1, 1} << QStringList{"Ld", "l", "F", "C", "d", "D", "[F]"}
+        << false;
+    QTest::newRow("no shackle large enough")
+        << Lift{"1", "0", "", "200.0001", 0, 0, 0} << QStringList{"l", "F", "C", "d", "D"} << false;
+    QTest::newRow("no coefficient chosen: shackle only")
+        << Lift{"3", "4", "", "10", -1, -1, 0} << QStringList{"l", "F", "[F]"} << false;
+    QTest::newRow("hook height 0: stopped after the leg")
+        << Lift{"0", "4", "", "10", 3, 0, 0} << QStringList{"l"} << true;
+}
+
+void GaltrySheetTest::formulasAgreeWithResults() {
+    QFETCH(Lift, lift);
+    QFETCH(QStringList, symbols);
+    QFETCH(bool, stopped);
+    enter(lift);
+    const runtime::SheetContent content = sheet();
+    QStringList reached;
+    for (const runtime::CalculationStep &step : content.outcome.steps)
+        reached << QString::fromStdString(step.symbol);
+    QCOMPARE(reached, symbols);
+    QCOMPARE(content.outcome.stop.has_value(), stopped);
+    for (const runtime::CalculationStep &step : content.outcome.steps) {
+        const QString text = runtime::StepValueText(content, step);
+        const std::optional<double> value =
+            formtest::FormulaEvaluator::Evaluate(QString::fromStdString(step.substituted));
+        QVERIFY2(value, step.substituted.c_str());
+        QVERIFY2(std::abs(*value - text.toDouble()) <= formtest::LastDigitUnit(text),
+                 qPrintable(QStringLiteral("%1 = %2 gives %3, shown %4")
+                                .arg(QString::fromStdString(step.symbol),
+                                     QString::fromStdString(step.substituted))
+                                .arg(*value)
+                                .arg(text)));
+    }
+    // The rope diameter on the sheet is the text of its field; the sling force is checked
+    // against the rating of the shackle chosen.
+    if (const runtime::CalculationStep *diameter = content.outcome.step("D"))
+        QCOMPARE(runtime::StepValueText(content, *diameter), shown("Text4"));
+    if (const runtime::CalculationStep *rating = content.outcome.step("[F]")) {
+        const runtime::CalculationStep *force = content.outcome.step("F");
+        QVERIFY(force->check && force->check->passes);
+        QCOMPARE(force->check->allowable, rating->value);
+    }
+}
+
+void GaltrySheetTest::pdfHoldsTheCase_data() {
+    QTest::addColumn<Lift>("lift");
+    QTest::addColumn<QStringList>("texts");
+    QTest::newRow("four slings") << Lift{"3", "4", "3", "10", 3, 1, 1}
+                                 << QStringList{"18 mm", "M-DW5", "合格", "4　简图"};
+    QTest::newRow("no shackle large enough")
+        << Lift{"1", "0", "", "200.0001", 0, 0, 0}
+        << QStringList{"106 mm", "抱歉！帮不上你的忙！", "没有这么大的卸扣了，自己想办法吧！"};
+    QTest::newRow("stopped") << Lift{"0", "4", "", "10", 3, 0, 0}
+                             << QStringList{"计算中止：",
+                                            "吊钩高度H为0，无法计算吊索拉力，请输入H！"};
+}
+
+void GaltrySheetTest::pdfHoldsTheCase() {
+    QFETCH(Lift, lift);
+    QFETCH(QStringList, texts);
+    enter(lift);
+    const QString path = QDir(folder_.path()).filePath("lift.pdf");
+    formtest::TriggerWithFile(window_.get(), "sheetExport", path);
+    const QString text = formtest::PdfText(path);
+    QVERIFY(!text.isEmpty());
+    QCOMPARE(formtest::RadicalLookalikes(text), QString());
+
+    const runtime::SheetContent content = sheet();
+    QStringList expected = texts;
+    for (const runtime::SheetInput &input : content.inputs)
+        expected << input.caption << input.symbol << input.value << input.unit;
+    for (const runtime::CalculationStep &step : content.outcome.steps)
+        expected << QString::fromStdString(step.formula)
+                 << QString::fromStdString(step.substituted) + " = " +
+                        runtime::StepValueText(content, step);
+    for (const runtime::SheetVerdict &verdict : content.verdicts)
+        expected << verdict.caption << verdict.text;
+    // The reader drops the blanks between Chinese characters: compare without blanks.
+    const QRegularExpression blanks("[\\s\\x{3000}]+");
+    const QString flat = QString(text).remove(blanks);
+    for (const QString &part : expected)
+        QVERIFY2(flat.contains(QString(part).remove(blanks)), qPrintable(part));
+}
+
+QTEST_MAIN(GaltrySheetTest)
+#include "tst_galtrysheet.moc"

@@ -1,0 +1,180 @@
+#include "runtime/testsupport/casetest.h"
+#include "runtime/testsupport/formtest.h"
+#include "runtime/testsupport/formulaeval.h"
+#include "runtime/testsupport/pdftext.h"
+#include "runtime/ui/calcsheet.h"
+#include "runtime/ui/formwidgets.h"
+#include "ui/plinthwindow5.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <memory>
+
+using formtest::Find;
+
+namespace {
+
+// Force, safety factor, grade and construction as the engineer enters them.
+struct Rope {
+    QString force;
+    QString factor;
+    QString grade;
+    QString construction;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Rope)
+
+class IbbrinSheetTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void formulasAgreeWithResults_data();
+    void formulasAgreeWithResults();
+    void pdfHoldsTheCase_data();
+    void pdfHoldsTheCase();
+
+private:
+    void enter(const Rope &rope) {
+        formtest::TypeInto(Find<QLineEdit>(window_.get(), runtime::ArrayName("NT", 0)), rope.force);
+        formtest::TypeInto(Find<QLineEdit>(window_.get(), runtime::ArrayName("NT", 1)),
+                           rope.factor);
+        for (const auto &[name, item] :
+             {std::pair{"ComS", rope.grade}, {"ComT", rope.construction}}) {
+            auto *list = Find<QComboBox>(window_.get(), name);
+            list->setCurrentIndex(list->findText(item));
+        }
+        formtest::Click(Find<QPushButton>(window_.get(), "cacu"));
+    }
+    QString shown(const char *name) const { return Find<QLineEdit>(window_.get(), name)->text(); }
+    runtime::SheetContent sheet() const {
+        return runtime::SheetController::Of(window_.get())->content();
+    }
+
+    QTemporaryDir folder_;
+    std::unique_ptr<ropesize::PlinthWindow5> window_;
+    std::unique_ptr<formtest::MessageRecorder> recorder_;
+};
+
+void IbbrinSheetTest::initTestCase() {
+    QStandardPaths::setTestModeEnabled(true);
+    QApplication::setFont(runtime::FormFont());
+    QVERIFY(folder_.isValid());
+}
+
+void IbbrinSheetTest::init() {
+    QSettings("cranecalc", "ibbrin").clear();
+    recorder_ = std::make_unique<formtest::MessageRecorder>();
+    window_ = std::make_unique<ropesize::PlinthWindow5>();
+    window_->show();
+}
+
+void IbbrinSheetTest::cleanup() {
+    formtest::QuestionAnswerer discard("不保存");
+    window_.reset();
+    recorder_.reset();
+}
+
+void IbbrinSheetTest::formulasAgreeWithResults_data() {
+    QTest::addColumn<Rope>("rope");
+    QTest::addColumn<QStringList>("symbols");
+    QTest::addColumn<bool>("stopped");
+    const QStringList all{"P", "dc", "d", "S", "η"};
+    QTest::newRow("standard size 26.5") << Rope{"5", "6", "150", "6×19"} << all << false;
+    QTest::newRow("6×37, margin 7") << Rope{"10", "5", "170", "6×37"} << all << false;
+    QTest::newRow("factor 5.5 counts as 6") << Rope{"5", "5.5", "150", "6×19"} << all << false;
+    QTest::newRow("empty force") << Rope{"", "5", "150", "6×19"} << all << false;
+    QTest::newRow("beyond the series: no margin")
+        << Rope{"50", "6", "130", "6×19"} << QStringList{"P", "dc", "d"} << false;
+    QTest::newRow("no factor: stopped at the allowed force")
+        << Rope{"5", "", "150", "6×19"} << QStringList{"P", "dc", "d"} << true;
+}
+
+void IbbrinSheetTest::formulasAgreeWithResults() {
+    QFETCH(Rope, rope);
+    QFETCH(QStringList, symbols);
+    QFETCH(bool, stopped);
+    enter(rope);
+    const runtime::SheetContent content = sheet();
+    QStringList reached;
+    for (const runtime::CalculationStep &step : content.outcome.steps)
+        reached << QString::fromStdString(step.symbol);
+    QCOMPARE(reached, symbols);
+    QCOMPARE(content.outcome.stop.has_value(), stopped);
+    for (const runtime::CalculationStep &step : content.outcome.steps) {
+        const QString text = runtime::StepValueText(content, step);
+        const std::optional<double> value =
+            formtest::FormulaEvaluator::Evaluate(QString::fromStdString(step.substituted));
+        QVERIFY2(value, step.substituted.c_str());
+        // The margin is shown in whole per cent, halves rounded up.
+        const double unit = step.symbol == "η" ? 1 : formtest::LastDigitUnit(text);
+        QVERIFY2(std::abs(*value - text.toDouble()) <= unit,
+                 qPrintable(QStringLiteral("%1 = %2 gives %3, shown %4")
+                                .arg(QString::fromStdString(step.symbol),
+                                     QString::fromStdString(step.substituted))
+                                .arg(*value)
+                                .arg(text)));
+    }
+    // The diameter and margin on the sheet are the texts of their fields.
+    if (!stopped) {
+        QCOMPARE(runtime::StepValueText(content, *content.outcome.step("d")), shown("dia"));
+        if (const runtime::CalculationStep *margin = content.outcome.step("η"))
+            QCOMPARE(runtime::StepValueText(content, *margin), shown("mor"));
+        else
+            QCOMPARE(shown("mor"), QString());
+    }
+}
+
+void IbbrinSheetTest::pdfHoldsTheCase_data() {
+    QTest::addColumn<Rope>("rope");
+    QTest::addColumn<QStringList>("texts");
+    QTest::newRow("standard size")
+        << Rope{"5", "6", "150", "6×19"}
+        << QStringList{"26.5 mm", "5 %", "6×19系列中大于dc的最小标准直径"};
+    QTest::newRow("beyond the series")
+        << Rope{"50", "6", "130", "6×19"} << QStringList{"87.7 mm", "6×19系列中无大于dc的标准直径"};
+    QTest::newRow("stopped") << Rope{"5", "", "150", "6×19"}
+                             << QStringList{"计算中止：", "除数为零"};
+}
+
+void IbbrinSheetTest::pdfHoldsTheCase() {
+    QFETCH(Rope, rope);
+    QFETCH(QStringList, texts);
+    enter(rope);
+    const QString path = QDir(folder_.path()).filePath("rope.pdf");
+    formtest::TriggerWithFile(window_.get(), "sheetExport", path);
+    const QString text = formtest::PdfText(path);
+    QVERIFY(!text.isEmpty());
+    QCOMPARE(formtest::RadicalLookalikes(text), QString());
+
+    const runtime::SheetContent content = sheet();
+    QStringList expected = texts;
+    for (const runtime::SheetInput &input : content.inputs)
+        expected << input.caption << input.symbol << input.value << input.unit;
+    for (const runtime::CalculationStep &step : content.outcome.steps)
+        expected << QString::fromStdString(step.formula)
+                 << QString::fromStdString(step.substituted) + " = " +
+                        runtime::StepValueText(content, step);
+    for (const runtime::SheetVerdict &verdict : content.verdicts)
+        expected << verdict.caption << verdict.text;
+    // The reader drops the blanks between Chinese characters: compare without blanks.
+    const QRegularExpression blanks("[\\s\\x{3000}]+");
+    const QString flat = QString(text).remove(blanks);
+    for (const QString &part : expected)
+        QVERIFY2(flat.contains(QString(part).remove(blanks)), qPrintable(part));
+    // A program without a picture prints no empty section for one.
+    QVERIFY(!flat.contains("4简图"));
+}
+
+QTEST_MAIN(IbbrinSheetTest)
+#include "tst_ibbrinsheet.moc"
