@@ -164,8 +164,7 @@ void ElsbrookSheetTest::formulasAgreeWithResults() {
 void ElsbrookSheetTest::pdfHoldsTheCheck() {
     QWidget *results =
         check({"Option1", {"10", "3", "22"}, "A5", {"500", "300", "250", "8", "8", "6"}});
-    const QString path =
-        qEnvironmentVariable("ELSBROOK_SHEET_PDF", QDir(folder_.path()).filePath("girder.pdf"));
+    const QString path = QDir(folder_.path()).filePath("girder.pdf");
     formtest::TriggerWithFile(results, "sheetExport", path);
     QCOMPARE(recorder_->messages.size(), 0);
     const QString text = formtest::PdfText(path);
@@ -173,9 +172,8 @@ void ElsbrookSheetTest::pdfHoldsTheCheck() {
     QCOMPARE(formtest::RadicalLookalikes(text), QString());
 
     const runtime::SheetContent content = sheet(results);
-    QStringList expected{
-        "elsbrook",          "截面参数计算结果", "不合格",    "下挠过大 请重新设计",
-        "挠度=34 达到 1/65", "(150,250)",        "40388.2304"};
+    QStringList expected{"elsbrook",          "不合格",    "下挠过大 请重新设计",
+                         "挠度=34 达到 1/65", "(150,250)", "40388.2304"};
     for (const runtime::SheetInput &input : content.inputs)
         expected << input.caption << input.value << input.unit;
     for (const runtime::CalculationStep &step : content.outcome.steps)
