@@ -344,8 +344,8 @@ void GirderCalculation::computeDeflection(runtime::CalculationOutcome &steps) {
         // 10⁶ · 100.8 is 48 · E with E = 2.1 · 10⁶ kg/cm².
         deflection = runtime::ToSingle(Power(span, 3) * load / (1e6 * 100.8 * Iz));
         deflection = runtime::ToSingle(r(static_cast<double>(deflection) * 100) / 100.0);
-        steps.add({"f", "跨中静挠度", "L³×P/(48×E×Iz)",
-                   Substitute("%1³×%2/(48×2.1×10^6×%3)", {span, load, Iz}),
+        steps.add({"f", "跨中静挠度（E=2100000 kg/cm²）", "L³×P/(48×E×Iz)",
+                   Substitute("%1³×%2/(48×2100000×%3)", {span, load, Iz}),
                    static_cast<double>(deflection), "cm",
                    runtime::StepCheck{.allowable = allowed,
                                       .allowableSymbol = "[f]",

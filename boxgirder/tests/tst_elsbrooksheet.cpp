@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -57,6 +58,8 @@ private slots:
     void formulasAgreeWithResults_data();
     void formulasAgreeWithResults();
     void pdfHoldsTheCheck();
+    void headlessFollowsTheCaseWindow_data();
+    void headlessFollowsTheCaseWindow();
 
 private:
     // Types the crane and the section and checks it: the result window it opens.
@@ -185,6 +188,40 @@ void ElsbrookSheetTest::pdfHoldsTheCheck() {
     const QString flat = QString(text).remove(blanks);
     for (const QString &part : expected)
         QVERIFY2(flat.contains(QString(part).remove(blanks)), qPrintable(part));
+}
+
+// `elsbrook FILE --sheet OUT` writes the sheet of the result window a case was saved from; a
+// case saved before the check has no sheet and says so.
+void ElsbrookSheetTest::headlessFollowsTheCaseWindow_data() {
+    QTest::addColumn<bool>("checked");
+    QTest::newRow("saved with results") << true;
+    QTest::newRow("saved with the crane data") << false;
+}
+
+void ElsbrookSheetTest::headlessFollowsTheCaseWindow() {
+    QFETCH(bool, checked);
+    const QDir folder(folder_.path());
+    QWidget *saver = window_.get();
+    if (checked)
+        saver = check({"Option2", {"5", "2", "10"}, "A3", {"500", "300", "250", "8", "8", "6"}});
+    formtest::TriggerWithFile(saver, "caseSave", folder.filePath("girder.elsbrook"));
+    const QString out = folder.filePath(checked ? "checked.pdf" : "unchecked.pdf");
+
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(name);
+    environment.insert("XDG_CONFIG_HOME", folder.filePath("config"));
+    program.setProcessEnvironment(environment);
+    program.start(ELSBROOK_PROGRAM, {folder.filePath("girder.elsbrook"), "--sheet", out});
+    QVERIFY(program.waitForFinished(60000));
+    const QString errors = QString::fromUtf8(program.readAllStandardError());
+    QCOMPARE(program.exitCode(), checked ? 0 : 2);
+    QCOMPARE(QFile::exists(out), checked);
+    if (checked)
+        QVERIFY(formtest::PdfText(out).contains("挠度满足 请继续进行"));
+    else
+        QVERIFY2(errors.contains("elsbrook：此算例保存时所在的窗口没有计算书"), qPrintable(errors));
 }
 
 QTEST_MAIN(ElsbrookSheetTest)

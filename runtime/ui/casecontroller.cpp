@@ -174,8 +174,8 @@ void CaseController::openChosenCase() {
 bool CaseController::openCase(const QString &path) {
     CaseFile caseFile;
     QString cause = ReadCase(path, info_.name, caseFile);
-    if (cause.isEmpty() && route_)
-        if (CaseController *shower = route_(caseFile); shower && shower != this)
+    if (cause.isEmpty())
+        if (CaseController *shower = showerOf(caseFile); shower != this)
             return shower->openCase(path);
     if (cause.isEmpty())
         cause = applyCase(caseFile);
@@ -235,6 +235,11 @@ CaseFile CaseController::currentCase() const {
                 caseFile.inputs.insert(row.name, text);
         }
     return caseFile;
+}
+
+CaseController *CaseController::showerOf(const CaseFile &caseFile) {
+    CaseController *shower = route_ ? route_(caseFile) : nullptr;
+    return shower ? shower : this;
 }
 
 QString CaseController::applyCase(const CaseFile &caseFile) {
