@@ -1,6 +1,9 @@
 #pragma once
 
+#include "runtime/core/calculation.h"
+
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,6 +16,13 @@
 // its integer type) raises runtime::RuntimeError with a Chinese text that names the cause, and
 // leaves every value the module keeps as it was before the call.
 namespace elsbrook {
+
+// The section and deflection check as the hand calculation goes: the steps hw, A′, A, z, y,
+// Sz, Iz, Iy, Wzs, Wzx, Wyz, Wyy, Q, P, [f], f (checked against [f]) and L/f, and the verdict
+// f ≤ [f]; none when the check stopped.
+struct GirderCheck : runtime::CalculationOutcome {
+    std::optional<bool> passes;
+};
 
 class GirderCalculation {
 public:
@@ -57,6 +67,15 @@ public:
 
     // f ≤ [f], both in their two-decimal single-precision form.
     bool DeflectionPasses() const { return Deflection <= AllowedDeflection; }
+
+    // The check of the kept section (its whole-millimetre plates) under the kept crane data,
+    // step by step, through the same arithmetic as ComputeSection and ComputeDeflection.
+    GirderCheck Check() const;
+
+private:
+    void computeSection(std::int32_t h, std::int32_t b, std::int32_t b1, std::int32_t t1,
+                        std::int32_t t2, std::int32_t t3, runtime::CalculationOutcome &steps);
+    void computeDeflection(runtime::CalculationOutcome &steps);
 };
 
 // The allowance divisor k of a duty class, or 0 for a text that is none of "A2" to "A7".

@@ -87,6 +87,7 @@ ResultWindow *OutputWindow::makeResults(const GirderCalculation &results) {
     runtime::CaseController &windowCases = window->cases();
     windowCases.joinFields(craneFields_);
     windowCases.joinFields(*fields_);
+    window->offerSheet(craneFields_, *fields_);
     windowCases.shareCases(*cases_);
     windowCases.setRoute(route_);
     windowCases.setAboutHandler(about_);

@@ -1,6 +1,7 @@
 #include "ui/resultwindow.h"
 
 #include "runtime/core/numbers.h"
+#include "runtime/ui/calcsheet.h"
 #include "runtime/ui/casecontroller.h"
 #include "runtime/ui/formfields.h"
 #include "runtime/ui/formwidgets.h"
@@ -8,6 +9,7 @@
 #include "runtime/ui/message.h"
 #include "runtime/ui/savefile.h"
 #include "ui/girderfields.h"
+#include "ui/girdersheet.h"
 #include "ui/programend.h"
 #include "ui/programicon.h"
 #include "ui/sectionpicture.h"
@@ -39,16 +41,6 @@ const QColor PassColor(0, 255, 0);
 QString text(const std::string &s) {
     return runtime::ToQt(s);
 }
-QString whole(std::int32_t value) {
-    return text(runtime::NumberText(static_cast<double>(value)));
-}
-
-QString failText() {
-    return QStringLiteral("下挠过大 请重新设计");
-}
-QString passText() {
-    return QStringLiteral("挠度满足 请继续进行");
-}
 
 // One row of the property table: a caption, its unit exponent raised after the given part of
 // the caption, and the value label that follows it.
@@ -61,12 +53,6 @@ struct PropertyCaption {
 // The labels of the dimensions as numbers, at the places of H, B, B1, T1, T2, T3, T3: the
 // place of H takes Label7(7).
 constexpr std::array<int, DimensionCount> dimensionLabelIndex = {7, 1, 2, 3, 4, 5, 6};
-
-// The dimension texts in the order of the drawing's places: H, B, B1, T1, T2, T3, T3.
-std::array<QString, DimensionCount> dimensionTexts(const GirderCalculation &c) {
-    return {whole(c.H),  whole(c.B),  whole(c.B1), whole(c.T1),
-            whole(c.T2), whole(c.T3), whole(c.T3)};
-}
 
 } // namespace
 
@@ -92,12 +78,13 @@ ResultWindow::ResultWindow(const GirderCalculation &calculation, QWidget *geomet
 ResultWindow::~ResultWindow() = default;
 
 QString ResultWindow::DeflectionLine(const GirderCalculation &c) {
-    QString line = QStringLiteral("挠度=") + text(runtime::NumberText(c.Deflection));
-    // A girder so stiff that the span over the deflection is beyond the largest ratio kept.
-    if (c.SpanRatioBeyond)
-        return line + QStringLiteral(" 不足 1/32767");
-    return line + QStringLiteral(" 达到 ") + QStringLiteral("1/") +
-           text(runtime::NumberText(static_cast<double>(c.SpanRatio)));
+    return DeflectionLineText(c);
+}
+
+void ResultWindow::offerSheet(const runtime::FormFields &crane,
+                              const runtime::FormFields &section) {
+    new runtime::SheetController(
+        cases_, [this, &crane, &section] { return GirderSheet(crane, section, results_); });
 }
 
 void ResultWindow::createWidgets() {
@@ -177,7 +164,7 @@ void ResultWindow::createConnections() {
 
 void ResultWindow::showResults() {
     const GirderCalculation &c = results_;
-    const auto dimensions = dimensionTexts(c);
+    const auto dimensions = DimensionTexts(c);
     for (int i = 0; i < DimensionCount; ++i) {
         dimensionLabels_[i]->setText(dimensions[i]);
         picture_->PlaceLabel(dimensionLabels_[i], static_cast<SectionDimension>(i));
@@ -186,20 +173,19 @@ void ResultWindow::showResults() {
     auto set = [this](const QString &name, const QString &value) { fields_->setText(name, value); };
     set(field::Iz, text(runtime::NumberText(c.Iz)));
     set(field::Iy, text(runtime::NumberText(c.Iy)));
-    set(field::Wzs, whole(c.Wzs));
-    set(field::Wzx, whole(c.Wzx));
-    set(field::Wyz, whole(c.Wyz));
-    set(field::Wyy, whole(c.Wyy));
-    set(field::Sz, whole(c.Sz));
-    set(field::Area, whole(c.A));
-    set(field::Weight, whole(c.Q));
-    set(field::Centroid,
-        QStringLiteral("(") + whole(c.z) + QStringLiteral(",") + whole(c.y) + QStringLiteral(")"));
+    set(field::Wzs, WholeText(c.Wzs));
+    set(field::Wzx, WholeText(c.Wzx));
+    set(field::Wyz, WholeText(c.Wyz));
+    set(field::Wyy, WholeText(c.Wyy));
+    set(field::Sz, WholeText(c.Sz));
+    set(field::Area, WholeText(c.A));
+    set(field::Weight, WholeText(c.Q));
+    set(field::Centroid, CentroidText(c));
     set(field::DeflectionLine, DeflectionLine(c));
 
     const bool passes = c.DeflectionPasses();
     runtime::SetForeground(warning_, passes ? PassColor : FailColor);
-    set(field::Verdict, passes ? passText() : failText());
+    set(field::Verdict, VerdictText(passes));
     drawingButton_->setEnabled(passes);
 }
 
@@ -266,7 +252,7 @@ void ResultWindow::paintSheet(QPainter &painter, const QRectF &page) const {
     const double drawingSide = 360;
     painter.setFont(runtime::FormFont(QStringLiteral("宋体"), 10));
     const QRectF drawingArea(area.center().x() - drawingSide / 2, top, drawingSide, drawingSide);
-    SectionDrawing::DrawWithTexts(painter, drawingArea, dimensionTexts(c));
+    SectionDrawing::DrawWithTexts(painter, drawingArea, DimensionTexts(c));
     painter.setPen(QColor(128, 128, 128));
     painter.drawRect(drawingArea);
     top += drawingSide + 24;
@@ -296,19 +282,19 @@ void ResultWindow::paintSheet(QPainter &painter, const QRectF &page) const {
     entry(left, top, QStringLiteral("惯性矩 Iz "), "4", text(runtime::NumberText(c.Iz)));
     entry(right, top, QStringLiteral("惯性矩 Iy "), "4", text(runtime::NumberText(c.Iy)));
     top += step;
-    entry(left, top, QStringLiteral("抗弯模量 Wzs "), "3", whole(c.Wzs));
-    entry(right, top, QStringLiteral("抗弯模量 Wzx "), "3", whole(c.Wzx));
+    entry(left, top, QStringLiteral("抗弯模量 Wzs "), "3", WholeText(c.Wzs));
+    entry(right, top, QStringLiteral("抗弯模量 Wzx "), "3", WholeText(c.Wzx));
     top += step;
-    entry(left, top, QStringLiteral("抗弯模量 Wyz "), "3", whole(c.Wyz));
-    entry(right, top, QStringLiteral("抗弯模量 Wyy "), "3", whole(c.Wyy));
+    entry(left, top, QStringLiteral("抗弯模量 Wyz "), "3", WholeText(c.Wyz));
+    entry(right, top, QStringLiteral("抗弯模量 Wyy "), "3", WholeText(c.Wyy));
     top += step;
-    entry(left, top, QStringLiteral("半截面静矩 Sz "), "3", whole(c.Sz));
-    entry(right, top, QStringLiteral("截面积 A "), "2", whole(c.A));
+    entry(left, top, QStringLiteral("半截面静矩 Sz "), "3", WholeText(c.Sz));
+    entry(right, top, QStringLiteral("截面积 A "), "2", WholeText(c.A));
     top += step;
     painter.setFont(valueFont);
-    painter.drawText(QPointF(left, top), QStringLiteral("每米重Kg/m Q= ") + whole(c.Q));
-    painter.drawText(QPointF(right, top), QStringLiteral("形心坐标mm (z,y)= (") + whole(c.z) +
-                                              QStringLiteral(",") + whole(c.y) +
+    painter.drawText(QPointF(left, top), QStringLiteral("每米重Kg/m Q= ") + WholeText(c.Q));
+    painter.drawText(QPointF(right, top), QStringLiteral("形心坐标mm (z,y)= (") + WholeText(c.z) +
+                                              QStringLiteral(",") + WholeText(c.y) +
                                               QStringLiteral(")"));
     top += step + 12;
 
@@ -325,7 +311,7 @@ void ResultWindow::paintSheet(QPainter &painter, const QRectF &page) const {
     verdictFont.setItalic(true);
     painter.setFont(verdictFont);
     painter.setPen(passes ? PassColor : FailColor);
-    painter.drawText(verdict, Qt::AlignCenter, passes ? passText() : failText());
+    painter.drawText(verdict, Qt::AlignCenter, VerdictText(passes));
 }
 
 void ResultWindow::closeEvent(QCloseEvent *event) {

@@ -34,6 +34,10 @@ public:
     // what the window shows always belongs to the crane data and section).
     void showResults();
 
+    // Offers the calculation sheet of the check in the file menu, with the crane data and the
+    // plates as their windows hold them.
+    void offerSheet(const runtime::FormFields &crane, const runtime::FormFields &section);
+
     // The deflection line, as "挠度=0.86 达到 1/1163".
     static QString DeflectionLine(const GirderCalculation &calculation);
 

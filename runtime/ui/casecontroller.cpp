@@ -181,8 +181,8 @@ bool CaseController::openCase(const QString &path, bool mayRoute) {
     QString cause = ReadCase(path, info_.name, caseFile);
     // The route chooses once: the window it chose opens the case itself, whatever its own
     // route would say.
-    if (cause.isEmpty() && route_ && mayRoute)
-        if (CaseController *shower = route_(caseFile); shower && shower != this)
+    if (cause.isEmpty() && mayRoute)
+        if (CaseController *shower = showerOf(caseFile); shower != this)
             return shower->openCase(path, false);
     if (cause.isEmpty())
         cause = applyCase(caseFile);
@@ -242,6 +242,11 @@ CaseFile CaseController::currentCase() const {
                 caseFile.inputs.insert(row.name, text);
         }
     return caseFile;
+}
+
+CaseController *CaseController::showerOf(const CaseFile &caseFile) {
+    CaseController *shower = route_ ? route_(caseFile) : nullptr;
+    return shower ? shower : this;
 }
 
 QString CaseController::applyCase(const CaseFile &caseFile) {

@@ -84,6 +84,7 @@ public:
     void setRoute(std::function<CaseController *(const CaseFile &)> route) {
         route_ = std::move(route);
     }
+    bool routed() const { return static_cast<bool>(route_); }
     // A window whose closing leaves the case to the program's other windows (it goes back to
     // one of them): no question when it closes.
     void keepCaseOnClose();
@@ -125,6 +126,8 @@ public:
     // Checks every value first: returns the cause of the first that does not fit (wrong
     // type, too long, no item of its list) and changes nothing then.
     QString applyCase(const CaseFile &caseFile);
+    // The controller of the window a case opens in: the one the route gives, or this one.
+    CaseController *showerOf(const CaseFile &caseFile);
 
 signals:
     // A case has been put into the fields (opened, or applied by another reader of cases): a

@@ -1,0 +1,228 @@
+#include "flowwindows.h"
+#include "runtime/testsupport/casetest.h"
+#include "runtime/testsupport/formtest.h"
+#include "runtime/testsupport/formulaeval.h"
+#include "runtime/testsupport/pdftext.h"
+#include "runtime/ui/calcsheet.h"
+#include "runtime/ui/formwidgets.h"
+#include "ui/inputwindow.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <memory>
+
+using flowwindows::LabelText;
+using flowwindows::Window;
+using formtest::Click;
+using formtest::Find;
+using formtest::TypeInto;
+
+namespace {
+
+// A crane and its section as the engineer types them: the girder choice, lifting capacity,
+// trolley, span and duty class, then H, B, B1, T1, T2, T3.
+struct Girder {
+    QString choice; // Option1 single girder, Option2 double girder
+    QStringList crane;
+    QString duty;
+    QStringList plates;
+};
+
+// The results the window shows in its labels, by the step that computes them.
+const QList<std::pair<const char *, const char *>> ShownResults{
+    {"Iz", "LabIz"},   {"Iy", "LabIy"}, {"Wzs", "LabWzs"}, {"Wzx", "LabWzx"}, {"Wyz", "LabWyz"},
+    {"Wyy", "LabWyy"}, {"Sz", "LabSz"}, {"A", "LabA"},     {"Q", "LabQ"}};
+
+// Every step from the web height to the span ratio.
+constexpr int AllSteps = 17;
+
+} // namespace
+
+Q_DECLARE_METATYPE(Girder)
+
+class ElsbrookSheetTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void formulasAgreeWithResults_data();
+    void formulasAgreeWithResults();
+    void pdfHoldsTheCheck();
+    void headlessFollowsTheCaseWindow_data();
+    void headlessFollowsTheCaseWindow();
+
+private:
+    // Types the crane and the section and checks it: the result window it opens.
+    QWidget *check(const Girder &girder) {
+        QWidget *input = window_.get();
+        Click(Find<QRadioButton>(input, girder.choice));
+        const QStringList craneFields{"TextG", "TextGxc", "TextS"};
+        for (int i = 0; i < craneFields.size(); ++i)
+            TypeInto(Find<QLineEdit>(input, craneFields[i]), girder.crane[i]);
+        auto *duty = Find<QComboBox>(input, "ComboC");
+        duty->setCurrentIndex(duty->findText(girder.duty));
+        Click(Find<QPushButton>(input, "begin"));
+        QWidget *geometry = Window("outputwin");
+        const QStringList plateFields{"Texth", "Textb", "Textb1", "Textt1", "Textt2", "Textt3"};
+        for (int i = 0; i < plateFields.size(); ++i)
+            TypeInto(Find<QLineEdit>(geometry, plateFields[i]), girder.plates[i]);
+        Click(Find<QPushButton>(geometry, "xyjs"));
+        return Window("showform");
+    }
+    static runtime::SheetContent sheet(QWidget *results) {
+        return runtime::SheetController::Of(results)->content();
+    }
+
+    QTemporaryDir folder_;
+    std::unique_ptr<elsbrook::InputWindow> window_;
+    std::unique_ptr<formtest::MessageRecorder> recorder_;
+};
+
+void ElsbrookSheetTest::initTestCase() {
+    QStandardPaths::setTestModeEnabled(true);
+    QApplication::setFont(runtime::FormFont());
+    QVERIFY(folder_.isValid());
+}
+
+void ElsbrookSheetTest::init() {
+    QSettings("cranecalc", "elsbrook").clear();
+    recorder_ = std::make_unique<formtest::MessageRecorder>();
+    window_ = std::make_unique<elsbrook::InputWindow>();
+    window_->show();
+}
+
+void ElsbrookSheetTest::cleanup() {
+    formtest::QuestionAnswerer discard("不保存");
+    window_.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    recorder_.reset();
+}
+
+void ElsbrookSheetTest::formulasAgreeWithResults_data() {
+    QTest::addColumn<Girder>("girder");
+    QTest::addColumn<int>("steps");
+    QTest::addColumn<bool>("passes");
+    const QStringList initial{"500", "300", "250", "8", "8", "6"};
+    QTest::newRow("double girder passes")
+        << Girder{"Option2", {"5", "2", "10"}, "A3", initial} << AllSteps << true;
+    QTest::newRow("single girder sags")
+        << Girder{"Option1", {"10", "3", "22"}, "A5", initial} << AllSteps << false;
+    // Odd height, unequal flanges, halves read as whole millimetres.
+    QTest::newRow("odd section") << Girder{"Option1",
+                                           {"16", "4", "19"},
+                                           "A7",
+                                           {"1201", "480", "400", "12.5", "7.5", "6.5"}}
+                                 << AllSteps << false;
+    // A deflection that rounds to 0.00 cm has no span ratio to compute.
+    QTest::newRow("too stiff for a ratio")
+        << Girder{"Option2", {"1", "1", "1"}, "A6", initial} << AllSteps - 1 << true;
+}
+
+void ElsbrookSheetTest::formulasAgreeWithResults() {
+    QFETCH(Girder, girder);
+    QFETCH(int, steps);
+    QFETCH(bool, passes);
+    QWidget *results = check(girder);
+    QVERIFY(results);
+    const runtime::SheetContent content = sheet(results);
+    QCOMPARE(static_cast<int>(content.outcome.steps.size()), steps);
+    QVERIFY(!content.outcome.stop);
+    for (const runtime::CalculationStep &step : content.outcome.steps) {
+        const QString shown = runtime::StepValueText(content, step);
+        const std::optional<double> value =
+            formtest::FormulaEvaluator::Evaluate(QString::fromStdString(step.substituted));
+        QVERIFY2(value, step.substituted.c_str());
+        QVERIFY2(std::abs(*value - shown.toDouble()) <= formtest::LastDigitUnit(shown),
+                 qPrintable(QStringLiteral("%1 = %2 gives %3, shown %4")
+                                .arg(QString::fromStdString(step.symbol),
+                                     QString::fromStdString(step.substituted))
+                                .arg(*value, 0, 'g', 17)
+                                .arg(shown)));
+    }
+    // The sheet writes each result as the window shows it, and the window's lines as verdicts.
+    for (const auto &[symbol, label] : ShownResults)
+        QCOMPARE(runtime::StepValueText(content, *content.outcome.step(symbol)),
+                 LabelText("showform", label));
+    const runtime::CalculationStep *deflection = content.outcome.step("f");
+    QVERIFY(deflection && deflection->check);
+    QCOMPARE(deflection->check->passes, passes);
+    QVERIFY(LabelText("showform", "LabNd")
+                .startsWith("挠度=" + runtime::StepValueText(content, *deflection)));
+    QCOMPARE(content.verdicts.size(), 3);
+    QCOMPARE(content.verdicts[0].text, LabelText("showform", "LabCzy"));
+    QCOMPARE(content.verdicts[1].text, LabelText("showform", "LabNd"));
+    QCOMPARE(content.verdicts[2].text, LabelText("showform", "LabWarning"));
+}
+
+void ElsbrookSheetTest::pdfHoldsTheCheck() {
+    QWidget *results =
+        check({"Option1", {"10", "3", "22"}, "A5", {"500", "300", "250", "8", "8", "6"}});
+    const QString path = QDir(folder_.path()).filePath("girder.pdf");
+    formtest::TriggerWithFile(results, "sheetExport", path);
+    QCOMPARE(recorder_->messages.size(), 0);
+    const QString text = formtest::PdfText(path);
+    QVERIFY(!text.isEmpty());
+    QCOMPARE(formtest::RadicalLookalikes(text), QString());
+
+    const runtime::SheetContent content = sheet(results);
+    QStringList expected{"elsbrook",          "不合格",    "下挠过大 请重新设计",
+                         "挠度=34 达到 1/65", "(150,250)", "40388.2304"};
+    for (const runtime::SheetInput &input : content.inputs)
+        expected << input.caption << input.value << input.unit;
+    for (const runtime::CalculationStep &step : content.outcome.steps)
+        expected << QString::fromStdString(step.formula)
+                 << QString::fromStdString(step.substituted) + " = " +
+                        runtime::StepValueText(content, step);
+    // The reader drops the blanks between Chinese characters: compare without blanks.
+    const QRegularExpression blanks("[\\s\\x{3000}]+");
+    const QString flat = QString(text).remove(blanks);
+    for (const QString &part : expected)
+        QVERIFY2(flat.contains(QString(part).remove(blanks)), qPrintable(part));
+}
+
+// `elsbrook FILE --sheet OUT` writes the sheet of the result window a case was saved from; a
+// case saved before the check has no sheet and says so.
+void ElsbrookSheetTest::headlessFollowsTheCaseWindow_data() {
+    QTest::addColumn<bool>("checked");
+    QTest::newRow("saved with results") << true;
+    QTest::newRow("saved with the crane data") << false;
+}
+
+void ElsbrookSheetTest::headlessFollowsTheCaseWindow() {
+    QFETCH(bool, checked);
+    const QDir folder(folder_.path());
+    QWidget *saver = window_.get();
+    if (checked)
+        saver = check({"Option2", {"5", "2", "10"}, "A3", {"500", "300", "250", "8", "8", "6"}});
+    formtest::TriggerWithFile(saver, "caseSave", folder.filePath("girder.elsbrook"));
+    const QString out = folder.filePath(checked ? "checked.pdf" : "unchecked.pdf");
+
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(name);
+    environment.insert("XDG_CONFIG_HOME", folder.filePath("config"));
+    program.setProcessEnvironment(environment);
+    program.start(ELSBROOK_PROGRAM, {folder.filePath("girder.elsbrook"), "--sheet", out});
+    QVERIFY(program.waitForFinished(60000));
+    const QString errors = QString::fromUtf8(program.readAllStandardError());
+    QCOMPARE(program.exitCode(), checked ? 0 : 2);
+    QCOMPARE(QFile::exists(out), checked);
+    if (checked)
+        QVERIFY(formtest::PdfText(out).contains("挠度满足 请继续进行"));
+    else
+        QVERIFY2(errors.contains("elsbrook：此算例保存时所在的窗口没有计算书"), qPrintable(errors));
+}
+
+QTEST_MAIN(ElsbrookSheetTest)
+#include "tst_elsbrooksheet.moc"
