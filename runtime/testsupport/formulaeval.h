@@ -15,7 +15,7 @@ namespace formtest {
 class FormulaEvaluator {
 public:
     // The value of the text, or nothing when it is no formula this evaluator reads. Reads
-    // numbers (with an exponent), + - − × · * / ^, a raised ², parentheses, √ before a number
+    // numbers (with an exponent), + - − × · * / ^, a raised ² or ³, parentheses, √ before a number
     // or a parenthesis, and sin, cos, sqrt, max.
     static std::optional<double> Evaluate(const QString &text) {
         FormulaEvaluator evaluator(text);
@@ -86,6 +86,8 @@ private:
         while (value) {
             if (take(QChar(0x00B2))) {
                 value = *value * *value;
+            } else if (take(QChar(0x00B3))) {
+                value = *value * *value * *value;
             } else if (take(u'^')) {
                 const auto exponent = unary();
                 value = exponent ? std::optional(std::pow(*value, *exponent)) : std::nullopt;

@@ -207,7 +207,8 @@ QString bodyHtml(const SheetContent &content) {
     return QStringLiteral("<p align=\"center\" style=\"font-size: 16pt; font-weight: bold;\">"
                           "%1计算书</p>")
                .arg(escaped(content.program.purpose)) +
-           inputSection(content) + stepSection(content) + checkSection(content) + pictureHeading();
+           inputSection(content) + stepSection(content) + checkSection(content) +
+           (content.picture.paint ? pictureHeading() : QString());
 }
 
 // The program's picture inside the text of the sheet, drawn when the page is painted, so that
