@@ -34,6 +34,7 @@
 #include <QTextObjectInterface>
 #include <QWidget>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstring>
@@ -165,13 +166,17 @@ QString ratioText(const CalculationStep &step) {
     return ToQt(FormatNumber(step.value / step.check->allowable, "0.00"));
 }
 
-QString checkSection(const SheetContent &content) {
-    QString html =
-        heading(QStringLiteral("3　校核结论")) + tableStart() +
-        headerRow({QStringLiteral("校核项目"), QStringLiteral("计算值"), QStringLiteral("许用值"),
-                   QStringLiteral("比值"), QStringLiteral("结论")});
+// The table of the steps compared with an allowable value; empty when no step is.
+QString checkTable(const SheetContent &content) {
+    const auto &steps = content.outcome.steps;
+    if (std::none_of(steps.begin(), steps.end(),
+                     [](const CalculationStep &step) { return step.check.has_value(); }))
+        return {};
+    QString html = tableStart() + headerRow({QStringLiteral("校核项目"), QStringLiteral("计算值"),
+                                             QStringLiteral("许用值"), QStringLiteral("比值"),
+                                             QStringLiteral("结论")});
     const QString right = QStringLiteral("align=\"right\"");
-    for (const CalculationStep &step : content.outcome.steps) {
+    for (const CalculationStep &step : steps) {
         if (!step.check)
             continue;
         html += QStringLiteral("<tr>") +
@@ -185,7 +190,11 @@ QString checkSection(const SheetContent &content) {
                      QStringLiteral("align=\"center\"")) +
                 QStringLiteral("</tr>");
     }
-    html += QStringLiteral("</table>");
+    return html + QStringLiteral("</table>");
+}
+
+QString checkSection(const SheetContent &content) {
+    QString html = heading(QStringLiteral("3　校核结论")) + checkTable(content);
     if (!content.verdicts.isEmpty()) {
         html += QStringLiteral("<p style=\"margin-top: 8px;\"></p>") + tableStart() +
                 headerRow({QStringLiteral("项目"), QStringLiteral("结论")});

@@ -1,7 +1,7 @@
 #include "runtime/testsupport/casetest.h"
 #include "runtime/testsupport/formtest.h"
-#include "runtime/testsupport/formulaeval.h"
 #include "runtime/testsupport/pdftext.h"
+#include "runtime/testsupport/sheettest.h"
 #include "runtime/ui/calcsheet.h"
 #include "runtime/ui/formwidgets.h"
 #include "ui/mainwindow.h"
@@ -9,7 +9,6 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -103,18 +102,7 @@ void ArdmereSheetTest::formulasAgreeWithResults() {
     QCOMPARE(content.verdicts.size(), workingClass.isEmpty() ? 0 : 1);
     if (!workingClass.isEmpty())
         QCOMPARE(content.verdicts[0].text, workingClass);
-    for (const runtime::CalculationStep &step : content.outcome.steps) {
-        const QString shown = runtime::StepValueText(content, step);
-        const std::optional<double> value =
-            formtest::FormulaEvaluator::Evaluate(QString::fromStdString(step.substituted));
-        QVERIFY2(value, step.substituted.c_str());
-        QVERIFY2(std::abs(*value - shown.toDouble()) <= formtest::LastDigitUnit(shown),
-                 qPrintable(QStringLiteral("%1 = %2 gives %3, shown %4")
-                                .arg(QString::fromStdString(step.symbol),
-                                     QString::fromStdString(step.substituted))
-                                .arg(*value, 0, 'g', 12)
-                                .arg(shown)));
-    }
+    QCOMPARE(formtest::FormulaDisagreements(content), QStringList());
 }
 
 void ArdmereSheetTest::pdfHoldsTheCase() {
@@ -126,21 +114,17 @@ void ArdmereSheetTest::pdfHoldsTheCase() {
     QVERIFY(!text.isEmpty());
 
     const runtime::SheetContent content = sheet();
-    QStringList expected{"第 1 页 共 1 页", "1　输入参数", "2　计算过程",     "3　校核结论", "合格",
-                         "工作级别",        "A8/5m",       "载荷3所占百分比", "0.5391"};
-    for (const runtime::SheetInput &input : content.inputs)
-        expected << input.caption << input.symbol << input.value << input.unit;
-    for (const runtime::CalculationStep &step : content.outcome.steps)
-        expected << QString::fromStdString(step.formula)
-                 << QString::fromStdString(step.substituted) + " = " +
-                        runtime::StepValueText(content, step);
-    // The reader drops the blanks between Chinese characters: compare without blanks.
-    const QRegularExpression blanks("[\\s\\x{3000}]+");
-    const QString flat = QString(text).remove(blanks);
-    for (const QString &part : expected)
-        QVERIFY2(flat.contains(QString(part).remove(blanks)), qPrintable(part));
+    QStringList expected = formtest::SheetParts(content);
+    expected << "第 1 页 共 1 页"
+             << "1　输入参数"
+             << "2　计算过程"
+             << "3　校核结论"
+             << "合格"
+             << "载荷3所占百分比"
+             << "0.5391";
+    QCOMPARE(formtest::MissingFromText(text, expected), QStringList());
     // The program has no picture of its own: the sheet ends with its checks.
-    QVERIFY(!flat.contains("简图"));
+    QVERIFY(!text.contains("简图"));
 }
 
 QTEST_MAIN(ArdmereSheetTest)
