@@ -54,8 +54,8 @@ std::optional<std::size_t> spectrumColumn(float factor) {
     return std::nullopt;
 }
 
-// The factor's sum written out for the loads: "(10/10)^3×50/100+(5/10)^3×30/100+…".
-std::string SpectrumSum(const LoadSpectrum &spectrum) {
+// The factor's sum written out for the loads: "(10/10)³×50/100+(5/10)³×30/100+…".
+std::string spectrumSum(const LoadSpectrum &spectrum) {
     std::string sum;
     for (std::size_t i = 0; i < spectrum.loads.size(); ++i) {
         if (i > 0)
@@ -66,7 +66,7 @@ std::string SpectrumSum(const LoadSpectrum &spectrum) {
     return sum;
 }
 
-void SelectSteps(const Duty &duty, const LoadSpectrum &spectrum, ClassSelection &selection) {
+void selectSteps(const Duty &duty, const LoadSpectrum &spectrum, ClassSelection &selection) {
     const double cycles =
         selection.add({"C",
                        "总工作循环次数",
@@ -78,7 +78,7 @@ void SelectSteps(const Duty &duty, const LoadSpectrum &spectrum, ClassSelection 
                        {}});
     const float factor = LoadSpectrumFactor(spectrum);
     selection.loadSpectrumFactor = factor;
-    selection.add({"Kp", "载荷谱系数", "Σ(Qi/Qmax)³×Pi/100", SpectrumSum(spectrum), factor, "",
+    selection.add({"Kp", "载荷谱系数", "Σ(Qi/Qmax)³×Pi/100", spectrumSum(spectrum), factor, "",
                    runtime::StepCheck{.allowable = 1,
                                       .allowableSymbol = "Kp,max",
                                       .passes = factor <= spectrumBounds.back()}});
@@ -127,7 +127,7 @@ ClassSelection SelectWorkingClass(const Duty &duty, const LoadSpectrum &spectrum
         return selection;
     }
     try {
-        SelectSteps(duty, spectrum, selection);
+        selectSteps(duty, spectrum, selection);
     } catch (const runtime::RuntimeError &error) {
         selection.stopped = ClassStop::Arithmetic;
         selection.stop = error;
