@@ -70,20 +70,29 @@ double CraneTypeCoefficient(std::string_view craneType) {
 Result Calculate(const Inputs &in) {
     using runtime::Checked;
     using runtime::Divide;
+    using runtime::Substitute;
 
     Result result;
     result.wheel = WheelCoefficientFor(in.wheelDiameter);
     result.craneType = CraneTypeCoefficient(in.craneType);
+    const double f =
+        result.add({"f", "车轮滚动摩擦系数", "按车轮直径D查表", "", result.wheel.value, "", {}});
+    const double c =
+        result.add({"c", "起重机类型系数", "按起重机类型查表", "", result.craneType, "", {}});
     try {
         const double resistance = quantityStep("运行阻力", [&] {
-            const double friction =
-                Checked(Checked(Checked(in.hoistLoad + in.deadWeight) * forcePerKilogram) *
-                        (result.wheel.value + result.craneType));
+            const double friction = Checked(
+                Checked(Checked(in.hoistLoad + in.deadWeight) * forcePerKilogram) * (f + c));
             return Checked(friction + Checked(in.windResistance * forcePerKilogram));
         });
-        result.travelResistance = resistance;
+        // F enters the power and the torque written out, so that each formula with its
+        // numbers gives the result to its last digit.
+        const std::string resistanceText = Substitute(
+            "(%1+%2)×10×(%3+%4)+%5×10", {in.hoistLoad, in.deadWeight, f, c, in.windResistance});
+        result.travelResistance = result.add(
+            {"F", "运行阻力", "(Q+G)×10×(f+c)+W×10", resistanceText, resistance, "N", {}});
 
-        result.power = quantityStep("功率", [&] {
+        const double power = quantityStep("功率", [&] {
             double power = Checked(Checked(resistance * in.travelSpeed) * in.powerFactor);
             power = Divide(power, powerDivisor);
             requireNonZero(in.efficiency, "传动效率为零，无法计算功率");
@@ -91,16 +100,42 @@ Result Calculate(const Inputs &in) {
             requireNonZero(in.motorCount, "电机数量为零，无法计算功率");
             return Divide(power, in.motorCount);
         });
+        result.power =
+            result.add({"P",
+                        "每台电机功率",
+                        "F×v×k/60000/η/n",
+                        "(" + resistanceText + ")" +
+                            Substitute("×%1×%2/60000/%3/%4", {in.travelSpeed, in.powerFactor,
+                                                              in.efficiency, in.motorCount}),
+                        power,
+                        "KW",
+                        {}});
 
-        result.torque = quantityStep(
+        const double torque = quantityStep(
             "扭矩", [&] { return Divide(Checked(resistance * in.wheelDiameter), torqueDivisor); });
+        result.torque =
+            result.add({"M",
+                        "扭矩",
+                        "F×D/4000",
+                        "(" + resistanceText + ")" + Substitute("×%1/4000", {in.wheelDiameter}),
+                        torque,
+                        "Nm",
+                        {}});
 
-        result.wheelSpeed = quantityStep("转速", [&] {
+        const float speed = quantityStep("转速", [&] {
             requireNonZero(in.wheelDiameter, "车轮直径为零，无法计算转速");
             const double turnsPerMinute =
                 Divide(Divide(Checked(in.travelSpeed * millimetresPerMetre), in.wheelDiameter), pi);
             return runtime::ToSingle(turnsPerMinute);
         });
+        result.wheelSpeed = speed;
+        result.add({"N",
+                    "车轮转速",
+                    "v×1000/D/3.1415926",
+                    Substitute("%1×1000/%2/3.1415926", {in.travelSpeed, in.wheelDiameter}),
+                    speed,
+                    "r/min",
+                    {}});
     } catch (const RuntimeError &error) {
         result.stop = error;
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/core/runtimeerror.h"
+#include "runtime/core/calculation.h"
 
 #include <optional>
 #include <string>
@@ -37,17 +37,17 @@ WheelCoefficient WheelCoefficientFor(double wheelDiameter);
 // text (the prompt of the list, or a type typed in) gives 0.
 double CraneTypeCoefficient(std::string_view craneType);
 
-// The sizing, step by step as the hand calculation goes. A step that meets undefined
-// arithmetic (a zero divisor, an overflow) stops the sizing there: the results of the earlier
-// steps are kept and `stop` tells the cause in the engineer's words.
-struct Result {
+// The sizing, step by step as the hand calculation goes: the coefficients f and c looked up,
+// the travel resistance F, the power P per motor, the torque M and the wheel speed N. A step
+// that meets undefined arithmetic (a zero divisor, an overflow) stops the sizing there: the
+// results of the earlier steps are kept and `stop` tells the cause in the engineer's words.
+struct Result : runtime::CalculationOutcome {
     WheelCoefficient wheel;
     double craneType = 0;
     std::optional<double> travelResistance; // F, in N (kg × 10)
     std::optional<double> power;            // per motor, kW
     std::optional<double> torque;           // Nm
     std::optional<float> wheelSpeed;        // r/min, kept in single precision
-    std::optional<runtime::RuntimeError> stop;
 };
 
 Result Calculate(const Inputs &inputs);

@@ -124,7 +124,7 @@ void drawMotorAndBrake(QPainter &painter) {
     painter.drawLine(QPointF(224, 38), QPointF(224, 84));
 }
 
-void drawCallouts(QPainter &painter) {
+void drawCallouts(QPainter &painter, const QFont &font) {
     struct Callout {
         QString text;
         QPointF part;     // where the leader touches the part
@@ -138,7 +138,7 @@ void drawCallouts(QPainter &painter) {
         {QStringLiteral("车轮"), {50, 122}, {30, 86}, {10, 84}},
         {QStringLiteral("齿轮"), {158, 136}, {186, 166}, {186, 176}},
     };
-    painter.setFont(runtime::FormFont(QStringLiteral("宋体"), 7));
+    painter.setFont(font);
     for (const auto &callout : callouts) {
         painter.setPen(QPen(lineColor, 0.5));
         painter.drawLine(callout.part, callout.textEnd);
@@ -149,17 +149,23 @@ void drawCallouts(QPainter &painter) {
     }
 }
 
-void drawSheet(QPainter &painter) {
+} // namespace
+
+void PaintDriveUnit(QPainter &painter, const QFont &callouts, const QSizeF &size) {
+    painter.save();
+    const double scale = std::min(size.width(), size.height()) / sheetSize;
+    painter.translate((size.width() - sheetSize * scale) / 2,
+                      (size.height() - sheetSize * scale) / 2);
+    painter.scale(scale, scale);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     drawRail(painter);
     drawWheel(painter);
     drawReducer(painter);
     drawMotorAndBrake(painter);
-    drawCallouts(painter);
+    drawCallouts(painter, callouts);
+    painter.restore();
 }
-
-} // namespace
 
 DriveUnitPicture::DriveUnitPicture(QWidget *parent) : QWidget(parent) {
     setAutoFillBackground(true);
@@ -168,10 +174,7 @@ DriveUnitPicture::DriveUnitPicture(QWidget *parent) : QWidget(parent) {
 
 void DriveUnitPicture::paintEvent(QPaintEvent *) {
     QPainter painter(this);
-    const double scale = std::min(width(), height()) / sheetSize;
-    painter.translate((width() - sheetSize * scale) / 2, (height() - sheetSize * scale) / 2);
-    painter.scale(scale, scale);
-    drawSheet(painter);
+    PaintDriveUnit(painter, runtime::FormFont(QStringLiteral("宋体"), 7), size());
 }
 
 QIcon DriveUnitIcon() {

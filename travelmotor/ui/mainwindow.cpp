@@ -2,6 +2,7 @@
 
 #include "core/travelmotor.h"
 #include "runtime/core/numbers.h"
+#include "runtime/ui/calcsheet.h"
 #include "runtime/ui/casecontroller.h"
 #include "runtime/ui/formfields.h"
 #include "runtime/ui/formwidgets.h"
@@ -11,6 +12,7 @@
 #include "runtime/ui/verticalbutton.h"
 #include "ui/driveunitpicture.h"
 #include "ui/motorfields.h"
+#include "ui/motorsheet.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -49,9 +51,10 @@ MainWindow::MainWindow(QWidget *parent) : QWidget(parent) {
     createButtons();
     createConnections();
     setFixedSize(windowWidth, windowHeight);
-    new runtime::CaseController(
+    auto *cases = new runtime::CaseController(
         this, *fields_,
         {"dunmoor", caption, "三合一电机起重机运行机构的电机功率、扭矩与车轮转速计算"});
+    new runtime::SheetController(cases, [this] { return MotorSheet(*fields_); });
 }
 
 MainWindow::~MainWindow() = default;
@@ -60,7 +63,7 @@ void MainWindow::createWidgets() {
     QGroupBox *sketchFrame = AddFrame(this, "Frame1", "简图", QRect(8, 6, 262, 300));
     auto *picture = new DriveUnitPicture(sketchFrame);
     picture->setObjectName("Image1");
-    picture->setGeometry(8, 20, 246, 254);
+    picture->setGeometry(QRect(QPoint(8, 20), DriveUnitPictureSize.toSize()));
     QLabel *pictureName = AddLabel(sketchFrame, "Label24", "三合一电机", QRect(172, 277, 82, 18));
     pictureName->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     pictureName->setFont(runtime::FormFont("黑体", 9));
@@ -110,40 +113,14 @@ void MainWindow::createConnections() {
     runtime::OnClick(clearButton_, [this] { clear(); });
 }
 
-// Reads one known quantity; a number beyond any range is named by its quantity, the caption
-// without the remark in brackets ("风阻力(室外)" is the 风阻力).
-double MainWindow::readQuantity(const QString &name) const {
-    try {
-        return fields_->number(name);
-    } catch (const runtime::RuntimeError &error) {
-        const QString quantity = fields_->row(name).caption.section(QLatin1Char('('), 0, 0);
-        throw runtime::RuntimeError(error.kind(),
-                                    runtime::FromQt(quantity) + "的数值超出范围，请检查输入");
-    }
-}
-
-Inputs MainWindow::readInputs() const {
-    Inputs inputs;
-    inputs.craneType = runtime::FromQt(fields_->text(field::CraneType));
-    inputs.hoistLoad = readQuantity(field::HoistLoad);
-    inputs.deadWeight = readQuantity(field::DeadWeight);
-    inputs.windResistance = readQuantity(field::WindResistance);
-    inputs.wheelDiameter = readQuantity(field::WheelDiameter);
-    inputs.travelSpeed = readQuantity(field::TravelSpeed);
-    inputs.motorCount = readQuantity(field::MotorCount);
-    inputs.efficiency = readQuantity(field::Efficiency);
-    inputs.powerFactor = readQuantity(field::PowerFactor);
-    return inputs;
-}
-
 // Writes each result that the sizing reached; a step that stopped it leaves its field and those
 // after it as the window opened, so that no result of earlier inputs stands beside new ones,
 // and its cause is told after the results that were formed.
 void MainWindow::calculate() {
     fields_->resetResults();
-    const Result result = Calculate(readInputs());
+    const Result result = Calculate(ReadInputs(*fields_));
     if (!result.wheel.inRange)
-        runtime::ShowMessage("您选择的车轮不在范围内", runtime::InformationMessage, "注意！");
+        runtime::ShowMessage(WheelOutsideText(), runtime::InformationMessage, WheelOutsideTitle());
     writeResult(*fields_, field::Power, result.power);
     writeResult(*fields_, field::Torque, result.torque);
     writeResult(*fields_, field::WheelSpeed, result.wheelSpeed);

@@ -12,8 +12,6 @@ class FormFields;
 
 namespace travelmotor {
 
-struct Inputs;
-
 // The travel motor selector's window `mian`: the picture of the drive unit, the known
 // quantities with the crane type list, the sizing button with its three results, the clear
 // button and the status bar with the running clock.
@@ -30,8 +28,6 @@ private:
 
     void calculate();
     void clear();
-    Inputs readInputs() const;
-    double readQuantity(const QString &name) const;
 
     std::unique_ptr<runtime::FormFields> fields_;
     QPushButton *calculateButton_ = nullptr;

@@ -8,6 +8,7 @@ namespace {
 using runtime::Checked;
 using runtime::Divide;
 using runtime::Power;
+using runtime::Substitute;
 
 // Row bounds of total cycles; each band includes its upper bound. Cycles above the last bound
 // fall in the last row.
@@ -53,6 +54,43 @@ std::optional<std::size_t> spectrumColumn(float factor) {
     return std::nullopt;
 }
 
+// The factor's sum written out for the loads: "(10/10)³×50/100+(5/10)³×30/100+…".
+std::string spectrumSum(const LoadSpectrum &spectrum) {
+    std::string sum;
+    for (std::size_t i = 0; i < spectrum.loads.size(); ++i) {
+        if (i > 0)
+            sum += "+";
+        sum += Substitute("(%1/%2)³×%3/100",
+                          {spectrum.loads[i], spectrum.maximumLoad, spectrum.shares[i]});
+    }
+    return sum;
+}
+
+void selectSteps(const Duty &duty, const LoadSpectrum &spectrum, ClassSelection &selection) {
+    const double cycles =
+        selection.add({"C",
+                       "总工作循环次数",
+                       "t×270×Y×60/T",
+                       Substitute("%1×270×%2×60/%3",
+                                  {duty.hoursPerDay, duty.designLifeYears, duty.minutesPerCycle}),
+                       TotalCycles(duty),
+                       "次",
+                       {}});
+    const float factor = LoadSpectrumFactor(spectrum);
+    selection.loadSpectrumFactor = factor;
+    selection.add({"Kp", "载荷谱系数", "Σ(Qi/Qmax)³×Pi/100", spectrumSum(spectrum), factor, "",
+                   runtime::StepCheck{.allowable = 1,
+                                      .allowableSymbol = "Kp,max",
+                                      .passes = factor <= spectrumBounds.back()}});
+    selection.workingClass = WorkingClass(cycles, factor);
+    if (!selection.workingClass) {
+        selection.stopped = ClassStop::FactorAboveOne;
+        selection.stop = runtime::RuntimeError(runtime::ErrorKind::InvalidCall,
+                                               "载荷谱系数Kp大于1：各载荷所占百分比之和超过100%"
+                                               "，或有载荷大于最大载荷，无法确定工作级别");
+    }
+}
+
 } // namespace
 
 double TotalCycles(const Duty &duty) {
@@ -75,6 +113,26 @@ std::optional<std::string> WorkingClass(double totalCycles, float loadSpectrumFa
     if (!column)
         return std::nullopt;
     return classMatrix[cycleRow(totalCycles)][*column];
+}
+
+ClassSelection SelectWorkingClass(const Duty &duty, const LoadSpectrum &spectrum) {
+    ClassSelection selection;
+    // A cycle divides by its minutes, each load ratio by the maximum load.
+    for (const double divisor : {duty.minutesPerCycle, spectrum.maximumLoad})
+        selection.missingInputs += divisor == 0 ? 1 : 0;
+    if (selection.missingInputs > 0) {
+        selection.stopped = ClassStop::MissingInputs;
+        selection.stop = runtime::RuntimeError(runtime::ErrorKind::DivisionByZero,
+                                               "每次循环时间T或最大载荷Qmax为0，无法计算");
+        return selection;
+    }
+    try {
+        selectSteps(duty, spectrum, selection);
+    } catch (const runtime::RuntimeError &error) {
+        selection.stopped = ClassStop::Arithmetic;
+        selection.stop = error;
+    }
+    return selection;
 }
 
 } // namespace workclass

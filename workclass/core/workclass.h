@@ -1,5 +1,7 @@
 #pragma once
 
+#include "runtime/core/calculation.h"
+
 #include <array>
 #include <optional>
 #include <string>
@@ -30,5 +32,24 @@ float LoadSpectrumFactor(const LoadSpectrum &spectrum);
 
 // The class text of the class matrix, such as "A5/2m". No class exists above Kp = 1.
 std::optional<std::string> WorkingClass(double totalCycles, float loadSpectrumFactor);
+
+// Why a selection found no class.
+enum class ClassStop {
+    MissingInputs,  // the minutes per cycle or the maximum load is zero
+    FactorAboveOne, // Kp above 1: no column of the class matrix holds it
+    Arithmetic,     // a number beyond the range of the calculation; its error is the stop
+};
+
+// The selection as the hand calculation goes: the total cycles C, then the load spectrum
+// factor Kp checked against 1, then the class the matrix gives for both.
+struct ClassSelection : runtime::CalculationOutcome {
+    std::optional<ClassStop> stopped;
+    // How many of the two divisors (minutes per cycle, maximum load) are zero.
+    int missingInputs = 0;
+    float loadSpectrumFactor = 0;
+    std::optional<std::string> workingClass;
+};
+
+ClassSelection SelectWorkingClass(const Duty &duty, const LoadSpectrum &spectrum);
 
 } // namespace workclass

@@ -1,7 +1,7 @@
 #include "ui/mainwindow.h"
 
-#include "core/workclass.h"
 #include "runtime/core/numbers.h"
+#include "runtime/ui/calcsheet.h"
 #include "runtime/ui/casecontroller.h"
 #include "runtime/ui/formwidgets.h"
 #include "runtime/ui/handlers.h"
@@ -9,6 +9,7 @@
 #include "runtime/ui/statusclock.h"
 #include "ui/classtablewindow.h"
 #include "ui/workclassfields.h"
+#include "ui/workclasssheet.h"
 
 #include <QFrame>
 #include <QGroupBox>
@@ -32,10 +33,11 @@ MainWindow::MainWindow(QWidget *parent) : QWidget(parent) {
     createStatusBar();
     createConnections();
     setFixedSize(660, 462);
-    new runtime::CaseController(
+    auto *cases = new runtime::CaseController(
         this, *fields_,
         {"ardmere", "【ardmere】",
          "起重机工作级别计算：由工作时间、循环时间、设计寿命和载荷谱求工作级别A1～A8"});
+    new runtime::SheetController(cases, [this] { return WorkclassSheet(*fields_); });
 }
 
 MainWindow::~MainWindow() {
@@ -153,40 +155,22 @@ void MainWindow::createConnections() {
 }
 
 void MainWindow::calculateWorkingClass() {
+    // A selection that stops leaves the class as the window opened.
     fields_->resetResults();
-    const Duty duty{fields_->number(field::HoursPerDay), fields_->number(field::MinutesPerCycle),
-                    fields_->number(field::DesignLife)};
-    LoadSpectrum spectrum;
-    spectrum.maximumLoad = fields_->number(field::MaximumLoad);
-    for (std::size_t i = 0; i < 5; ++i) {
-        spectrum.loads[i] = fields_->number(field::Loads[i]);
-        spectrum.shares[i] = fields_->number(field::Shares[i]);
-    }
-
-    // One message for each of the two inputs that a cycle or a load ratio divides by.
-    bool missingInput = false;
-    for (const double divisor : {duty.minutesPerCycle, spectrum.maximumLoad}) {
-        if (divisor == 0) {
-            runtime::ShowMessage(QStringLiteral("参数未全部输入！"), runtime::InformationMessage,
-                                 QStringLiteral("出错啦！"));
-            missingInput = true;
-        }
-    }
-    if (missingInput)
-        return;
-
-    const float factor = LoadSpectrumFactor(spectrum);
-    const auto workingClass = WorkingClass(TotalCycles(duty), factor);
-    if (!workingClass) {
-        // No class lies above Kp = 1; the class field stays as the window opened.
-        runtime::ShowMessage(
-            QStringLiteral("载荷谱系数 Kp = %1，大于 1：各载荷所占百分比之和超过 100%，"
-                           "或有载荷大于最大载荷，无法确定工作级别。")
-                .arg(runtime::ToQt(runtime::NumberText(factor))),
-            runtime::InformationMessage, QStringLiteral("出错啦！"));
+    const ClassSelection selection = SelectFromFields(*fields_);
+    if (selection.stopped == ClassStop::MissingInputs) {
+        for (int i = 0; i < selection.missingInputs; ++i)
+            runtime::ShowMessage(MissingInputText(), runtime::InformationMessage, StopTitle());
         return;
     }
-    fields_->setText(field::WorkingClass, runtime::ToQt(*workingClass));
+    if (selection.stopped == ClassStop::FactorAboveOne) {
+        runtime::ShowMessage(FactorAboveOneText(selection.loadSpectrumFactor),
+                             runtime::InformationMessage, StopTitle());
+        return;
+    }
+    if (selection.stop)
+        throw *selection.stop; // a number beyond range, told as every such error
+    fields_->setText(field::WorkingClass, runtime::ToQt(*selection.workingClass));
 }
 
 void MainWindow::clearAll() {

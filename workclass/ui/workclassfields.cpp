@@ -20,10 +20,11 @@ QString label(int number) {
 
 // A row of the frame: caption on the left, field, unit on the right.
 FieldRow captionedRow(const QString &name, int top, int labelNumber, const QString &caption,
-                      const QString &unit, int unitWidth) {
+                      const QString &symbol, const QString &unit, int unitWidth) {
     return {.name = name,
             .role = FieldRole::Input,
             .caption = caption,
+            .symbol = symbol,
             .unit = unit,
             .reading = Reading::Lenient,
             .frame = QStringLiteral("Frame1"),
@@ -39,6 +40,7 @@ FieldRow captionedRow(const QString &name, int top, int labelNumber, const QStri
 FieldRow loadOf(int load) {
     return {.name = field::Loads[static_cast<std::size_t>(load)],
             .role = FieldRole::Input,
+            .symbol = QStringLiteral("Q%1").arg(load + 1),
             .unit = QStringLiteral("吨"),
             .reading = Reading::Lenient,
             .frame = QStringLiteral("Frame1"),
@@ -49,6 +51,7 @@ FieldRow shareOf(int load) {
     const int top = firstLoadTop + rowStep * load;
     return {.name = field::Shares[static_cast<std::size_t>(load)],
             .role = FieldRole::Input,
+            .symbol = QStringLiteral("P%1").arg(load + 1),
             .unit = QStringLiteral("%"),
             .reading = Reading::Lenient,
             .frame = QStringLiteral("Frame1"),
@@ -59,11 +62,12 @@ FieldRow shareOf(int load) {
 
 runtime::FieldTable makeTable() {
     runtime::FieldTable table{
-        captionedRow(field::HoursPerDay, dutyTop, 1, "1、每天工作时间", "小时", 110),
-        captionedRow(field::MinutesPerCycle, dutyTop + rowStep, 3, "2、每", "分钟循环一次", 110),
-        captionedRow(field::DesignLife, dutyTop + 2 * rowStep, 5, "3、设计寿命", "年(270天/年)",
+        captionedRow(field::HoursPerDay, dutyTop, 1, "1、每天工作时间", "t", "小时", 110),
+        captionedRow(field::MinutesPerCycle, dutyTop + rowStep, 3, "2、每", "T", "分钟循环一次",
                      110),
-        captionedRow(field::MaximumLoad, maximumLoadTop, 7, "最大载荷", "吨", 40),
+        captionedRow(field::DesignLife, dutyTop + 2 * rowStep, 5, "3、设计寿命", "Y",
+                     "年(270天/年)", 110),
+        captionedRow(field::MaximumLoad, maximumLoadTop, 7, "最大载荷", "Qmax", "吨", 40),
     };
     for (int load = 0; load < 5; ++load) {
         table.push_back(loadOf(load));

@@ -1,0 +1,66 @@
+#pragma once
+
+// Checks a calculation sheet's content the same way for every program: each substituted
+// formula against the result printed beside it, and the text of the exported PDF against the
+// parts it must hold.
+
+#include "runtime/testsupport/formulaeval.h"
+#include "runtime/ui/calcsheet.h"
+
+#include <QRegularExpression>
+#include <QStringList>
+
+#include <cmath>
+
+namespace formtest {
+
+// The steps whose formula with numbers does not give the result shown within one unit of its
+// last digit, each as "σ1 = 1000×76.1958/(20×200) gives 19.049, shown 19.05". A step without
+// a formula with numbers (a value looked up in a table) is left out.
+inline QStringList FormulaDisagreements(const runtime::SheetContent &content) {
+    QStringList disagreements;
+    for (const runtime::CalculationStep &step : content.outcome.steps) {
+        if (step.substituted.empty())
+            continue;
+        const QString shown = runtime::StepValueText(content, step);
+        const QString formula = QString::fromStdString(step.substituted);
+        const std::optional<double> value = FormulaEvaluator::Evaluate(formula);
+        if (!value || std::abs(*value - shown.toDouble()) > LastDigitUnit(shown))
+            disagreements << QStringLiteral("%1 = %2 gives %3, shown %4")
+                                 .arg(QString::fromStdString(step.symbol), formula)
+                                 .arg(value ? QString::number(*value, 'g', 17) : QString("—"))
+                                 .arg(shown);
+    }
+    return disagreements;
+}
+
+// What every sheet must print of its content: each input's caption, symbol, value and unit,
+// each step's formula and its line with the numbers and result, and each verdict.
+inline QStringList SheetParts(const runtime::SheetContent &content) {
+    QStringList parts;
+    for (const runtime::SheetInput &input : content.inputs)
+        parts << input.caption << input.symbol << input.value << input.unit;
+    for (const runtime::CalculationStep &step : content.outcome.steps) {
+        parts << QString::fromStdString(step.formula);
+        if (!step.substituted.empty())
+            parts << QString::fromStdString(step.substituted) + " = " +
+                         runtime::StepValueText(content, step);
+    }
+    for (const runtime::SheetVerdict &verdict : content.verdicts)
+        parts << verdict.caption << verdict.text;
+    return parts;
+}
+
+// The parts the text read back from a PDF lacks. The reader drops the blanks between Chinese
+// characters, so both are compared without blanks.
+inline QStringList MissingFromText(const QString &text, const QStringList &parts) {
+    static const QRegularExpression blanks(QStringLiteral("[\\s\\x{3000}]+"));
+    const QString flat = QString(text).remove(blanks);
+    QStringList missing;
+    for (const QString &part : parts)
+        if (!flat.contains(QString(part).remove(blanks)))
+            missing << part;
+    return missing;
+}
+
+} // namespace formtest

@@ -1,0 +1,160 @@
+#include "runtime/testsupport/casetest.h"
+#include "runtime/testsupport/formtest.h"
+#include "runtime/testsupport/pdftext.h"
+#include "runtime/testsupport/sheettest.h"
+#include "runtime/ui/calcsheet.h"
+#include "runtime/ui/formwidgets.h"
+#include "ui/mainwindow.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <memory>
+
+using formtest::Find;
+
+namespace {
+
+// Q, G, W, D, v, n, η, k of Text1 to Text8.
+using Typed = QStringList;
+
+const Typed WorkedExample{"10000", "5000", "0", "400", "30", "2", "0.9", "1.2"};
+const Typed GantryWithWind{"20000", "8000", "300", "500", "40", "4", "0.85", "1.2"};
+
+} // namespace
+
+class DunmoorSheetTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void formulasAgreeWithResults_data();
+    void formulasAgreeWithResults();
+    void pdfHoldsTheCase();
+
+private:
+    void enter(const QString &type, const Typed &typed) {
+        auto *combo = Find<QComboBox>(window_.get(), "Combo1");
+        combo->setCurrentIndex(combo->findText(type));
+        for (int number = 1; number <= typed.size(); ++number)
+            formtest::TypeInto(Find<QLineEdit>(window_.get(), QStringLiteral("Text%1").arg(number)),
+                               typed[number - 1]);
+        formtest::Click(Find<QPushButton>(window_.get(), "Command1"));
+    }
+    QString field(int number) const {
+        return Find<QLineEdit>(window_.get(), QStringLiteral("Text%1").arg(number))->text();
+    }
+    runtime::SheetContent sheet() const {
+        return runtime::SheetController::Of(window_.get())->content();
+    }
+
+    QTemporaryDir folder_;
+    std::unique_ptr<travelmotor::MainWindow> window_;
+    std::unique_ptr<formtest::MessageRecorder> recorder_;
+};
+
+void DunmoorSheetTest::initTestCase() {
+    QStandardPaths::setTestModeEnabled(true);
+    QApplication::setFont(runtime::FormFont());
+    QVERIFY(folder_.isValid());
+}
+
+void DunmoorSheetTest::init() {
+    QSettings("cranecalc", "dunmoor").clear();
+    recorder_ = std::make_unique<formtest::MessageRecorder>();
+    window_ = std::make_unique<travelmotor::MainWindow>();
+    window_->show();
+}
+
+void DunmoorSheetTest::cleanup() {
+    formtest::QuestionAnswerer discard("不保存");
+    window_.reset();
+    recorder_.reset();
+}
+
+// The steps f, c, F, P, M, N as far as the sizing got; the coefficients looked up in their
+// tables have no formula with numbers.
+void DunmoorSheetTest::formulasAgreeWithResults_data() {
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<Typed>("typed");
+    QTest::addColumn<int>("steps");
+    QTest::newRow("worked example") << "桥式起重机" << WorkedExample << 6;
+    QTest::newRow("gantry, four motors, wind") << "门式和门座式起重机" << GantryWithWind << 6;
+    Typed oddNumbers = GantryWithWind;
+    oddNumbers[0] = "12345.6";
+    oddNumbers[3] = "200.5";
+    oddNumbers[4] = "37.7";
+    oddNumbers[6] = "0.93";
+    QTest::newRow("many digits, wheel 200.5") << "铁路起重机" << oddNumbers << 6;
+    Typed outside = WorkedExample;
+    outside[3] = "801";
+    QTest::newRow("wheel outside the table") << "起重机类型" << outside << 6;
+    Typed noEfficiency = WorkedExample;
+    noEfficiency[6] = "0";
+    QTest::newRow("no efficiency: stops at P") << "桥式起重机" << noEfficiency << 3;
+    Typed noWheel = WorkedExample;
+    noWheel[3] = "";
+    QTest::newRow("no wheel: stops at N") << "桥式起重机" << noWheel << 5;
+    Typed absurd = WorkedExample;
+    absurd[0] = "1e400";
+    QTest::newRow("load beyond range") << "桥式起重机" << absurd << 0;
+}
+
+void DunmoorSheetTest::formulasAgreeWithResults() {
+    QFETCH(QString, type);
+    QFETCH(Typed, typed);
+    QFETCH(int, steps);
+    enter(type, typed);
+    const runtime::SheetContent content = sheet();
+    QCOMPARE(static_cast<int>(content.outcome.steps.size()), steps);
+    QCOMPARE(content.outcome.stop.has_value(), steps < 6);
+    // Each result the window shows is the text of its step.
+    const QList<std::pair<int, std::string>> shown{{9, "P"}, {10, "M"}, {11, "N"}};
+    for (const auto &[number, symbol] : shown) {
+        const runtime::CalculationStep *step = content.outcome.step(symbol);
+        QCOMPARE(step ? runtime::StepValueText(content, *step) : QString(), field(number));
+    }
+    // Only the coefficients looked up go without a formula with numbers.
+    for (const runtime::CalculationStep &step : content.outcome.steps)
+        QCOMPARE(step.substituted.empty(), step.symbol == "f" || step.symbol == "c");
+    QCOMPARE(formtest::FormulaDisagreements(content), QStringList());
+}
+
+void DunmoorSheetTest::pdfHoldsTheCase() {
+    Typed outside = GantryWithWind;
+    outside[3] = "801";
+    enter("门式和门座式起重机", outside);
+    recorder_->clear();
+    const QString file = QDir(folder_.path()).filePath("motor.pdf");
+    formtest::TriggerWithFile(window_.get(), "sheetExport", file);
+    QCOMPARE(recorder_->messages.size(), 0);
+    const QString text = formtest::PdfText(file);
+    QVERIFY(!text.isEmpty());
+
+    const runtime::SheetContent content = sheet();
+    QStringList expected = formtest::SheetParts(content);
+    expected << "1　输入参数"
+             << "2　计算过程"
+             << "3　校核结论"
+             << "4　简图"
+             << "门式和门座式起重机"
+             << "您选择的车轮不在范围内";
+    for (int number = 9; number <= 11; ++number)
+        expected << field(number);
+    // The drive unit's callouts are drawn as text on the sheet.
+    expected << "电机"
+             << "制动器"
+             << "减速器"
+             << "车轮"
+             << "齿轮";
+    QCOMPARE(formtest::MissingFromText(text, expected), QStringList());
+}
+
+QTEST_MAIN(DunmoorSheetTest)
+#include "tst_dunmoorsheet.moc"

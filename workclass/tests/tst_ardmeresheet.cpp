@@ -1,0 +1,131 @@
+#include "runtime/testsupport/casetest.h"
+#include "runtime/testsupport/formtest.h"
+#include "runtime/testsupport/pdftext.h"
+#include "runtime/testsupport/sheettest.h"
+#include "runtime/ui/calcsheet.h"
+#include "runtime/ui/formwidgets.h"
+#include "ui/mainwindow.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <memory>
+
+using formtest::Find;
+
+namespace {
+
+// Text1 to Text14 in order; fields left out stay empty.
+using Typed = QStringList;
+
+// 8 h a day, a cycle every 5 min, 20 years: C = 518400; loads 10, 5 and 2 t of a maximum of
+// 10 t at 50, 30 and 20 %: Kp = 0.5391.
+const Typed WorkedExample{"8", "5", "20", "10", "10", "50", "5", "30", "2", "20"};
+
+} // namespace
+
+class ArdmereSheetTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void formulasAgreeWithResults_data();
+    void formulasAgreeWithResults();
+    void pdfHoldsTheCase();
+
+private:
+    void type(const Typed &typed) {
+        for (int number = 1; number <= typed.size(); ++number)
+            formtest::TypeInto(Find<QLineEdit>(window_.get(), QStringLiteral("Text%1").arg(number)),
+                               typed[number - 1]);
+        formtest::Click(Find<QPushButton>(window_.get(), "Command1"));
+    }
+    runtime::SheetContent sheet() const {
+        return runtime::SheetController::Of(window_.get())->content();
+    }
+
+    QTemporaryDir folder_;
+    std::unique_ptr<workclass::MainWindow> window_;
+    std::unique_ptr<formtest::MessageRecorder> recorder_;
+};
+
+void ArdmereSheetTest::initTestCase() {
+    QStandardPaths::setTestModeEnabled(true);
+    QApplication::setFont(runtime::FormFont());
+    QVERIFY(folder_.isValid());
+}
+
+void ArdmereSheetTest::init() {
+    QSettings("cranecalc", "ardmere").clear();
+    recorder_ = std::make_unique<formtest::MessageRecorder>();
+    window_ = std::make_unique<workclass::MainWindow>();
+    window_->show();
+}
+
+void ArdmereSheetTest::cleanup() {
+    formtest::QuestionAnswerer discard("不保存");
+    window_.reset();
+    recorder_.reset();
+}
+
+// Each case gives the steps reached and the class the sheet states, empty when it stops.
+void ArdmereSheetTest::formulasAgreeWithResults_data() {
+    QTest::addColumn<Typed>("typed");
+    QTest::addColumn<int>("steps");
+    QTest::addColumn<QString>("workingClass");
+    QTest::newRow("worked example") << WorkedExample << 2 << "A8/5m";
+    QTest::newRow("C not whole, Kp 0.125")
+        << Typed{"10", "26", "7", "10", "10", "12.5"} << 2 << "A1/1Bm";
+    QTest::newRow("every load") << Typed{"3",  "7",  "15", "40", "40", "10", "32",
+                                         "15", "25", "25", "12", "30", "3",  "20"}
+                                << 2 << "A3/1Bm";
+    QTest::newRow("Kp above 1") << Typed{"8", "5", "20", "10", "12", "100"} << 2 << "";
+    QTest::newRow("no maximum load") << Typed{"8", "5", "20", "", "12", "100"} << 0 << "";
+    QTest::newRow("life beyond range") << Typed{"8", "5", "1e400", "10", "10", "50"} << 0 << "";
+}
+
+void ArdmereSheetTest::formulasAgreeWithResults() {
+    QFETCH(Typed, typed);
+    QFETCH(int, steps);
+    QFETCH(QString, workingClass);
+    type(typed);
+    const runtime::SheetContent content = sheet();
+    QCOMPARE(static_cast<int>(content.outcome.steps.size()), steps);
+    QCOMPARE(content.outcome.stop.has_value(), workingClass.isEmpty());
+    QCOMPARE(Find<QLineEdit>(window_.get(), "Text15")->text(),
+             workingClass.isEmpty() ? QStringLiteral("A/m") : workingClass);
+    QCOMPARE(content.verdicts.size(), workingClass.isEmpty() ? 0 : 1);
+    if (!workingClass.isEmpty())
+        QCOMPARE(content.verdicts[0].text, workingClass);
+    QCOMPARE(formtest::FormulaDisagreements(content), QStringList());
+}
+
+void ArdmereSheetTest::pdfHoldsTheCase() {
+    type(WorkedExample);
+    const QString file = QDir(folder_.path()).filePath("class.pdf");
+    formtest::TriggerWithFile(window_.get(), "sheetExport", file);
+    QCOMPARE(recorder_->messages.size(), 0);
+    const QString text = formtest::PdfText(file);
+    QVERIFY(!text.isEmpty());
+
+    const runtime::SheetContent content = sheet();
+    QStringList expected = formtest::SheetParts(content);
+    expected << "第 1 页 共 1 页"
+             << "1　输入参数"
+             << "2　计算过程"
+             << "3　校核结论"
+             << "合格"
+             << "载荷3所占百分比"
+             << "0.5391";
+    QCOMPARE(formtest::MissingFromText(text, expected), QStringList());
+    // The program has no picture of its own: the sheet ends with its checks.
+    QVERIFY(!text.contains("简图"));
+}
+
+QTEST_MAIN(ArdmereSheetTest)
+#include "tst_ardmeresheet.moc"
