@@ -147,6 +147,22 @@ QString stopLine(const SheetContent &content) {
         .arg(escaped(ToQt(content.outcome.stop->what())));
 }
 
+QString resultTable(const SheetTable &table) {
+    QString html = QStringLiteral("<p style=\"margin-top: 8px; font-weight: bold;\">%1</p>")
+                       .arg(escaped(table.title));
+    if (!table.note.isEmpty())
+        html += QStringLiteral("<p style=\"margin-left: 24px; font-size: 9.5pt;\">%1</p>")
+                    .arg(escaped(table.note));
+    html += tableStart() + headerRow(table.columns);
+    for (const QStringList &row : table.rows) {
+        html += QStringLiteral("<tr>");
+        for (const QString &text : row)
+            html += cell(text, QStringLiteral("align=\"center\""));
+        html += QStringLiteral("</tr>");
+    }
+    return html + QStringLiteral("</table>");
+}
+
 QString stepSection(const SheetContent &content) {
     QString html = heading(QStringLiteral("2　计算过程"));
     int number = 0;
@@ -156,6 +172,8 @@ QString stepSection(const SheetContent &content) {
                     .arg(++number)
                     .arg(escaped(ToQt(step.meaning)), escaped(ToQt(step.symbol)),
                          stepLine(content, step));
+    for (const SheetTable &table : content.tables)
+        html += resultTable(table);
     return html + stopLine(content);
 }
 
