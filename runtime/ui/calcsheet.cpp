@@ -183,7 +183,17 @@ QString ratioText(const CalculationStep &step) {
     return ToQt(FormatNumber(step.value / step.check->allowable, "0.00"));
 }
 
+bool hasChecks(const SheetContent &content) {
+    for (const CalculationStep &step : content.outcome.steps)
+        if (step.check)
+            return true;
+    return false;
+}
+
 QString checkSection(const SheetContent &content) {
+    if (!hasChecks(content) && content.verdicts.isEmpty())
+        return heading(QStringLiteral("3　校核结论")) +
+               QStringLiteral("<p>本计算没有对照许用值的校核项目。</p>") + stopLine(content);
     QString html =
         heading(QStringLiteral("3　校核结论")) + tableStart() +
         headerRow({QStringLiteral("校核项目"), QStringLiteral("计算值"), QStringLiteral("许用值"),

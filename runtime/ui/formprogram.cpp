@@ -105,7 +105,9 @@ int RunFormProgram(int &argc, char **argv, const char *programName,
     InstallDesktopConventions();
 
     QApplication::setWindowIcon(ProgramIcon(QString::fromUtf8(programName)));
-    if (InToolingMode()) {
+    // Writing a sheet without a display, no box may wait for an answer (a window's opening
+    // notice, say): the sheet command answers them as the tooling does.
+    if (InToolingMode() || !commandLine.sheet.isEmpty()) {
         SetMessageFunction([](const QString &, int, const QString &) {});
         SetQuestionFunction([](const QString &, const QStringList &answers, const QString &) {
             return static_cast<int>(answers.size()) - 1;

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -43,6 +44,7 @@ private slots:
     void reportIsTheResultTable_data();
     void reportIsTheResultTable();
     void pdfHoldsTheCase();
+    void headlessSheetPassesTheOpeningNotice();
 
 private:
     // Chooses the arrangement, types the dimensions and presses 计算.
@@ -175,6 +177,27 @@ void TolvaneSheetTest::pdfHoldsTheCase() {
     const QString flat = QString(text).remove(blanks);
     for (const QString &part : expected)
         QVERIFY2(flat.contains(QString(part).remove(blanks)), qPrintable(part));
+}
+
+// The window greets the engineer with a notice on the units; writing a sheet without a display
+// must not wait for it to be answered.
+void TolvaneSheetTest::headlessSheetPassesTheOpeningNotice() {
+    calculate(3, {{"Text1", "2000"}});
+    const QDir folder(folder_.path());
+    formtest::TriggerWithFile(window_.get(), "caseSave", folder.filePath("large.tolvane"));
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(QString::fromLatin1(name));
+    program.setProcessEnvironment(environment);
+    program.start(TOLVANE_PROGRAM,
+                  {folder.filePath("large.tolvane"), "--sheet", folder.filePath("large.pdf")});
+    QVERIFY(program.waitForFinished(60000));
+    QCOMPARE(program.exitCode(), 0);
+    const QString flat =
+        formtest::PdfText(folder.filePath("large.pdf")).remove(QRegularExpression("\\s+"));
+    for (const QString &line : reportLines())
+        QVERIFY2(flat.contains(QString(line).remove(QRegularExpression("\\s+"))), qPrintable(line));
 }
 
 QTEST_MAIN(TolvaneSheetTest)

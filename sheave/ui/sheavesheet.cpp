@@ -47,6 +47,24 @@ runtime::SheetTable reportTable(const BalanceReport &report) {
     return table;
 }
 
+// The inputs in table order; each arrangement's option is named with the side its rope leaves
+// the drum on, as the window's group captions show it, and numbered as its sketch.
+QList<runtime::SheetInput> sheetInputs(const runtime::FormFields &fields) {
+    QList<runtime::SheetInput> inputs = runtime::SheetInputs(fields);
+    qsizetype i = 0;
+    for (const runtime::FieldRow &row : fields.table()) {
+        if (row.role != runtime::FieldRole::Input && row.role != runtime::FieldRole::Choice)
+            continue;
+        if (const int k = static_cast<int>(field::ArrangementOptions.indexOf(row.name)) + 1) {
+            inputs[i].caption.prepend(SameSideLeadOff(k) ? QStringLiteral("同侧下绳　")
+                                                         : QStringLiteral("异侧下绳　"));
+            inputs[i].symbol = QString::number(k);
+        }
+        ++i;
+    }
+    return inputs;
+}
+
 } // namespace
 
 int ChosenArrangement(const runtime::FormFields &fields) {
@@ -77,7 +95,7 @@ HoistInputs ReadHoist(const runtime::FormFields &fields) {
 
 runtime::SheetContent SheaveSheet(const runtime::FormFields &fields) {
     runtime::SheetContent sheet;
-    sheet.inputs = runtime::SheetInputs(fields);
+    sheet.inputs = sheetInputs(fields);
     BalanceReport report;
     try {
         const HoistInputs hoist = ReadHoist(fields);
