@@ -353,7 +353,7 @@ private slots:
         const Run described = runProgram(IBBRIN_PROGRAM, {"--describe"}, folder_.path());
         QCOMPARE(described.exitCode, 0);
         QCOMPARE(QString::fromUtf8(described.out).split('\n').value(2),
-                 QString("ComS\tchoice\tC.钢丝绳强度等级(公斤/平方毫米 ):\t\tkgf/mm²"));
+                 QString("ComS\tchoice\tC.钢丝绳强度等级(公斤/平方毫米 ):\tσb\tkgf/mm²"));
         const Run shapes = runProgram(FENWOLD_PROGRAM, {"--describe"}, folder_.path());
         QVERIFY(shapes.out.contains("7\t圆环\tR t\tA Ix Iy Wx1 Wy1 In\n"));
         for (const char *program : {HARNOCK_PROGRAM, FENWOLD_PROGRAM}) {

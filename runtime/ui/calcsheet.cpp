@@ -148,6 +148,22 @@ QString stopLine(const SheetContent &content) {
         .arg(escaped(ToQt(content.outcome.stop->what())));
 }
 
+QString resultTable(const SheetTable &table) {
+    QString html = QStringLiteral("<p style=\"margin-top: 8px; font-weight: bold;\">%1</p>")
+                       .arg(escaped(table.title));
+    if (!table.note.isEmpty())
+        html += QStringLiteral("<p style=\"margin-left: 24px; font-size: 9.5pt;\">%1</p>")
+                    .arg(escaped(table.note));
+    html += tableStart() + headerRow(table.columns);
+    for (const QStringList &row : table.rows) {
+        html += QStringLiteral("<tr>");
+        for (const QString &text : row)
+            html += cell(text, QStringLiteral("align=\"center\""));
+        html += QStringLiteral("</tr>");
+    }
+    return html + QStringLiteral("</table>");
+}
+
 QString stepSection(const SheetContent &content) {
     QString html = heading(QStringLiteral("2　计算过程"));
     int number = 0;
@@ -157,6 +173,8 @@ QString stepSection(const SheetContent &content) {
                     .arg(++number)
                     .arg(escaped(ToQt(step.meaning)), escaped(ToQt(step.symbol)),
                          stepLine(content, step));
+    for (const SheetTable &table : content.tables)
+        html += resultTable(table);
     return html + stopLine(content);
 }
 
@@ -194,7 +212,11 @@ QString checkTable(const SheetContent &content) {
 }
 
 QString checkSection(const SheetContent &content) {
-    QString html = heading(QStringLiteral("3　校核结论")) + checkTable(content);
+    const QString checks = checkTable(content);
+    if (checks.isEmpty() && content.verdicts.isEmpty())
+        return heading(QStringLiteral("3　校核结论")) +
+               QStringLiteral("<p>本计算没有对照许用值的校核项目。</p>") + stopLine(content);
+    QString html = heading(QStringLiteral("3　校核结论")) + checks;
     if (!content.verdicts.isEmpty()) {
         html += QStringLiteral("<p style=\"margin-top: 8px;\"></p>") + tableStart() +
                 headerRow({QStringLiteral("项目"), QStringLiteral("结论")});

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QSizeF>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -54,6 +55,16 @@ struct SheetVerdict {
     QString text;
 };
 
+// A table of results the calculation gives row by row (the balance distance at each height of
+// a lift, say), printed with the calculation's steps: its title, a note on how each row is
+// found, the column captions and the rows as the window shows them.
+struct SheetTable {
+    QString title;
+    QString note; // may be empty
+    QStringList columns;
+    QList<QStringList> rows;
+};
+
 // The program's picture: drawn by paint into a rectangle of size units at the origin (the
 // window's own size, so that lines and letters keep their proportions), with the font given.
 struct SheetPicture {
@@ -69,6 +80,7 @@ struct SheetContent {
     CalculationOutcome outcome;
     // A step's value as the sheet writes it; empty: two decimals (four for an angle in rad).
     std::function<QString(const CalculationStep &)> valueText;
+    QList<SheetTable> tables;
     QList<SheetVerdict> verdicts;
     SheetPicture picture;
 };

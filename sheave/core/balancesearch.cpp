@@ -62,35 +62,72 @@ std::string ReportLine(double height, double x) {
            " mm\r";
 }
 
-void WriteReport(const SheaveLayout &layout, double H, int arrangement,
-                 const std::function<void(const std::string &line)> &appendLine) {
-    if (arrangement < 1 || arrangement > ArrangementCount)
-        return;
-    const RuntimeError liftTooLong(ErrorKind::Overflow,
-                                   "起升高度H过大：每 500 mm 一行，计算结果将超过 100000 行");
-    if (H / HeightStep >= MaxReportLines)
-        throw liftTooLong;
+namespace {
 
-    // The end and the step are fixed when the descent starts.
-    const double end = H + layout.h0;
-    if (!std::isfinite(end))
-        throw RuntimeError(ErrorKind::Overflow, "起升高度H与上极限h0之和超出计算范围（溢出）");
+const RuntimeError liftTooLong(ErrorKind::Overflow,
+                               "起升高度H过大：每 500 mm 一行，计算结果将超过 100000 行");
+
+// The rows of the descent from h0 to H + h0 in 500 mm steps; the end and the step are fixed when
+// the descent starts. A height that cannot be computed raises runtime::RuntimeError naming it.
+void descend(const SheaveLayout &layout, double H, double end, int arrangement,
+             BalanceReport &report) {
     int lines = 0;
     for (double y = layout.h0; y <= end; y += HeightStep) {
         if (++lines > MaxReportLines)
             throw liftTooLong;
         const double height = runtime::Checked(H + layout.h0 - y);
-        std::string line;
         try {
-            line = ReportLine(height, BalanceDistance(layout, arrangement, y));
+            const double x = BalanceDistance(layout, arrangement, y);
+            report.rows.push_back({y, height, x, ReportLine(height, x)});
         } catch (const RuntimeError &error) {
             throw RuntimeError(error.kind(),
                                "高度为 " + runtime::NumberText(height) + " mm 时，" + error.what());
         }
-        appendLine(line);
         if (y + HeightStep == y)
             throw RuntimeError(ErrorKind::Overflow, "上极限h0过大，按 500 mm 的步长已无法降低吊钩");
     }
+}
+
+} // namespace
+
+BalanceReport ReportBalance(const SheaveLayout &layout, double H, int arrangement) {
+    BalanceReport report;
+    if (arrangement < 1 || arrangement > ArrangementCount)
+        return report;
+    try {
+        report.add({.symbol = "xmax",
+                    .meaning = "滑轮与卷筒的距离x的搜索上界",
+                    .formula = "l0−1",
+                    .substituted = runtime::Substitute("%1−1", {layout.l0}),
+                    .value = layout.l0 - 1,
+                    .unit = "mm",
+                    .check = {}});
+        if (H / HeightStep >= MaxReportLines)
+            throw liftTooLong;
+        const double end = H + layout.h0;
+        if (!std::isfinite(end))
+            throw RuntimeError(ErrorKind::Overflow, "起升高度H与上极限h0之和超出计算范围（溢出）");
+        report.add({.symbol = "ymax",
+                    .meaning = "吊钩在最低位置时滑轮组轴线在卷筒轴线下的深度",
+                    .formula = "H+h0",
+                    .substituted = runtime::Substitute("%1+%2", {H, layout.h0}),
+                    .value = end,
+                    .unit = "mm",
+                    .check = {}});
+        descend(layout, H, end, arrangement, report);
+    } catch (const RuntimeError &error) {
+        report.stop = error;
+    }
+    return report;
+}
+
+void WriteReport(const SheaveLayout &layout, double H, int arrangement,
+                 const std::function<void(const std::string &line)> &appendLine) {
+    const BalanceReport report = ReportBalance(layout, H, arrangement);
+    for (const BalanceRow &row : report.rows)
+        appendLine(row.line);
+    if (report.stop)
+        throw *report.stop;
 }
 
 } // namespace sheave

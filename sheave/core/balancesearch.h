@@ -1,9 +1,11 @@
 #pragma once
 
 #include "core/sheavelayout.h"
+#include "runtime/core/calculation.h"
 
 #include <functional>
 #include <string>
+#include <vector>
 
 // The balance position of the hook block at every 500 mm of the lift, and the report lines
 // that list it.
@@ -34,6 +36,25 @@ double BalanceDistance(const SheaveLayout &layout, int arrangement, double y);
 // One report line: a line feed, the height and the balance distance in whole mm, a carriage
 // return. Raises runtime::RuntimeError when x rounds to 0 mm.
 std::string ReportLine(double height, double x);
+
+// One height of the lift: the depth y of the block axis below the drum axis, the height
+// H + h0 − y of the hook above its lowest position, the balance distance x and the report line.
+struct BalanceRow {
+    double y = 0;
+    double height = 0;
+    double x = 0;
+    std::string line;
+};
+
+// The balance report of a lift: the steps that fix the search (the upper bound of x and the
+// lowest depth of the block), then one row per height, highest first. Where a height cannot be
+// computed, stop holds the cause and the rows before it stand.
+struct BalanceReport : runtime::CalculationOutcome {
+    std::vector<BalanceRow> rows;
+};
+
+// The report of arrangement 1 to 10 (arrangement 0, none chosen, gives an empty report).
+BalanceReport ReportBalance(const SheaveLayout &layout, double H, int arrangement);
 
 // Steps the block from the upper limit h0 down through the lifting height H in 500 mm steps
 // and hands the report line of each height to appendLine, highest first. Arrangement 0 (none

@@ -3,6 +3,7 @@
 #include "core/balancesearch.h"
 #include "runtime/core/numbers.h"
 #include "runtime/core/runtimeerror.h"
+#include "runtime/ui/calcsheet.h"
 #include "runtime/ui/casecontroller.h"
 #include "runtime/ui/formfields.h"
 #include "runtime/ui/formwidgets.h"
@@ -10,6 +11,7 @@
 #include "runtime/ui/message.h"
 #include "ui/reevingpicture.h"
 #include "ui/sheavefields.h"
+#include "ui/sheavesheet.h"
 
 #include <QEvent>
 #include <QGroupBox>
@@ -36,8 +38,6 @@ const QColor labelGreen = FormColor(128, 255, 128);
 
 constexpr int pictureLeft = 684;
 constexpr int pictureTop = 12;
-constexpr int pictureWidth = 306;
-constexpr int pictureHeight = 372;
 
 } // namespace
 
@@ -58,6 +58,7 @@ Form1::Form1(QWidget *parent) : QWidget(parent) {
          "起升机构滑轮布置计算：按十种钢丝绳缠绕方式，求整个起升高度内每隔500 "
          "mm吊钩滑轮组处于水平平衡时与卷筒的水平距离"});
     connect(cases, &runtime::CaseController::caseApplied, this, [this] { showOpenedCase(); });
+    new runtime::SheetController(cases, [this] { return SheaveSheet(*fields_); });
 
     // The window opens on the choice of arrangement, reminding the engineer of the units.
     runtime::ShowMessage(QStringLiteral("注意！本设计中所有长度单位为 mm "), runtime::PlainMessage,
@@ -118,7 +119,7 @@ void Form1::createPictures() {
     // is in front.
     for (int k = ArrangementCount; k >= 1; --k) {
         auto *picture = new ReevingPicture(k, this);
-        picture->setGeometry(pictureLeft, pictureTop, pictureWidth, pictureHeight);
+        picture->setGeometry(pictureLeft, pictureTop, ReevingPictureWidth, ReevingPictureHeight);
         pictures_[static_cast<std::size_t>(k - 1)] = picture;
     }
 }
@@ -155,12 +156,8 @@ bool Form1::eventFilter(QObject *watched, QEvent *event) {
     return QWidget::eventFilter(watched, event);
 }
 
-// The arrangement whose option is set; 0 when none is (a case may choose none).
 int Form1::chosenArrangement() const {
-    for (int k = 1; k <= ArrangementCount; ++k)
-        if (fields_->option(field::ArrangementOptions[k - 1])->isChecked())
-            return k;
-    return 0;
+    return ChosenArrangement(*fields_);
 }
 
 void Form1::showOnlyPicture(int arrangement) {
@@ -198,38 +195,13 @@ void Form1::confirmChoice() {
     setOptionsEnabled(false);
 }
 
-// A field whose number lies beyond the range of a double stops the calculation with the name
-// of the dimension, as the engineer knows it from its caption.
-double Form1::readDimension(const QString &name) const {
-    try {
-        return fields_->number(name);
-    } catch (const runtime::RuntimeError &error) {
-        const QString dimension = fields_->row(name).caption.trimmed();
-        throw runtime::RuntimeError(error.kind(), runtime::FromQt(dimension) +
-                                                      " 的数值过大，超出计算范围（" + error.what() +
-                                                      "）");
-    }
-}
-
 // 计算: Entering → Reported. A step that cannot be computed stops the report with its cause;
 // the lines written before it stay, and the window still moves on so that 重算 is offered.
 void Form1::calculate() {
     std::string lines;
     try {
-        layout_.pi = 3.1415926;
-        const double H = readDimension(field::LiftHeight);
-        layout_.h0 = readDimension(field::UpperLimit);
-        layout_.l0 = readDimension(field::FixedSheaveX);
-        layout_.h = readDimension(field::FixedSheaveDrop);
-        layout_.R0 = readDimension(field::DrumRadius);
-        layout_.R1 = readDimension(field::MovingSheave);
-        layout_.R2 = readDimension(field::FixedSheave);
-        layout_.R3 = readDimension(field::SmallSheave);
-        layout_.R4 = readDimension(field::LargeSheave);
-        layout_.n = readDimension(field::ReevingRatio);
-        layout_.h1 = readDimension(field::BalanceArmDrop);
-        layout_.l1 = readDimension(field::BalanceArmX);
-        WriteReport(layout_, H, chosenArrangement(),
+        const HoistInputs hoist = ReadHoist(*fields_);
+        WriteReport(hoist.layout, hoist.H, hoist.arrangement,
                     [&lines](const std::string &line) { lines += line; });
     } catch (...) {
         appendToReport(lines);

@@ -52,9 +52,6 @@ private:
     void setOptionsEnabled(bool enabled);
     void enterReported();
     void appendToReport(const std::string &lines);
-    double readDimension(const QString &name) const;
-
-    SheaveLayout layout_;
 
     std::unique_ptr<runtime::FormFields> fields_;
     QPlainTextEdit *report_ = nullptr;                          // Text13

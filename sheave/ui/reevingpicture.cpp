@@ -294,10 +294,15 @@ ReevingPicture::ReevingPicture(int arrangement, QWidget *parent)
 
 void ReevingPicture::paintEvent(QPaintEvent *) {
     QPainter painter(this);
-    painter.fillRect(rect(), Qt::white);
+    PaintReevingPicture(painter, size(), arrangement_);
+}
+
+void PaintReevingPicture(QPainter &painter, const QSize &size, int arrangement) {
+    const QRect area(QPoint(0, 0), size);
+    painter.fillRect(area, Qt::white);
     painter.setPen(QColor(160, 160, 160));
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
-    DrawReevingSketch(painter, QRectF(rect()).adjusted(3, 3, -3, -3), arrangement_);
+    painter.drawRect(area.adjusted(0, 0, -1, -1));
+    DrawReevingSketch(painter, QRectF(area).adjusted(3, 3, -3, -3), arrangement);
 }
 
 void DrawReevingSketch(QPainter &painter, const QRectF &target, int arrangement) {
