@@ -18,6 +18,7 @@
 #include "sections/ui/inputdialogs.h"
 #include "sections/ui/reportpage.h"
 #include "sections/ui/resourceids.h"
+#include "workclass/ui/mainwindow.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -230,6 +231,18 @@ private slots:
                     typedNumber(random, 0, 60), typedNumber(random, 3, 9),
                     pick(random, {"130", "140", "150", "160", "170", "180", "190", "200"}),
                     pick(random, {"6×19", "6×37", "8×19", "8×37", "6x19"})};
+            }};
+        QTest::newRow("ardmere") << Subject{
+            ARDMERE_PROGRAM,
+            [] { return new workclass::MainWindow; },
+            {"Command1"},
+            [](QRandomGenerator &random) {
+                // hours, minutes per cycle, years, maximum load, then five loads with shares
+                QStringList row{typedNumber(random, 1, 24), typedNumber(random, 0.5, 30),
+                                typedNumber(random, 5, 50), typedNumber(random, 5, 100)};
+                for (int load = 0; load < 5; ++load)
+                    row << typedNumber(random, 0, 100) << typedNumber(random, 0, 40);
+                return row;
             }};
     }
 

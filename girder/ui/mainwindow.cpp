@@ -1,5 +1,6 @@
 #include "ui/mainwindow.h"
 
+#include "runtime/ui/batchcases.h"
 #include "runtime/ui/calcsheet.h"
 #include "runtime/ui/casecontroller.h"
 #include "runtime/ui/formwidgets.h"
@@ -113,6 +114,11 @@ MainWindow::MainWindow(QWidget *parent) : QWidget(parent) {
                                     {QStringLiteral("corvell"), windowTitle(),
                                      QStringLiteral("起重机主梁截面选择：箱形主梁和工字钢包梁的截面"
                                                     "参数、重量及刚度、强度校核")});
+    // Each tab's solve is pressed on its own, so that a stop on one tab leaves the other's.
+    cases->setCaseSteps({.press = [this] {
+        runtime::PressButtons(this, {QStringLiteral("Command1")});
+        runtime::PressButtons(this, {QStringLiteral("Command4")});
+    }});
     new runtime::SheetController(cases, [this] { return GirderSheet(*fields_); });
 }
 

@@ -28,6 +28,7 @@ RopeSelectionWindow::RopeSelectionWindow(QWidget *parent) : QWidget(parent) {
     auto *cases = new runtime::CaseController(
         this, *fields_,
         {"galtry", "galtry选择", "起重钢丝绳吊索直径与卸扣型号选择（二点或四点起吊）"});
+    cases->setCaseSteps({QStringLiteral("Command1")});
     new runtime::SheetController(cases, [this] { return SlingSheet(*fields_, selection_); });
 }
 

@@ -3,6 +3,7 @@
 #include "core/balancesearch.h"
 #include "runtime/core/numbers.h"
 #include "runtime/core/runtimeerror.h"
+#include "runtime/ui/batchcases.h"
 #include "runtime/ui/calcsheet.h"
 #include "runtime/ui/casecontroller.h"
 #include "runtime/ui/formfields.h"
@@ -58,6 +59,12 @@ Form1::Form1(QWidget *parent) : QWidget(parent) {
          "起升机构滑轮布置计算：按十种钢丝绳缠绕方式，求整个起升高度内每隔500 "
          "mm吊钩滑轮组处于水平平衡时与卷筒的水平距离"});
     connect(cases, &runtime::CaseController::caseApplied, this, [this] { showOpenedCase(); });
+    // A case of a batch run starts from its fields (the report empty, the choice open), then
+    // 确定 and 计算 are pressed as the engineer presses them.
+    cases->setCaseSteps({.press = [this] {
+        showOpenedCase();
+        runtime::PressButtons(this, {confirmButton_->objectName(), calculateButton_->objectName()});
+    }});
     new runtime::SheetController(cases, [this] { return SheaveSheet(*fields_); });
 
     // The window opens on the choice of arrangement, reminding the engineer of the units.

@@ -54,6 +54,7 @@ MainWindow::MainWindow(QWidget *parent) : QWidget(parent) {
     auto *cases = new runtime::CaseController(
         this, *fields_,
         {"dunmoor", caption, "三合一电机起重机运行机构的电机功率、扭矩与车轮转速计算"});
+    cases->setCaseSteps({QStringLiteral("Command1")});
     new runtime::SheetController(cases, [this] { return MotorSheet(*fields_); });
 }
 

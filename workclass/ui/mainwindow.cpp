@@ -37,6 +37,7 @@ MainWindow::MainWindow(QWidget *parent) : QWidget(parent) {
         this, *fields_,
         {"ardmere", "【ardmere】",
          "起重机工作级别计算：由工作时间、循环时间、设计寿命和载荷谱求工作级别A1～A8"});
+    cases->setCaseSteps({calculateButton_->objectName()});
     new runtime::SheetController(cases, [this] { return WorkclassSheet(*fields_); });
 }
 
