@@ -114,10 +114,12 @@ MainWindow::MainWindow(QWidget *parent) : QWidget(parent) {
                                     {QStringLiteral("corvell"), windowTitle(),
                                      QStringLiteral("起重机主梁截面选择：箱形主梁和工字钢包梁的截面"
                                                     "参数、重量及刚度、强度校核")});
-    // Each tab's solve is pressed on its own, so that a stop on one tab leaves the other's.
+    // A case is solved on the girder tab it shows (its SSTab1), as the engineer presses that
+    // tab's 求解.
     cases->setCaseSteps({.press = [this] {
-        runtime::PressButtons(this, {QStringLiteral("Command1")});
-        runtime::PressButtons(this, {QStringLiteral("Command4")});
+        const bool boxShown = tabs_->currentWidget() == boxTab_;
+        runtime::PressButtons(this,
+                              {boxShown ? QStringLiteral("Command1") : QStringLiteral("Command4")});
     }});
     new runtime::SheetController(cases, [this] { return GirderSheet(*fields_); });
 }
