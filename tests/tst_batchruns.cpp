@@ -9,6 +9,7 @@
 
 #include "core/sectionfile.h"
 #include "core/sectionproperties.h"
+#include "girder/ui/mainwindow.h"
 #include "lug/ui/lugcheckwindow.h"
 #include "ropesize/ui/plinthwindow5.h"
 #include "runtime/core/csv.h"
@@ -18,6 +19,7 @@
 #include "sections/ui/inputdialogs.h"
 #include "sections/ui/reportpage.h"
 #include "sections/ui/resourceids.h"
+#include "travelmotor/ui/mainwindow.h"
 #include "workclass/ui/mainwindow.h"
 
 #include <QApplication>
@@ -242,6 +244,38 @@ private slots:
                                 typedNumber(random, 5, 50), typedNumber(random, 5, 100)};
                 for (int load = 0; load < 5; ++load)
                     row << typedNumber(random, 0, 100) << typedNumber(random, 0, 40);
+                return row;
+            }};
+        QTest::newRow("corvell") << Subject{
+            CORVELL_PROGRAM,
+            [] { return new girder::MainWindow; },
+            {"Command1"},
+            [](QRandomGenerator &random) {
+                // the box girder tab: its seven plates, the I-beam tab left empty, load and span
+                QStringList row{QStringLiteral("欧标箱行主梁"), typedNumber(random, 4, 30),
+                                typedNumber(random, 4, 30),     typedNumber(random, 4, 16),
+                                typedNumber(random, 200, 800),  typedNumber(random, 200, 800),
+                                typedNumber(random, 150, 700),  typedNumber(random, 500, 2000)};
+                for (int beamField = 0; beamField < 14; ++beamField)
+                    row << QString();
+                return row << typedNumber(random, 1, 50) << typedNumber(random, 5, 35);
+            }};
+        QTest::newRow("dunmoor") << Subject{
+            DUNMOOR_PROGRAM,
+            [] { return new travelmotor::MainWindow; },
+            {"Command1"},
+            [](QRandomGenerator &random) {
+                QStringList row{pick(random, {"桥式起重机", "门式和门座式起重机", "铁路起重机",
+                                              "建筑塔式起重机", "桥架上的小车"})};
+                for (const auto &[low, high] : {std::pair{1000.0, 50000.0},
+                                                {500.0, 20000.0},
+                                                {0.0, 2000.0},
+                                                {250.0, 900.0},
+                                                {5.0, 60.0},
+                                                {1.0, 4.0},
+                                                {0.85, 0.95},
+                                                {1.0, 1.3}})
+                    row << typedNumber(random, low, high);
                 return row;
             }};
     }
