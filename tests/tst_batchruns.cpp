@@ -10,6 +10,7 @@
 #include "core/sectionfile.h"
 #include "core/sectionproperties.h"
 #include "girder/ui/mainwindow.h"
+#include "hoistrope/ui/ropeselectionwindow.h"
 #include "lug/ui/lugcheckwindow.h"
 #include "ropesize/ui/plinthwindow5.h"
 #include "runtime/core/csv.h"
@@ -277,6 +278,20 @@ private slots:
                                                 {1.0, 1.3}})
                     row << typedNumber(random, low, high);
                 return row;
+            }};
+        QTest::newRow("galtry") << Subject{
+            GALTRY_PROGRAM,
+            [] { return new hoistrope::RopeSelectionWindow; },
+            {"Command1"},
+            [](QRandomGenerator &random) {
+                return QStringList{
+                    pick(random, {"1470", "1570", "1670", "1770", "1870", "1960", "2160"}),
+                    typedNumber(random, 0.5, 10),
+                    pick(random, {"纤维芯", "钢芯"}),
+                    typedNumber(random, 0.5, 12),
+                    pick(random, {"二点起吊", "四点起吊"}),
+                    typedNumber(random, 0.5, 8),
+                    typedNumber(random, 0.5, 60)};
             }};
     }
 
