@@ -1,7 +1,7 @@
 #include "runtime/testsupport/casetest.h"
 #include "runtime/testsupport/formtest.h"
-#include "runtime/testsupport/formulaeval.h"
 #include "runtime/testsupport/pdftext.h"
+#include "runtime/testsupport/sheettest.h"
 #include "runtime/ui/calcsheet.h"
 #include "runtime/ui/formwidgets.h"
 #include "ui/mainwindow.h"
@@ -9,7 +9,6 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTabWidget>
@@ -37,7 +36,7 @@ const Typed Beam{{"Text22", "400"},    {"Text23", "300"},  {"Text24", "200"}, {"
 
 // A step's substituted formula carries six significant digits of each number, the window
 // shows up to fifteen: they agree within the last digit shown or the rounding of six digits.
-double tolerance(const QString &shown, double value) {
+double tolerance(const runtime::CalculationStep &, const QString &shown, double value) {
     return std::max(formtest::LastDigitUnit(shown), 1e-5 * std::abs(value));
 }
 
@@ -119,18 +118,8 @@ void CorvellSheetTest::formulasAgreeWithResults() {
     const runtime::SheetContent content = sheet();
     QCOMPARE(static_cast<int>(content.outcome.steps.size()), steps);
     QCOMPARE(content.outcome.stop.has_value(), recorder_->messages.size() == 1);
-    for (const runtime::CalculationStep &step : content.outcome.steps) {
-        const QString text = runtime::StepValueText(content, step);
-        const std::optional<double> value =
-            formtest::FormulaEvaluator::Evaluate(QString::fromStdString(step.substituted));
-        QVERIFY2(value, step.substituted.c_str());
-        QVERIFY2(std::abs(*value - text.toDouble()) <= tolerance(text, *value),
-                 qPrintable(QStringLiteral("%1 = %2 gives %3, shown %4")
-                                .arg(QString::fromStdString(step.symbol),
-                                     QString::fromStdString(step.substituted))
-                                .arg(*value, 0, 'g', 15)
-                                .arg(text)));
-    }
+    QCOMPARE(formtest::StepsWithoutFormula(content), QStringList());
+    QCOMPARE(formtest::FormulaDisagreements(content, tolerance), QStringList());
 }
 
 void CorvellSheetTest::pdfHoldsTheCase_data() {
@@ -165,22 +154,11 @@ void CorvellSheetTest::pdfHoldsTheCase() {
     expected << verdicts;
     for (const QString &name : results)
         expected << shown(name); // every result as its field shows it
-    for (const runtime::SheetInput &input : content.inputs)
-        expected << input.caption << input.value << input.unit;
-    for (const runtime::CalculationStep &step : content.outcome.steps)
-        expected << QString::fromStdString(step.formula)
-                 << QString::fromStdString(step.substituted) + " = " +
-                        runtime::StepValueText(content, step);
-    for (const runtime::SheetVerdict &verdict : content.verdicts)
-        expected << verdict.caption << verdict.text;
+    expected << formtest::SheetParts(content);
     // The other tab's inputs play no part in the girder shown.
     const QString otherCaption = tab == 0 ? "工字钢露出高度" : "腹板距离B3";
-    // The reader drops the blanks between Chinese characters: compare without blanks.
-    const QRegularExpression blanks("[\\s\\x{3000}]+");
-    const QString flat = QString(text).remove(blanks);
-    for (const QString &part : expected)
-        QVERIFY2(flat.contains(QString(part).remove(blanks)), qPrintable(part));
-    QVERIFY(!flat.contains(otherCaption));
+    QCOMPARE(formtest::MissingFromText(text, expected), QStringList());
+    QCOMPARE(formtest::MissingFromText(text, {otherCaption}), QStringList{otherCaption});
 }
 
 QTEST_MAIN(CorvellSheetTest)

@@ -1,7 +1,7 @@
 #include "runtime/testsupport/casetest.h"
 #include "runtime/testsupport/formtest.h"
-#include "runtime/testsupport/formulaeval.h"
 #include "runtime/testsupport/pdftext.h"
+#include "runtime/testsupport/sheettest.h"
 #include "runtime/ui/calcsheet.h"
 #include "runtime/ui/formwidgets.h"
 #include "ui/ropeselectionwindow.h"
@@ -10,7 +10,6 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -116,18 +115,8 @@ void GaltrySheetTest::formulasAgreeWithResults() {
         reached << QString::fromStdString(step.symbol);
     QCOMPARE(reached, symbols);
     QCOMPARE(content.outcome.stop.has_value(), stopped);
-    for (const runtime::CalculationStep &step : content.outcome.steps) {
-        const QString text = runtime::StepValueText(content, step);
-        const std::optional<double> value =
-            formtest::FormulaEvaluator::Evaluate(QString::fromStdString(step.substituted));
-        QVERIFY2(value, step.substituted.c_str());
-        QVERIFY2(std::abs(*value - text.toDouble()) <= formtest::LastDigitUnit(text),
-                 qPrintable(QStringLiteral("%1 = %2 gives %3, shown %4")
-                                .arg(QString::fromStdString(step.symbol),
-                                     QString::fromStdString(step.substituted))
-                                .arg(*value)
-                                .arg(text)));
-    }
+    QCOMPARE(formtest::StepsWithoutFormula(content), QStringList());
+    QCOMPARE(formtest::FormulaDisagreements(content), QStringList());
     // The rope diameter on the sheet is the text of its field; the sling force is checked
     // against the rating of the shackle chosen.
     if (const runtime::CalculationStep *diameter = content.outcome.step("D"))
@@ -163,20 +152,8 @@ void GaltrySheetTest::pdfHoldsTheCase() {
     QCOMPARE(formtest::RadicalLookalikes(text), QString());
 
     const runtime::SheetContent content = sheet();
-    QStringList expected = texts;
-    for (const runtime::SheetInput &input : content.inputs)
-        expected << input.caption << input.symbol << input.value << input.unit;
-    for (const runtime::CalculationStep &step : content.outcome.steps)
-        expected << QString::fromStdString(step.formula)
-                 << QString::fromStdString(step.substituted) + " = " +
-                        runtime::StepValueText(content, step);
-    for (const runtime::SheetVerdict &verdict : content.verdicts)
-        expected << verdict.caption << verdict.text;
-    // The reader drops the blanks between Chinese characters: compare without blanks.
-    const QRegularExpression blanks("[\\s\\x{3000}]+");
-    const QString flat = QString(text).remove(blanks);
-    for (const QString &part : expected)
-        QVERIFY2(flat.contains(QString(part).remove(blanks)), qPrintable(part));
+    const QStringList expected = texts + formtest::SheetParts(content);
+    QCOMPARE(formtest::MissingFromText(text, expected), QStringList());
 }
 
 QTEST_MAIN(GaltrySheetTest)

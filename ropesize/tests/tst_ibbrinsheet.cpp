@@ -1,7 +1,7 @@
 #include "runtime/testsupport/casetest.h"
 #include "runtime/testsupport/formtest.h"
-#include "runtime/testsupport/formulaeval.h"
 #include "runtime/testsupport/pdftext.h"
+#include "runtime/testsupport/sheettest.h"
 #include "runtime/ui/calcsheet.h"
 #include "runtime/ui/formwidgets.h"
 #include "ui/plinthwindow5.h"
@@ -10,7 +10,6 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -111,20 +110,13 @@ void IbbrinSheetTest::formulasAgreeWithResults() {
         reached << QString::fromStdString(step.symbol);
     QCOMPARE(reached, symbols);
     QCOMPARE(content.outcome.stop.has_value(), stopped);
-    for (const runtime::CalculationStep &step : content.outcome.steps) {
-        const QString text = runtime::StepValueText(content, step);
-        const std::optional<double> value =
-            formtest::FormulaEvaluator::Evaluate(QString::fromStdString(step.substituted));
-        QVERIFY2(value, step.substituted.c_str());
-        // The margin is shown in whole per cent, halves rounded up.
-        const double unit = step.symbol == "η" ? 1 : formtest::LastDigitUnit(text);
-        QVERIFY2(std::abs(*value - text.toDouble()) <= unit,
-                 qPrintable(QStringLiteral("%1 = %2 gives %3, shown %4")
-                                .arg(QString::fromStdString(step.symbol),
-                                     QString::fromStdString(step.substituted))
-                                .arg(*value)
-                                .arg(text)));
-    }
+    QCOMPARE(formtest::StepsWithoutFormula(content), QStringList());
+    // The margin is shown in whole per cent, halves rounded up.
+    const auto tolerance = [](const runtime::CalculationStep &step, const QString &shown,
+                              double value) {
+        return step.symbol == "η" ? 1 : formtest::LastDigitTolerance(step, shown, value);
+    };
+    QCOMPARE(formtest::FormulaDisagreements(content, tolerance), QStringList());
     // The diameter and margin on the sheet are the texts of their fields.
     if (!stopped) {
         QCOMPARE(runtime::StepValueText(content, *content.outcome.step("d")), shown("dia"));
@@ -158,22 +150,10 @@ void IbbrinSheetTest::pdfHoldsTheCase() {
     QCOMPARE(formtest::RadicalLookalikes(text), QString());
 
     const runtime::SheetContent content = sheet();
-    QStringList expected = texts;
-    for (const runtime::SheetInput &input : content.inputs)
-        expected << input.caption << input.symbol << input.value << input.unit;
-    for (const runtime::CalculationStep &step : content.outcome.steps)
-        expected << QString::fromStdString(step.formula)
-                 << QString::fromStdString(step.substituted) + " = " +
-                        runtime::StepValueText(content, step);
-    for (const runtime::SheetVerdict &verdict : content.verdicts)
-        expected << verdict.caption << verdict.text;
-    // The reader drops the blanks between Chinese characters: compare without blanks.
-    const QRegularExpression blanks("[\\s\\x{3000}]+");
-    const QString flat = QString(text).remove(blanks);
-    for (const QString &part : expected)
-        QVERIFY2(flat.contains(QString(part).remove(blanks)), qPrintable(part));
+    const QStringList expected = texts + formtest::SheetParts(content);
+    QCOMPARE(formtest::MissingFromText(text, expected), QStringList());
     // A program without a picture prints no empty section for one.
-    QVERIFY(!flat.contains("4简图"));
+    QCOMPARE(formtest::MissingFromText(text, {"4　简图"}), QStringList{"4　简图"});
 }
 
 QTEST_MAIN(IbbrinSheetTest)

@@ -2,6 +2,7 @@
 #include "runtime/testsupport/formtest.h"
 #include "runtime/testsupport/formulaeval.h"
 #include "runtime/testsupport/pdftext.h"
+#include "runtime/testsupport/sheettest.h"
 #include "runtime/ui/calcsheet.h"
 #include "runtime/ui/formwidgets.h"
 #include "ui/form1.h"
@@ -115,14 +116,8 @@ void TolvaneSheetTest::reportIsTheResultTable() {
     const runtime::SheetContent content = sheet();
 
     QCOMPARE(content.outcome.steps.size(), 2u);
-    for (const runtime::CalculationStep &step : content.outcome.steps) {
-        const QString shown = runtime::StepValueText(content, step);
-        const QString value = evaluated(QString::fromStdString(step.substituted));
-        QVERIFY2(std::abs(value.toDouble() - shown.toDouble()) <= formtest::LastDigitUnit(shown),
-                 qPrintable(QStringLiteral("%1 = %2 gives %3, shown %4")
-                                .arg(QString::fromStdString(step.symbol),
-                                     QString::fromStdString(step.substituted), value, shown)));
-    }
+    QCOMPARE(formtest::StepsWithoutFormula(content), QStringList());
+    QCOMPARE(formtest::FormulaDisagreements(content), QStringList());
     QCOMPARE(runtime::StepValueText(content, content.outcome.steps[1]),
              evaluated(typedText("Text1") + "+" + typedText("Text2")));
 
@@ -163,20 +158,11 @@ void TolvaneSheetTest::pdfHoldsTheCase() {
     const runtime::SheetContent content = sheet();
     QStringList expected{"tolvane", "2　计算过程",     "4　简图",         "|1 − a/b| < 0.0001",
                          "0.618",   "ΣFx(x, y) → min", "高度 H+h0−y (mm)"};
-    for (const runtime::SheetInput &input : content.inputs)
-        expected << input.caption << input.value << input.unit;
-    for (const runtime::CalculationStep &step : content.outcome.steps)
-        expected << QString::fromStdString(step.formula)
-                 << QString::fromStdString(step.substituted) + " = " +
-                        runtime::StepValueText(content, step);
+    expected << formtest::SheetParts(content);
     const QStringList lines = reportLines();
     QCOMPARE(lines.size(), 13);
     expected << lines;
-    // The reader drops the blanks between Chinese characters: compare without blanks.
-    const QRegularExpression blanks("[\\s\\x{3000}]+");
-    const QString flat = QString(text).remove(blanks);
-    for (const QString &part : expected)
-        QVERIFY2(flat.contains(QString(part).remove(blanks)), qPrintable(part));
+    QCOMPARE(formtest::MissingFromText(text, expected), QStringList());
 }
 
 // The window greets the engineer with a notice on the units; writing a sheet without a display
