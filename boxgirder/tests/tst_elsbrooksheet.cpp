@@ -13,9 +13,6 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSettings>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 
 #include <memory>
 
@@ -48,12 +45,15 @@ constexpr int AllSteps = 17;
 
 Q_DECLARE_METATYPE(Girder)
 
-class ElsbrookSheetTest : public QObject {
+class ElsbrookSheetTest : public QObject, formtest::CaseFixture<elsbrook::InputWindow> {
     Q_OBJECT
+public:
+    ElsbrookSheetTest() : CaseFixture("elsbrook") {}
+
 private slots:
-    void initTestCase();
-    void init();
-    void cleanup();
+    void initTestCase() { startTests(); }
+    void init() { startTest(); }
+    void cleanup() { endTest(); }
     void formulasAgreeWithResults_data();
     void formulasAgreeWithResults();
     void pdfHoldsTheCheck();
@@ -81,31 +81,7 @@ private:
     static runtime::SheetContent sheet(QWidget *results) {
         return runtime::SheetController::Of(results)->content();
     }
-
-    QTemporaryDir folder_;
-    std::unique_ptr<elsbrook::InputWindow> window_;
-    std::unique_ptr<formtest::MessageRecorder> recorder_;
 };
-
-void ElsbrookSheetTest::initTestCase() {
-    QStandardPaths::setTestModeEnabled(true);
-    QApplication::setFont(runtime::FormFont());
-    QVERIFY(folder_.isValid());
-}
-
-void ElsbrookSheetTest::init() {
-    QSettings("cranecalc", "elsbrook").clear();
-    recorder_ = std::make_unique<formtest::MessageRecorder>();
-    window_ = std::make_unique<elsbrook::InputWindow>();
-    window_->show();
-}
-
-void ElsbrookSheetTest::cleanup() {
-    formtest::QuestionAnswerer discard("不保存");
-    window_.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    recorder_.reset();
-}
 
 void ElsbrookSheetTest::formulasAgreeWithResults_data() {
     QTest::addColumn<Girder>("girder");

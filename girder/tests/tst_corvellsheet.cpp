@@ -9,10 +9,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSettings>
-#include <QStandardPaths>
 #include <QTabWidget>
-#include <QTemporaryDir>
 
 #include <memory>
 
@@ -42,12 +39,15 @@ double tolerance(const runtime::CalculationStep &, const QString &shown, double 
 
 } // namespace
 
-class CorvellSheetTest : public QObject {
+class CorvellSheetTest : public QObject, formtest::CaseFixture<girder::MainWindow> {
     Q_OBJECT
+public:
+    CorvellSheetTest() : CaseFixture("corvell") {}
+
 private slots:
-    void initTestCase();
-    void init();
-    void cleanup();
+    void initTestCase() { startTests(); }
+    void init() { startTest(); }
+    void cleanup() { endTest(); }
     void formulasAgreeWithResults_data();
     void formulasAgreeWithResults();
     void pdfHoldsTheCase_data();
@@ -67,30 +67,7 @@ private:
     QString shown(const QString &name) const {
         return Find<QLineEdit>(window_.get(), name)->text();
     }
-
-    QTemporaryDir folder_;
-    std::unique_ptr<girder::MainWindow> window_;
-    std::unique_ptr<formtest::MessageRecorder> recorder_;
 };
-
-void CorvellSheetTest::initTestCase() {
-    QStandardPaths::setTestModeEnabled(true);
-    QApplication::setFont(runtime::FormFont());
-    QVERIFY(folder_.isValid());
-}
-
-void CorvellSheetTest::init() {
-    QSettings("cranecalc", "corvell").clear();
-    recorder_ = std::make_unique<formtest::MessageRecorder>();
-    window_ = std::make_unique<girder::MainWindow>();
-    window_->show();
-}
-
-void CorvellSheetTest::cleanup() {
-    formtest::QuestionAnswerer discard("不保存");
-    window_.reset();
-    recorder_.reset();
-}
 
 void CorvellSheetTest::formulasAgreeWithResults_data() {
     QTest::addColumn<int>("tab");

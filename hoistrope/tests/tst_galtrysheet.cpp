@@ -10,9 +10,6 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSettings>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 
 #include <memory>
 
@@ -35,12 +32,15 @@ struct Lift {
 
 Q_DECLARE_METATYPE(Lift)
 
-class GaltrySheetTest : public QObject {
+class GaltrySheetTest : public QObject, formtest::CaseFixture<hoistrope::RopeSelectionWindow> {
     Q_OBJECT
+public:
+    GaltrySheetTest() : CaseFixture("galtry") {}
+
 private slots:
-    void initTestCase();
-    void init();
-    void cleanup();
+    void initTestCase() { startTests(); }
+    void init() { startTest(); }
+    void cleanup() { endTest(); }
     void formulasAgreeWithResults_data();
     void formulasAgreeWithResults();
     void pdfHoldsTheCase_data();
@@ -61,30 +61,7 @@ private:
     runtime::SheetContent sheet() const {
         return runtime::SheetController::Of(window_.get())->content();
     }
-
-    QTemporaryDir folder_;
-    std::unique_ptr<hoistrope::RopeSelectionWindow> window_;
-    std::unique_ptr<formtest::MessageRecorder> recorder_;
 };
-
-void GaltrySheetTest::initTestCase() {
-    QStandardPaths::setTestModeEnabled(true);
-    QApplication::setFont(runtime::FormFont());
-    QVERIFY(folder_.isValid());
-}
-
-void GaltrySheetTest::init() {
-    QSettings("cranecalc", "galtry").clear();
-    recorder_ = std::make_unique<formtest::MessageRecorder>();
-    window_ = std::make_unique<hoistrope::RopeSelectionWindow>();
-    window_->show();
-}
-
-void GaltrySheetTest::cleanup() {
-    formtest::QuestionAnswerer discard("不保存");
-    window_.reset();
-    recorder_.reset();
-}
 
 void GaltrySheetTest::formulasAgreeWithResults_data() {
     QTest::addColumn<Lift>("lift");

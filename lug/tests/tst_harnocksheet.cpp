@@ -18,9 +18,6 @@
 #include <QPrintPreviewWidget>
 #include <QProcess>
 #include <QPushButton>
-#include <QSettings>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 
 #include <memory>
 
@@ -78,12 +75,15 @@ QString unzipped(const QString &archive, const QString &entry) {
 
 } // namespace
 
-class HarnockSheetTest : public QObject {
+class HarnockSheetTest : public QObject, formtest::CaseFixture<lug::LugCheckWindow> {
     Q_OBJECT
+public:
+    HarnockSheetTest() : CaseFixture("harnock") {}
+
 private slots:
-    void initTestCase();
-    void init();
-    void cleanup();
+    void initTestCase() { startTests(); }
+    void init() { startTest(); }
+    void cleanup() { endTest(); }
     void menuEntries();
     void formulasAgreeWithResults_data();
     void formulasAgreeWithResults();
@@ -104,30 +104,7 @@ private:
         return runtime::SheetController::Of(window_.get())->content();
     }
     QString path(const QString &name) const { return QDir(folder_.path()).filePath(name); }
-
-    QTemporaryDir folder_;
-    std::unique_ptr<lug::LugCheckWindow> window_;
-    std::unique_ptr<formtest::MessageRecorder> recorder_;
 };
-
-void HarnockSheetTest::initTestCase() {
-    QStandardPaths::setTestModeEnabled(true);
-    QApplication::setFont(runtime::FormFont());
-    QVERIFY(folder_.isValid());
-}
-
-void HarnockSheetTest::init() {
-    QSettings("cranecalc", "harnock").clear();
-    recorder_ = std::make_unique<formtest::MessageRecorder>();
-    window_ = std::make_unique<lug::LugCheckWindow>();
-    window_->show();
-}
-
-void HarnockSheetTest::cleanup() {
-    formtest::QuestionAnswerer discard("不保存");
-    window_.reset();
-    recorder_.reset();
-}
 
 void HarnockSheetTest::menuEntries() {
     const QList<std::tuple<QString, QString, QKeySequence>> entries{

@@ -10,9 +10,6 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSettings>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 
 #include <memory>
 
@@ -32,12 +29,15 @@ struct Rope {
 
 Q_DECLARE_METATYPE(Rope)
 
-class IbbrinSheetTest : public QObject {
+class IbbrinSheetTest : public QObject, formtest::CaseFixture<ropesize::PlinthWindow5> {
     Q_OBJECT
+public:
+    IbbrinSheetTest() : CaseFixture("ibbrin") {}
+
 private slots:
-    void initTestCase();
-    void init();
-    void cleanup();
+    void initTestCase() { startTests(); }
+    void init() { startTest(); }
+    void cleanup() { endTest(); }
     void formulasAgreeWithResults_data();
     void formulasAgreeWithResults();
     void pdfHoldsTheCase_data();
@@ -59,30 +59,7 @@ private:
     runtime::SheetContent sheet() const {
         return runtime::SheetController::Of(window_.get())->content();
     }
-
-    QTemporaryDir folder_;
-    std::unique_ptr<ropesize::PlinthWindow5> window_;
-    std::unique_ptr<formtest::MessageRecorder> recorder_;
 };
-
-void IbbrinSheetTest::initTestCase() {
-    QStandardPaths::setTestModeEnabled(true);
-    QApplication::setFont(runtime::FormFont());
-    QVERIFY(folder_.isValid());
-}
-
-void IbbrinSheetTest::init() {
-    QSettings("cranecalc", "ibbrin").clear();
-    recorder_ = std::make_unique<formtest::MessageRecorder>();
-    window_ = std::make_unique<ropesize::PlinthWindow5>();
-    window_->show();
-}
-
-void IbbrinSheetTest::cleanup() {
-    formtest::QuestionAnswerer discard("不保存");
-    window_.reset();
-    recorder_.reset();
-}
 
 void IbbrinSheetTest::formulasAgreeWithResults_data() {
     QTest::addColumn<Rope>("rope");

@@ -14,9 +14,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
-#include <QSettings>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 
 #include <memory>
 
@@ -36,12 +33,18 @@ QString evaluated(const QString &formula) {
 
 } // namespace
 
-class TolvaneSheetTest : public QObject {
+class TolvaneSheetTest : public QObject, formtest::CaseFixture<sheave::Form1> {
     Q_OBJECT
+public:
+    TolvaneSheetTest() : CaseFixture("tolvane") {}
+
 private slots:
-    void initTestCase();
-    void init();
-    void cleanup();
+    void initTestCase() { startTests(); }
+    void init() {
+        startTest();
+        recorder_->clear();
+    }
+    void cleanup() { endTest(); }
     void reportIsTheResultTable_data();
     void reportIsTheResultTable();
     void pdfHoldsTheCase();
@@ -68,31 +71,7 @@ private:
     QString typedText(const QString &name) const {
         return Find<QLineEdit>(window_.get(), name)->text();
     }
-
-    QTemporaryDir folder_;
-    std::unique_ptr<sheave::Form1> window_;
-    std::unique_ptr<formtest::MessageRecorder> recorder_;
 };
-
-void TolvaneSheetTest::initTestCase() {
-    QStandardPaths::setTestModeEnabled(true);
-    QApplication::setFont(runtime::FormFont());
-    QVERIFY(folder_.isValid());
-}
-
-void TolvaneSheetTest::init() {
-    QSettings("cranecalc", "tolvane").clear();
-    recorder_ = std::make_unique<formtest::MessageRecorder>();
-    window_ = std::make_unique<sheave::Form1>();
-    window_->show();
-    recorder_->clear();
-}
-
-void TolvaneSheetTest::cleanup() {
-    formtest::QuestionAnswerer discard("不保存");
-    window_.reset();
-    recorder_.reset();
-}
 
 void TolvaneSheetTest::reportIsTheResultTable_data() {
     QTest::addColumn<int>("arrangement");
