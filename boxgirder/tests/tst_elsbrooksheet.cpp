@@ -132,10 +132,9 @@ void ElsbrookSheetTest::formulasAgreeWithResults() {
 void ElsbrookSheetTest::pdfHoldsTheCheck() {
     QWidget *results =
         check({"Option1", {"10", "3", "22"}, "A5", {"500", "300", "250", "8", "8", "6"}});
-    const QString path = QDir(folder_.path()).filePath("girder.pdf");
-    formtest::TriggerWithFile(results, "sheetExport", path);
+    const QString text =
+        formtest::ExportedSheetText(results, QDir(folder_.path()).filePath("girder.pdf"));
     QCOMPARE(recorder_->messages.size(), 0);
-    const QString text = formtest::PdfText(path);
     QVERIFY(!text.isEmpty());
     QCOMPARE(formtest::RadicalLookalikes(text), QString());
 

@@ -119,10 +119,9 @@ void CorvellSheetTest::pdfHoldsTheCase() {
     QFETCH(QStringList, results);
     QFETCH(QStringList, verdicts);
     solve(tab, typed);
-    const QString pdf = QDir(folder_.path()).filePath("girder.pdf");
-    formtest::TriggerWithFile(window_.get(), "sheetExport", pdf);
+    const QString text =
+        formtest::ExportedSheetText(window_.get(), QDir(folder_.path()).filePath("girder.pdf"));
     QCOMPARE(recorder_->messages.size(), 0);
-    const QString text = formtest::PdfText(pdf);
     QVERIFY(!text.isEmpty());
 
     const runtime::SheetContent content = sheet();

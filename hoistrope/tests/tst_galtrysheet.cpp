@@ -122,9 +122,8 @@ void GaltrySheetTest::pdfHoldsTheCase() {
     QFETCH(Lift, lift);
     QFETCH(QStringList, texts);
     enter(lift);
-    const QString path = QDir(folder_.path()).filePath("lift.pdf");
-    formtest::TriggerWithFile(window_.get(), "sheetExport", path);
-    const QString text = formtest::PdfText(path);
+    const QString text =
+        formtest::ExportedSheetText(window_.get(), QDir(folder_.path()).filePath("lift.pdf"));
     QVERIFY(!text.isEmpty());
     QCOMPARE(formtest::RadicalLookalikes(text), QString());
 

@@ -170,9 +170,8 @@ void HarnockSheetTest::pdfHoldsTheCase() {
         TitleAnswerer answer(Title);
         formtest::Trigger(window_.get(), "sheetInfo");
     }
-    TriggerWithFile(window_.get(), "sheetExport", path("hole.pdf"));
+    const QString text = formtest::ExportedSheetText(window_.get(), path("hole.pdf"));
     QCOMPARE(recorder_->texts(), QStringList{"吊耳很重要,请慎重设计选用"});
-    const QString text = formtest::PdfText(path("hole.pdf"));
     QVERIFY(!text.isEmpty());
     QCOMPARE(formtest::RadicalLookalikes(text), QString());
 

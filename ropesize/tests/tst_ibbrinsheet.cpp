@@ -120,9 +120,8 @@ void IbbrinSheetTest::pdfHoldsTheCase() {
     QFETCH(Rope, rope);
     QFETCH(QStringList, texts);
     enter(rope);
-    const QString path = QDir(folder_.path()).filePath("rope.pdf");
-    formtest::TriggerWithFile(window_.get(), "sheetExport", path);
-    const QString text = formtest::PdfText(path);
+    const QString text =
+        formtest::ExportedSheetText(window_.get(), QDir(folder_.path()).filePath("rope.pdf"));
     QVERIFY(!text.isEmpty());
     QCOMPARE(formtest::RadicalLookalikes(text), QString());
 

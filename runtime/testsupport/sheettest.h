@@ -4,7 +4,9 @@
 // formula against the result printed beside it, and the text of the exported PDF against the
 // parts it must hold.
 
+#include "runtime/testsupport/casetest.h"
 #include "runtime/testsupport/formulaeval.h"
+#include "runtime/testsupport/pdftext.h"
 #include "runtime/ui/calcsheet.h"
 
 #include <QRegularExpression>
@@ -53,6 +55,12 @@ inline QStringList StepsWithoutFormula(const runtime::SheetContent &content) {
         if (step.substituted.empty())
             symbols << QString::fromStdString(step.symbol);
     return symbols;
+}
+
+// The text of the sheet that window exports to the PDF file at path, as a reader gets it back.
+inline QString ExportedSheetText(const QWidget *window, const QString &path) {
+    TriggerWithFile(window, "sheetExport", path);
+    return PdfText(path);
 }
 
 // What every sheet must print of its content: each input's caption, symbol, value and unit,

@@ -127,10 +127,9 @@ void TolvaneSheetTest::reportIsTheResultTable() {
 
 void TolvaneSheetTest::pdfHoldsTheCase() {
     calculate(8, {{"Text1", "6000"}});
-    const QString file = QDir(folder_.path()).filePath("arm.pdf");
-    formtest::TriggerWithFile(window_.get(), "sheetExport", file);
+    const QString text =
+        formtest::ExportedSheetText(window_.get(), QDir(folder_.path()).filePath("arm.pdf"));
     QCOMPARE(recorder_->messages.size(), 0);
-    const QString text = formtest::PdfText(file);
     QVERIFY(!text.isEmpty());
     QCOMPARE(formtest::RadicalLookalikes(text), QString());
 

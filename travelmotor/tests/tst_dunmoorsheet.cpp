@@ -108,10 +108,9 @@ void DunmoorSheetTest::pdfHoldsTheCase() {
     outside[3] = "801";
     enter("门式和门座式起重机", outside);
     recorder_->clear();
-    const QString file = QDir(folder_.path()).filePath("motor.pdf");
-    formtest::TriggerWithFile(window_.get(), "sheetExport", file);
+    const QString text =
+        formtest::ExportedSheetText(window_.get(), QDir(folder_.path()).filePath("motor.pdf"));
     QCOMPARE(recorder_->messages.size(), 0);
-    const QString text = formtest::PdfText(file);
     QVERIFY(!text.isEmpty());
 
     const runtime::SheetContent content = sheet();

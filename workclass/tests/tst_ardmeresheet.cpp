@@ -84,10 +84,9 @@ void ArdmereSheetTest::formulasAgreeWithResults() {
 
 void ArdmereSheetTest::pdfHoldsTheCase() {
     type(WorkedExample);
-    const QString file = QDir(folder_.path()).filePath("class.pdf");
-    formtest::TriggerWithFile(window_.get(), "sheetExport", file);
+    const QString text =
+        formtest::ExportedSheetText(window_.get(), QDir(folder_.path()).filePath("class.pdf"));
     QCOMPARE(recorder_->messages.size(), 0);
-    const QString text = formtest::PdfText(file);
     QVERIFY(!text.isEmpty());
 
     const runtime::SheetContent content = sheet();
