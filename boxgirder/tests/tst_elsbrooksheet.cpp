@@ -1,8 +1,8 @@
 #include "flowwindows.h"
 #include "runtime/testsupport/casetest.h"
 #include "runtime/testsupport/formtest.h"
-#include "runtime/testsupport/formulaeval.h"
 #include "runtime/testsupport/pdftext.h"
+#include "runtime/testsupport/sheettest.h"
 #include "runtime/ui/calcsheet.h"
 #include "runtime/ui/formwidgets.h"
 #include "ui/inputwindow.h"
@@ -13,10 +13,6 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpression>
-#include <QSettings>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 
 #include <memory>
 
@@ -49,12 +45,15 @@ constexpr int AllSteps = 17;
 
 Q_DECLARE_METATYPE(Girder)
 
-class ElsbrookSheetTest : public QObject {
+class ElsbrookSheetTest : public QObject, formtest::CaseFixture<elsbrook::InputWindow> {
     Q_OBJECT
+public:
+    ElsbrookSheetTest() : CaseFixture("elsbrook") {}
+
 private slots:
-    void initTestCase();
-    void init();
-    void cleanup();
+    void initTestCase() { startTests(); }
+    void init() { startTest(); }
+    void cleanup() { endTest(); }
     void formulasAgreeWithResults_data();
     void formulasAgreeWithResults();
     void pdfHoldsTheCheck();
@@ -82,31 +81,7 @@ private:
     static runtime::SheetContent sheet(QWidget *results) {
         return runtime::SheetController::Of(results)->content();
     }
-
-    QTemporaryDir folder_;
-    std::unique_ptr<elsbrook::InputWindow> window_;
-    std::unique_ptr<formtest::MessageRecorder> recorder_;
 };
-
-void ElsbrookSheetTest::initTestCase() {
-    QStandardPaths::setTestModeEnabled(true);
-    QApplication::setFont(runtime::FormFont());
-    QVERIFY(folder_.isValid());
-}
-
-void ElsbrookSheetTest::init() {
-    QSettings("cranecalc", "elsbrook").clear();
-    recorder_ = std::make_unique<formtest::MessageRecorder>();
-    window_ = std::make_unique<elsbrook::InputWindow>();
-    window_->show();
-}
-
-void ElsbrookSheetTest::cleanup() {
-    formtest::QuestionAnswerer discard("不保存");
-    window_.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    recorder_.reset();
-}
 
 void ElsbrookSheetTest::formulasAgreeWithResults_data() {
     QTest::addColumn<Girder>("girder");
@@ -137,18 +112,8 @@ void ElsbrookSheetTest::formulasAgreeWithResults() {
     const runtime::SheetContent content = sheet(results);
     QCOMPARE(static_cast<int>(content.outcome.steps.size()), steps);
     QVERIFY(!content.outcome.stop);
-    for (const runtime::CalculationStep &step : content.outcome.steps) {
-        const QString shown = runtime::StepValueText(content, step);
-        const std::optional<double> value =
-            formtest::FormulaEvaluator::Evaluate(QString::fromStdString(step.substituted));
-        QVERIFY2(value, step.substituted.c_str());
-        QVERIFY2(std::abs(*value - shown.toDouble()) <= formtest::LastDigitUnit(shown),
-                 qPrintable(QStringLiteral("%1 = %2 gives %3, shown %4")
-                                .arg(QString::fromStdString(step.symbol),
-                                     QString::fromStdString(step.substituted))
-                                .arg(*value, 0, 'g', 17)
-                                .arg(shown)));
-    }
+    QCOMPARE(formtest::StepsWithoutFormula(content), QStringList());
+    QCOMPARE(formtest::FormulaDisagreements(content), QStringList());
     // The sheet writes each result as the window shows it, and the window's lines as verdicts.
     for (const auto &[symbol, label] : ShownResults)
         QCOMPARE(runtime::StepValueText(content, *content.outcome.step(symbol)),
@@ -167,27 +132,17 @@ void ElsbrookSheetTest::formulasAgreeWithResults() {
 void ElsbrookSheetTest::pdfHoldsTheCheck() {
     QWidget *results =
         check({"Option1", {"10", "3", "22"}, "A5", {"500", "300", "250", "8", "8", "6"}});
-    const QString path = QDir(folder_.path()).filePath("girder.pdf");
-    formtest::TriggerWithFile(results, "sheetExport", path);
+    const QString text =
+        formtest::ExportedSheetText(results, QDir(folder_.path()).filePath("girder.pdf"));
     QCOMPARE(recorder_->messages.size(), 0);
-    const QString text = formtest::PdfText(path);
     QVERIFY(!text.isEmpty());
     QCOMPARE(formtest::RadicalLookalikes(text), QString());
 
     const runtime::SheetContent content = sheet(results);
     QStringList expected{"elsbrook",          "不合格",    "下挠过大 请重新设计",
                          "挠度=34 达到 1/65", "(150,250)", "40388.2304"};
-    for (const runtime::SheetInput &input : content.inputs)
-        expected << input.caption << input.value << input.unit;
-    for (const runtime::CalculationStep &step : content.outcome.steps)
-        expected << QString::fromStdString(step.formula)
-                 << QString::fromStdString(step.substituted) + " = " +
-                        runtime::StepValueText(content, step);
-    // The reader drops the blanks between Chinese characters: compare without blanks.
-    const QRegularExpression blanks("[\\s\\x{3000}]+");
-    const QString flat = QString(text).remove(blanks);
-    for (const QString &part : expected)
-        QVERIFY2(flat.contains(QString(part).remove(blanks)), qPrintable(part));
+    expected << formtest::SheetParts(content);
+    QCOMPARE(formtest::MissingFromText(text, expected), QStringList());
 }
 
 // `elsbrook FILE --sheet OUT` writes the sheet of the result window a case was saved from; a

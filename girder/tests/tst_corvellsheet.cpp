@@ -1,7 +1,7 @@
 #include "runtime/testsupport/casetest.h"
 #include "runtime/testsupport/formtest.h"
-#include "runtime/testsupport/formulaeval.h"
 #include "runtime/testsupport/pdftext.h"
+#include "runtime/testsupport/sheettest.h"
 #include "runtime/ui/calcsheet.h"
 #include "runtime/ui/formwidgets.h"
 #include "ui/mainwindow.h"
@@ -9,11 +9,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpression>
-#include <QSettings>
-#include <QStandardPaths>
 #include <QTabWidget>
-#include <QTemporaryDir>
 
 #include <memory>
 
@@ -37,18 +33,21 @@ const Typed Beam{{"Text22", "400"},    {"Text23", "300"},  {"Text24", "200"}, {"
 
 // A step's substituted formula carries six significant digits of each number, the window
 // shows up to fifteen: they agree within the last digit shown or the rounding of six digits.
-double tolerance(const QString &shown, double value) {
+double tolerance(const runtime::CalculationStep &, const QString &shown, double value) {
     return std::max(formtest::LastDigitUnit(shown), 1e-5 * std::abs(value));
 }
 
 } // namespace
 
-class CorvellSheetTest : public QObject {
+class CorvellSheetTest : public QObject, formtest::CaseFixture<girder::MainWindow> {
     Q_OBJECT
+public:
+    CorvellSheetTest() : CaseFixture("corvell") {}
+
 private slots:
-    void initTestCase();
-    void init();
-    void cleanup();
+    void initTestCase() { startTests(); }
+    void init() { startTest(); }
+    void cleanup() { endTest(); }
     void formulasAgreeWithResults_data();
     void formulasAgreeWithResults();
     void pdfHoldsTheCase_data();
@@ -68,30 +67,7 @@ private:
     QString shown(const QString &name) const {
         return Find<QLineEdit>(window_.get(), name)->text();
     }
-
-    QTemporaryDir folder_;
-    std::unique_ptr<girder::MainWindow> window_;
-    std::unique_ptr<formtest::MessageRecorder> recorder_;
 };
-
-void CorvellSheetTest::initTestCase() {
-    QStandardPaths::setTestModeEnabled(true);
-    QApplication::setFont(runtime::FormFont());
-    QVERIFY(folder_.isValid());
-}
-
-void CorvellSheetTest::init() {
-    QSettings("cranecalc", "corvell").clear();
-    recorder_ = std::make_unique<formtest::MessageRecorder>();
-    window_ = std::make_unique<girder::MainWindow>();
-    window_->show();
-}
-
-void CorvellSheetTest::cleanup() {
-    formtest::QuestionAnswerer discard("不保存");
-    window_.reset();
-    recorder_.reset();
-}
 
 void CorvellSheetTest::formulasAgreeWithResults_data() {
     QTest::addColumn<int>("tab");
@@ -119,18 +95,8 @@ void CorvellSheetTest::formulasAgreeWithResults() {
     const runtime::SheetContent content = sheet();
     QCOMPARE(static_cast<int>(content.outcome.steps.size()), steps);
     QCOMPARE(content.outcome.stop.has_value(), recorder_->messages.size() == 1);
-    for (const runtime::CalculationStep &step : content.outcome.steps) {
-        const QString text = runtime::StepValueText(content, step);
-        const std::optional<double> value =
-            formtest::FormulaEvaluator::Evaluate(QString::fromStdString(step.substituted));
-        QVERIFY2(value, step.substituted.c_str());
-        QVERIFY2(std::abs(*value - text.toDouble()) <= tolerance(text, *value),
-                 qPrintable(QStringLiteral("%1 = %2 gives %3, shown %4")
-                                .arg(QString::fromStdString(step.symbol),
-                                     QString::fromStdString(step.substituted))
-                                .arg(*value, 0, 'g', 15)
-                                .arg(text)));
-    }
+    QCOMPARE(formtest::StepsWithoutFormula(content), QStringList());
+    QCOMPARE(formtest::FormulaDisagreements(content, tolerance), QStringList());
 }
 
 void CorvellSheetTest::pdfHoldsTheCase_data() {
@@ -153,10 +119,9 @@ void CorvellSheetTest::pdfHoldsTheCase() {
     QFETCH(QStringList, results);
     QFETCH(QStringList, verdicts);
     solve(tab, typed);
-    const QString pdf = QDir(folder_.path()).filePath("girder.pdf");
-    formtest::TriggerWithFile(window_.get(), "sheetExport", pdf);
+    const QString text =
+        formtest::ExportedSheetText(window_.get(), QDir(folder_.path()).filePath("girder.pdf"));
     QCOMPARE(recorder_->messages.size(), 0);
-    const QString text = formtest::PdfText(pdf);
     QVERIFY(!text.isEmpty());
 
     const runtime::SheetContent content = sheet();
@@ -165,22 +130,11 @@ void CorvellSheetTest::pdfHoldsTheCase() {
     expected << verdicts;
     for (const QString &name : results)
         expected << shown(name); // every result as its field shows it
-    for (const runtime::SheetInput &input : content.inputs)
-        expected << input.caption << input.value << input.unit;
-    for (const runtime::CalculationStep &step : content.outcome.steps)
-        expected << QString::fromStdString(step.formula)
-                 << QString::fromStdString(step.substituted) + " = " +
-                        runtime::StepValueText(content, step);
-    for (const runtime::SheetVerdict &verdict : content.verdicts)
-        expected << verdict.caption << verdict.text;
+    expected << formtest::SheetParts(content);
     // The other tab's inputs play no part in the girder shown.
     const QString otherCaption = tab == 0 ? "工字钢露出高度" : "腹板距离B3";
-    // The reader drops the blanks between Chinese characters: compare without blanks.
-    const QRegularExpression blanks("[\\s\\x{3000}]+");
-    const QString flat = QString(text).remove(blanks);
-    for (const QString &part : expected)
-        QVERIFY2(flat.contains(QString(part).remove(blanks)), qPrintable(part));
-    QVERIFY(!flat.contains(otherCaption));
+    QCOMPARE(formtest::MissingFromText(text, expected), QStringList());
+    QCOMPARE(formtest::MissingFromText(text, {otherCaption}), QStringList{otherCaption});
 }
 
 QTEST_MAIN(CorvellSheetTest)

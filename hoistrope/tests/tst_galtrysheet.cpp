@@ -1,7 +1,7 @@
 #include "runtime/testsupport/casetest.h"
 #include "runtime/testsupport/formtest.h"
-#include "runtime/testsupport/formulaeval.h"
 #include "runtime/testsupport/pdftext.h"
+#include "runtime/testsupport/sheettest.h"
 #include "runtime/ui/calcsheet.h"
 #include "runtime/ui/formwidgets.h"
 #include "ui/ropeselectionwindow.h"
@@ -10,10 +10,6 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpression>
-#include <QSettings>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 
 #include <memory>
 
@@ -36,12 +32,15 @@ struct Lift {
 
 Q_DECLARE_METATYPE(Lift)
 
-class GaltrySheetTest : public QObject {
+class GaltrySheetTest : public QObject, formtest::CaseFixture<hoistrope::RopeSelectionWindow> {
     Q_OBJECT
+public:
+    GaltrySheetTest() : CaseFixture("galtry") {}
+
 private slots:
-    void initTestCase();
-    void init();
-    void cleanup();
+    void initTestCase() { startTests(); }
+    void init() { startTest(); }
+    void cleanup() { endTest(); }
     void formulasAgreeWithResults_data();
     void formulasAgreeWithResults();
     void pdfHoldsTheCase_data();
@@ -62,30 +61,7 @@ private:
     runtime::SheetContent sheet() const {
         return runtime::SheetController::Of(window_.get())->content();
     }
-
-    QTemporaryDir folder_;
-    std::unique_ptr<hoistrope::RopeSelectionWindow> window_;
-    std::unique_ptr<formtest::MessageRecorder> recorder_;
 };
-
-void GaltrySheetTest::initTestCase() {
-    QStandardPaths::setTestModeEnabled(true);
-    QApplication::setFont(runtime::FormFont());
-    QVERIFY(folder_.isValid());
-}
-
-void GaltrySheetTest::init() {
-    QSettings("cranecalc", "galtry").clear();
-    recorder_ = std::make_unique<formtest::MessageRecorder>();
-    window_ = std::make_unique<hoistrope::RopeSelectionWindow>();
-    window_->show();
-}
-
-void GaltrySheetTest::cleanup() {
-    formtest::QuestionAnswerer discard("不保存");
-    window_.reset();
-    recorder_.reset();
-}
 
 void GaltrySheetTest::formulasAgreeWithResults_data() {
     QTest::addColumn<Lift>("lift");
@@ -116,18 +92,8 @@ void GaltrySheetTest::formulasAgreeWithResults() {
         reached << QString::fromStdString(step.symbol);
     QCOMPARE(reached, symbols);
     QCOMPARE(content.outcome.stop.has_value(), stopped);
-    for (const runtime::CalculationStep &step : content.outcome.steps) {
-        const QString text = runtime::StepValueText(content, step);
-        const std::optional<double> value =
-            formtest::FormulaEvaluator::Evaluate(QString::fromStdString(step.substituted));
-        QVERIFY2(value, step.substituted.c_str());
-        QVERIFY2(std::abs(*value - text.toDouble()) <= formtest::LastDigitUnit(text),
-                 qPrintable(QStringLiteral("%1 = %2 gives %3, shown %4")
-                                .arg(QString::fromStdString(step.symbol),
-                                     QString::fromStdString(step.substituted))
-                                .arg(*value)
-                                .arg(text)));
-    }
+    QCOMPARE(formtest::StepsWithoutFormula(content), QStringList());
+    QCOMPARE(formtest::FormulaDisagreements(content), QStringList());
     // The rope diameter on the sheet is the text of its field; the sling force is checked
     // against the rating of the shackle chosen.
     if (const runtime::CalculationStep *diameter = content.outcome.step("D"))
@@ -156,27 +122,14 @@ void GaltrySheetTest::pdfHoldsTheCase() {
     QFETCH(Lift, lift);
     QFETCH(QStringList, texts);
     enter(lift);
-    const QString path = QDir(folder_.path()).filePath("lift.pdf");
-    formtest::TriggerWithFile(window_.get(), "sheetExport", path);
-    const QString text = formtest::PdfText(path);
+    const QString text =
+        formtest::ExportedSheetText(window_.get(), QDir(folder_.path()).filePath("lift.pdf"));
     QVERIFY(!text.isEmpty());
     QCOMPARE(formtest::RadicalLookalikes(text), QString());
 
     const runtime::SheetContent content = sheet();
-    QStringList expected = texts;
-    for (const runtime::SheetInput &input : content.inputs)
-        expected << input.caption << input.symbol << input.value << input.unit;
-    for (const runtime::CalculationStep &step : content.outcome.steps)
-        expected << QString::fromStdString(step.formula)
-                 << QString::fromStdString(step.substituted) + " = " +
-                        runtime::StepValueText(content, step);
-    for (const runtime::SheetVerdict &verdict : content.verdicts)
-        expected << verdict.caption << verdict.text;
-    // The reader drops the blanks between Chinese characters: compare without blanks.
-    const QRegularExpression blanks("[\\s\\x{3000}]+");
-    const QString flat = QString(text).remove(blanks);
-    for (const QString &part : expected)
-        QVERIFY2(flat.contains(QString(part).remove(blanks)), qPrintable(part));
+    const QStringList expected = texts + formtest::SheetParts(content);
+    QCOMPARE(formtest::MissingFromText(text, expected), QStringList());
 }
 
 QTEST_MAIN(GaltrySheetTest)

@@ -1,7 +1,7 @@
 #include "runtime/testsupport/casetest.h"
 #include "runtime/testsupport/formtest.h"
-#include "runtime/testsupport/formulaeval.h"
 #include "runtime/testsupport/pdftext.h"
+#include "runtime/testsupport/sheettest.h"
 #include "runtime/ui/calcsheet.h"
 #include "runtime/ui/formwidgets.h"
 #include "ui/lugcheckwindow.h"
@@ -18,9 +18,6 @@
 #include <QPrintPreviewWidget>
 #include <QProcess>
 #include <QPushButton>
-#include <QSettings>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 
 #include <memory>
 
@@ -78,12 +75,15 @@ QString unzipped(const QString &archive, const QString &entry) {
 
 } // namespace
 
-class HarnockSheetTest : public QObject {
+class HarnockSheetTest : public QObject, formtest::CaseFixture<lug::LugCheckWindow> {
     Q_OBJECT
+public:
+    HarnockSheetTest() : CaseFixture("harnock") {}
+
 private slots:
-    void initTestCase();
-    void init();
-    void cleanup();
+    void initTestCase() { startTests(); }
+    void init() { startTest(); }
+    void cleanup() { endTest(); }
     void menuEntries();
     void formulasAgreeWithResults_data();
     void formulasAgreeWithResults();
@@ -104,30 +104,7 @@ private:
         return runtime::SheetController::Of(window_.get())->content();
     }
     QString path(const QString &name) const { return QDir(folder_.path()).filePath(name); }
-
-    QTemporaryDir folder_;
-    std::unique_ptr<lug::LugCheckWindow> window_;
-    std::unique_ptr<formtest::MessageRecorder> recorder_;
 };
-
-void HarnockSheetTest::initTestCase() {
-    QStandardPaths::setTestModeEnabled(true);
-    QApplication::setFont(runtime::FormFont());
-    QVERIFY(folder_.isValid());
-}
-
-void HarnockSheetTest::init() {
-    QSettings("cranecalc", "harnock").clear();
-    recorder_ = std::make_unique<formtest::MessageRecorder>();
-    window_ = std::make_unique<lug::LugCheckWindow>();
-    window_->show();
-}
-
-void HarnockSheetTest::cleanup() {
-    formtest::QuestionAnswerer discard("不保存");
-    window_.reset();
-    recorder_.reset();
-}
 
 void HarnockSheetTest::menuEntries() {
     const QList<std::tuple<QString, QString, QKeySequence>> entries{
@@ -183,18 +160,8 @@ void HarnockSheetTest::formulasAgreeWithResults() {
     const runtime::SheetContent content = sheet();
     QCOMPARE(static_cast<int>(content.outcome.steps.size()), steps);
     QCOMPARE(content.outcome.stop.has_value(), steps < 14);
-    for (const runtime::CalculationStep &step : content.outcome.steps) {
-        const QString shown = runtime::StepValueText(content, step);
-        const std::optional<double> value =
-            formtest::FormulaEvaluator::Evaluate(QString::fromStdString(step.substituted));
-        QVERIFY2(value, step.substituted.c_str());
-        QVERIFY2(std::abs(*value - shown.toDouble()) <= formtest::LastDigitUnit(shown),
-                 qPrintable(QStringLiteral("%1 = %2 gives %3, shown %4")
-                                .arg(QString::fromStdString(step.symbol),
-                                     QString::fromStdString(step.substituted))
-                                .arg(*value)
-                                .arg(shown)));
-    }
+    QCOMPARE(formtest::StepsWithoutFormula(content), QStringList());
+    QCOMPARE(formtest::FormulaDisagreements(content), QStringList());
 }
 
 void HarnockSheetTest::pdfHoldsTheCase() {
@@ -203,9 +170,8 @@ void HarnockSheetTest::pdfHoldsTheCase() {
         TitleAnswerer answer(Title);
         formtest::Trigger(window_.get(), "sheetInfo");
     }
-    TriggerWithFile(window_.get(), "sheetExport", path("hole.pdf"));
+    const QString text = formtest::ExportedSheetText(window_.get(), path("hole.pdf"));
     QCOMPARE(recorder_->texts(), QStringList{"吊耳很重要,请慎重设计选用"});
-    const QString text = formtest::PdfText(path("hole.pdf"));
     QVERIFY(!text.isEmpty());
     QCOMPARE(formtest::RadicalLookalikes(text), QString());
 
@@ -226,19 +192,8 @@ void HarnockSheetTest::pdfHoldsTheCase() {
                          "不合格",
                          "此截面强度不足!!!,可考虑两侧加垫板重新验算",
                          "不安全!!!,请重新设计"};
-    for (const runtime::SheetInput &input : content.inputs)
-        expected << input.caption << input.value << input.unit;
-    for (const runtime::CalculationStep &step : content.outcome.steps)
-        expected << QString::fromStdString(step.formula)
-                 << QString::fromStdString(step.substituted) + " = " +
-                        runtime::StepValueText(content, step);
-    for (const runtime::SheetVerdict &verdict : content.verdicts)
-        expected << verdict.caption << verdict.text;
-    // The reader drops the blanks between Chinese characters: compare without blanks.
-    const QRegularExpression blanks("[\\s\\x{3000}]+");
-    const QString flat = QString(text).remove(blanks);
-    for (const QString &part : expected)
-        QVERIFY2(flat.contains(QString(part).remove(blanks)), qPrintable(part));
+    expected << formtest::SheetParts(content);
+    QCOMPARE(formtest::MissingFromText(text, expected), QStringList());
 }
 
 void HarnockSheetTest::titleBlockKeptInCaseAndSettings() {

@@ -1,7 +1,7 @@
 #include "runtime/testsupport/casetest.h"
 #include "runtime/testsupport/formtest.h"
-#include "runtime/testsupport/formulaeval.h"
 #include "runtime/testsupport/pdftext.h"
+#include "runtime/testsupport/sheettest.h"
 #include "runtime/ui/calcsheet.h"
 #include "runtime/ui/formwidgets.h"
 #include "ui/plinthwindow5.h"
@@ -10,10 +10,6 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpression>
-#include <QSettings>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 
 #include <memory>
 
@@ -33,12 +29,15 @@ struct Rope {
 
 Q_DECLARE_METATYPE(Rope)
 
-class IbbrinSheetTest : public QObject {
+class IbbrinSheetTest : public QObject, formtest::CaseFixture<ropesize::PlinthWindow5> {
     Q_OBJECT
+public:
+    IbbrinSheetTest() : CaseFixture("ibbrin") {}
+
 private slots:
-    void initTestCase();
-    void init();
-    void cleanup();
+    void initTestCase() { startTests(); }
+    void init() { startTest(); }
+    void cleanup() { endTest(); }
     void formulasAgreeWithResults_data();
     void formulasAgreeWithResults();
     void pdfHoldsTheCase_data();
@@ -60,30 +59,7 @@ private:
     runtime::SheetContent sheet() const {
         return runtime::SheetController::Of(window_.get())->content();
     }
-
-    QTemporaryDir folder_;
-    std::unique_ptr<ropesize::PlinthWindow5> window_;
-    std::unique_ptr<formtest::MessageRecorder> recorder_;
 };
-
-void IbbrinSheetTest::initTestCase() {
-    QStandardPaths::setTestModeEnabled(true);
-    QApplication::setFont(runtime::FormFont());
-    QVERIFY(folder_.isValid());
-}
-
-void IbbrinSheetTest::init() {
-    QSettings("cranecalc", "ibbrin").clear();
-    recorder_ = std::make_unique<formtest::MessageRecorder>();
-    window_ = std::make_unique<ropesize::PlinthWindow5>();
-    window_->show();
-}
-
-void IbbrinSheetTest::cleanup() {
-    formtest::QuestionAnswerer discard("不保存");
-    window_.reset();
-    recorder_.reset();
-}
 
 void IbbrinSheetTest::formulasAgreeWithResults_data() {
     QTest::addColumn<Rope>("rope");
@@ -111,20 +87,13 @@ void IbbrinSheetTest::formulasAgreeWithResults() {
         reached << QString::fromStdString(step.symbol);
     QCOMPARE(reached, symbols);
     QCOMPARE(content.outcome.stop.has_value(), stopped);
-    for (const runtime::CalculationStep &step : content.outcome.steps) {
-        const QString text = runtime::StepValueText(content, step);
-        const std::optional<double> value =
-            formtest::FormulaEvaluator::Evaluate(QString::fromStdString(step.substituted));
-        QVERIFY2(value, step.substituted.c_str());
-        // The margin is shown in whole per cent, halves rounded up.
-        const double unit = step.symbol == "η" ? 1 : formtest::LastDigitUnit(text);
-        QVERIFY2(std::abs(*value - text.toDouble()) <= unit,
-                 qPrintable(QStringLiteral("%1 = %2 gives %3, shown %4")
-                                .arg(QString::fromStdString(step.symbol),
-                                     QString::fromStdString(step.substituted))
-                                .arg(*value)
-                                .arg(text)));
-    }
+    QCOMPARE(formtest::StepsWithoutFormula(content), QStringList());
+    // The margin is shown in whole per cent, halves rounded up.
+    const auto tolerance = [](const runtime::CalculationStep &step, const QString &shown,
+                              double value) {
+        return step.symbol == "η" ? 1 : formtest::LastDigitTolerance(step, shown, value);
+    };
+    QCOMPARE(formtest::FormulaDisagreements(content, tolerance), QStringList());
     // The diameter and margin on the sheet are the texts of their fields.
     if (!stopped) {
         QCOMPARE(runtime::StepValueText(content, *content.outcome.step("d")), shown("dia"));
@@ -151,29 +120,16 @@ void IbbrinSheetTest::pdfHoldsTheCase() {
     QFETCH(Rope, rope);
     QFETCH(QStringList, texts);
     enter(rope);
-    const QString path = QDir(folder_.path()).filePath("rope.pdf");
-    formtest::TriggerWithFile(window_.get(), "sheetExport", path);
-    const QString text = formtest::PdfText(path);
+    const QString text =
+        formtest::ExportedSheetText(window_.get(), QDir(folder_.path()).filePath("rope.pdf"));
     QVERIFY(!text.isEmpty());
     QCOMPARE(formtest::RadicalLookalikes(text), QString());
 
     const runtime::SheetContent content = sheet();
-    QStringList expected = texts;
-    for (const runtime::SheetInput &input : content.inputs)
-        expected << input.caption << input.symbol << input.value << input.unit;
-    for (const runtime::CalculationStep &step : content.outcome.steps)
-        expected << QString::fromStdString(step.formula)
-                 << QString::fromStdString(step.substituted) + " = " +
-                        runtime::StepValueText(content, step);
-    for (const runtime::SheetVerdict &verdict : content.verdicts)
-        expected << verdict.caption << verdict.text;
-    // The reader drops the blanks between Chinese characters: compare without blanks.
-    const QRegularExpression blanks("[\\s\\x{3000}]+");
-    const QString flat = QString(text).remove(blanks);
-    for (const QString &part : expected)
-        QVERIFY2(flat.contains(QString(part).remove(blanks)), qPrintable(part));
+    const QStringList expected = texts + formtest::SheetParts(content);
+    QCOMPARE(formtest::MissingFromText(text, expected), QStringList());
     // A program without a picture prints no empty section for one.
-    QVERIFY(!flat.contains("4简图"));
+    QCOMPARE(formtest::MissingFromText(text, {"4　简图"}), QStringList{"4　简图"});
 }
 
 QTEST_MAIN(IbbrinSheetTest)

@@ -2,6 +2,7 @@
 #include "runtime/testsupport/formtest.h"
 #include "runtime/testsupport/formulaeval.h"
 #include "runtime/testsupport/pdftext.h"
+#include "runtime/testsupport/sheettest.h"
 #include "runtime/ui/calcsheet.h"
 #include "runtime/ui/formwidgets.h"
 #include "ui/form1.h"
@@ -13,9 +14,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
-#include <QSettings>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 
 #include <memory>
 
@@ -35,12 +33,18 @@ QString evaluated(const QString &formula) {
 
 } // namespace
 
-class TolvaneSheetTest : public QObject {
+class TolvaneSheetTest : public QObject, formtest::CaseFixture<sheave::Form1> {
     Q_OBJECT
+public:
+    TolvaneSheetTest() : CaseFixture("tolvane") {}
+
 private slots:
-    void initTestCase();
-    void init();
-    void cleanup();
+    void initTestCase() { startTests(); }
+    void init() {
+        startTest();
+        recorder_->clear();
+    }
+    void cleanup() { endTest(); }
     void reportIsTheResultTable_data();
     void reportIsTheResultTable();
     void pdfHoldsTheCase();
@@ -67,31 +71,7 @@ private:
     QString typedText(const QString &name) const {
         return Find<QLineEdit>(window_.get(), name)->text();
     }
-
-    QTemporaryDir folder_;
-    std::unique_ptr<sheave::Form1> window_;
-    std::unique_ptr<formtest::MessageRecorder> recorder_;
 };
-
-void TolvaneSheetTest::initTestCase() {
-    QStandardPaths::setTestModeEnabled(true);
-    QApplication::setFont(runtime::FormFont());
-    QVERIFY(folder_.isValid());
-}
-
-void TolvaneSheetTest::init() {
-    QSettings("cranecalc", "tolvane").clear();
-    recorder_ = std::make_unique<formtest::MessageRecorder>();
-    window_ = std::make_unique<sheave::Form1>();
-    window_->show();
-    recorder_->clear();
-}
-
-void TolvaneSheetTest::cleanup() {
-    formtest::QuestionAnswerer discard("不保存");
-    window_.reset();
-    recorder_.reset();
-}
 
 void TolvaneSheetTest::reportIsTheResultTable_data() {
     QTest::addColumn<int>("arrangement");
@@ -115,14 +95,8 @@ void TolvaneSheetTest::reportIsTheResultTable() {
     const runtime::SheetContent content = sheet();
 
     QCOMPARE(content.outcome.steps.size(), 2u);
-    for (const runtime::CalculationStep &step : content.outcome.steps) {
-        const QString shown = runtime::StepValueText(content, step);
-        const QString value = evaluated(QString::fromStdString(step.substituted));
-        QVERIFY2(std::abs(value.toDouble() - shown.toDouble()) <= formtest::LastDigitUnit(shown),
-                 qPrintable(QStringLiteral("%1 = %2 gives %3, shown %4")
-                                .arg(QString::fromStdString(step.symbol),
-                                     QString::fromStdString(step.substituted), value, shown)));
-    }
+    QCOMPARE(formtest::StepsWithoutFormula(content), QStringList());
+    QCOMPARE(formtest::FormulaDisagreements(content), QStringList());
     QCOMPARE(runtime::StepValueText(content, content.outcome.steps[1]),
              evaluated(typedText("Text1") + "+" + typedText("Text2")));
 
@@ -153,30 +127,20 @@ void TolvaneSheetTest::reportIsTheResultTable() {
 
 void TolvaneSheetTest::pdfHoldsTheCase() {
     calculate(8, {{"Text1", "6000"}});
-    const QString file = QDir(folder_.path()).filePath("arm.pdf");
-    formtest::TriggerWithFile(window_.get(), "sheetExport", file);
+    const QString text =
+        formtest::ExportedSheetText(window_.get(), QDir(folder_.path()).filePath("arm.pdf"));
     QCOMPARE(recorder_->messages.size(), 0);
-    const QString text = formtest::PdfText(file);
     QVERIFY(!text.isEmpty());
     QCOMPARE(formtest::RadicalLookalikes(text), QString());
 
     const runtime::SheetContent content = sheet();
     QStringList expected{"tolvane", "2　计算过程",     "4　简图",         "|1 − a/b| < 0.0001",
                          "0.618",   "ΣFx(x, y) → min", "高度 H+h0−y (mm)"};
-    for (const runtime::SheetInput &input : content.inputs)
-        expected << input.caption << input.value << input.unit;
-    for (const runtime::CalculationStep &step : content.outcome.steps)
-        expected << QString::fromStdString(step.formula)
-                 << QString::fromStdString(step.substituted) + " = " +
-                        runtime::StepValueText(content, step);
+    expected << formtest::SheetParts(content);
     const QStringList lines = reportLines();
     QCOMPARE(lines.size(), 13);
     expected << lines;
-    // The reader drops the blanks between Chinese characters: compare without blanks.
-    const QRegularExpression blanks("[\\s\\x{3000}]+");
-    const QString flat = QString(text).remove(blanks);
-    for (const QString &part : expected)
-        QVERIFY2(flat.contains(QString(part).remove(blanks)), qPrintable(part));
+    QCOMPARE(formtest::MissingFromText(text, expected), QStringList());
 }
 
 // The window greets the engineer with a notice on the units; writing a sheet without a display

@@ -10,9 +10,6 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSettings>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 
 #include <memory>
 
@@ -28,12 +25,15 @@ const Typed GantryWithWind{"20000", "8000", "300", "500", "40", "4", "0.85", "1.
 
 } // namespace
 
-class DunmoorSheetTest : public QObject {
+class DunmoorSheetTest : public QObject, formtest::CaseFixture<travelmotor::MainWindow> {
     Q_OBJECT
+public:
+    DunmoorSheetTest() : CaseFixture("dunmoor") {}
+
 private slots:
-    void initTestCase();
-    void init();
-    void cleanup();
+    void initTestCase() { startTests(); }
+    void init() { startTest(); }
+    void cleanup() { endTest(); }
     void formulasAgreeWithResults_data();
     void formulasAgreeWithResults();
     void pdfHoldsTheCase();
@@ -53,30 +53,7 @@ private:
     runtime::SheetContent sheet() const {
         return runtime::SheetController::Of(window_.get())->content();
     }
-
-    QTemporaryDir folder_;
-    std::unique_ptr<travelmotor::MainWindow> window_;
-    std::unique_ptr<formtest::MessageRecorder> recorder_;
 };
-
-void DunmoorSheetTest::initTestCase() {
-    QStandardPaths::setTestModeEnabled(true);
-    QApplication::setFont(runtime::FormFont());
-    QVERIFY(folder_.isValid());
-}
-
-void DunmoorSheetTest::init() {
-    QSettings("cranecalc", "dunmoor").clear();
-    recorder_ = std::make_unique<formtest::MessageRecorder>();
-    window_ = std::make_unique<travelmotor::MainWindow>();
-    window_->show();
-}
-
-void DunmoorSheetTest::cleanup() {
-    formtest::QuestionAnswerer discard("不保存");
-    window_.reset();
-    recorder_.reset();
-}
 
 // The steps f, c, F, P, M, N as far as the sizing got; the coefficients looked up in their
 // tables have no formula with numbers.
@@ -131,10 +108,9 @@ void DunmoorSheetTest::pdfHoldsTheCase() {
     outside[3] = "801";
     enter("门式和门座式起重机", outside);
     recorder_->clear();
-    const QString file = QDir(folder_.path()).filePath("motor.pdf");
-    formtest::TriggerWithFile(window_.get(), "sheetExport", file);
+    const QString text =
+        formtest::ExportedSheetText(window_.get(), QDir(folder_.path()).filePath("motor.pdf"));
     QCOMPARE(recorder_->messages.size(), 0);
-    const QString text = formtest::PdfText(file);
     QVERIFY(!text.isEmpty());
 
     const runtime::SheetContent content = sheet();

@@ -9,9 +9,6 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSettings>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 
 #include <memory>
 
@@ -28,12 +25,15 @@ const Typed WorkedExample{"8", "5", "20", "10", "10", "50", "5", "30", "2", "20"
 
 } // namespace
 
-class ArdmereSheetTest : public QObject {
+class ArdmereSheetTest : public QObject, formtest::CaseFixture<workclass::MainWindow> {
     Q_OBJECT
+public:
+    ArdmereSheetTest() : CaseFixture("ardmere") {}
+
 private slots:
-    void initTestCase();
-    void init();
-    void cleanup();
+    void initTestCase() { startTests(); }
+    void init() { startTest(); }
+    void cleanup() { endTest(); }
     void formulasAgreeWithResults_data();
     void formulasAgreeWithResults();
     void pdfHoldsTheCase();
@@ -48,30 +48,7 @@ private:
     runtime::SheetContent sheet() const {
         return runtime::SheetController::Of(window_.get())->content();
     }
-
-    QTemporaryDir folder_;
-    std::unique_ptr<workclass::MainWindow> window_;
-    std::unique_ptr<formtest::MessageRecorder> recorder_;
 };
-
-void ArdmereSheetTest::initTestCase() {
-    QStandardPaths::setTestModeEnabled(true);
-    QApplication::setFont(runtime::FormFont());
-    QVERIFY(folder_.isValid());
-}
-
-void ArdmereSheetTest::init() {
-    QSettings("cranecalc", "ardmere").clear();
-    recorder_ = std::make_unique<formtest::MessageRecorder>();
-    window_ = std::make_unique<workclass::MainWindow>();
-    window_->show();
-}
-
-void ArdmereSheetTest::cleanup() {
-    formtest::QuestionAnswerer discard("不保存");
-    window_.reset();
-    recorder_.reset();
-}
 
 // Each case gives the steps reached and the class the sheet states, empty when it stops.
 void ArdmereSheetTest::formulasAgreeWithResults_data() {
@@ -107,10 +84,9 @@ void ArdmereSheetTest::formulasAgreeWithResults() {
 
 void ArdmereSheetTest::pdfHoldsTheCase() {
     type(WorkedExample);
-    const QString file = QDir(folder_.path()).filePath("class.pdf");
-    formtest::TriggerWithFile(window_.get(), "sheetExport", file);
+    const QString text =
+        formtest::ExportedSheetText(window_.get(), QDir(folder_.path()).filePath("class.pdf"));
     QCOMPARE(recorder_->messages.size(), 0);
-    const QString text = formtest::PdfText(file);
     QVERIFY(!text.isEmpty());
 
     const runtime::SheetContent content = sheet();
