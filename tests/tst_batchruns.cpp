@@ -36,6 +36,7 @@
 #include <functional>
 #include <memory>
 #include <sstream>
+#include <sys/stat.h>
 
 using formtest::Find;
 
@@ -409,6 +410,22 @@ private slots:
         QCOMPARE(run.exitCode, 2);
         QCOMPARE(run.err.count('\n'), 1);
         QVERIFY(run.err.startsWith("harnock："));
+    }
+
+    // The table of results is saved as a whole file: a pipe or device named as OUT is refused
+    // and stays what it is (a rename over it once turned /dev/null into a plain file).
+    void outputNeverReplacesAPipe() {
+        const QString table =
+            writeTable(folder_.filePath("pipe-case.csv"), {{"Text1(0)", "Text2"}, {"10", "45"}});
+        const QString pipe = folder_.filePath("results.pipe");
+        QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        const Run run =
+            runProgram(HARNOCK_PROGRAM, {"--batch", table, "--out", pipe}, folder_.path());
+        QCOMPARE(run.exitCode, 2);
+        QVERIFY(run.err.contains("不是普通文件"));
+        struct stat status {};
+        QCOMPARE(::stat(QFile::encodeName(pipe).constData(), &status), 0);
+        QVERIFY(S_ISFIFO(status.st_mode));
     }
 
     void describeAndHelp() {
