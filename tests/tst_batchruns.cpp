@@ -7,6 +7,7 @@
 // A program joins by a row in subjects_data(): its executable, its window, the buttons an
 // engineer clicks for one case, and a maker of random cases.
 
+#include "boxgirder/ui/inputwindow.h"
 #include "core/sectionfile.h"
 #include "core/sectionproperties.h"
 #include "girder/ui/mainwindow.h"
@@ -20,6 +21,7 @@
 #include "sections/ui/inputdialogs.h"
 #include "sections/ui/reportpage.h"
 #include "sections/ui/resourceids.h"
+#include "sheave/ui/form1.h"
 #include "travelmotor/ui/mainwindow.h"
 #include "workclass/ui/mainwindow.h"
 
@@ -49,8 +51,8 @@ using CaseMaker = std::function<QStringList(QRandomGenerator &)>;
 struct Subject {
     QString executable;
     std::function<QWidget *()> makeWindow;
-    QStringList buttons;  // clicked in order for one case
-    CaseMaker randomCase; // one cell per input of the window's table, in table order
+    QStringList buttons;  // clicked in order for one case, in the window of the flow showing them
+    CaseMaker randomCase; // one cell per input the program describes, in that order
 };
 
 QString pick(QRandomGenerator &random, const QStringList &texts) {
@@ -114,39 +116,81 @@ QString writeTable(const QString &path, const Table &rows) {
     return path;
 }
 
-// One case typed into a fresh window and its buttons clicked, as the engineer does: the
-// window's results and its messages joined as the batch joins them.
+// The program's window that holds a control of this name and is seen now (a flow of windows
+// shows one at a time), or null; windows closed for good are gone first.
+QWidget *shownWindowWith(const QString &name) {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (window->isVisible() && window->findChild<QWidget *>(name))
+            return window;
+    return nullptr;
+}
+
+// A cell of a case typed into its control as the engineer types it.
+void typeCell(QWidget *control, const QString &cell) {
+    if (auto *option = qobject_cast<QRadioButton *>(control)) {
+        if (cell == "1")
+            formtest::Click(option);
+    } else if (auto *list = qobject_cast<QComboBox *>(control)) {
+        if (list->isEditable())
+            formtest::TypeInto(list->lineEdit(), cell);
+        else
+            list->setCurrentIndex(list->findText(cell));
+    } else {
+        formtest::TypeInto(control, cell);
+    }
+}
+
+// One case typed into a fresh window and its buttons clicked, as the engineer does: before each
+// button, the cells whose fields the window shown then lets the engineer type; the flow stops
+// where a button is not there to click. The results the windows then show (empty for a window
+// the case did not reach) and the messages, joined as the batch joins them.
 QStringList windowRow(const Subject &subject, const QStringList &columns,
-                      const QStringList &cells) {
+                      const QStringList &resultNames, const QStringList &cells) {
     formtest::MessageRecorder messages;
     std::unique_ptr<QWidget> window(subject.makeWindow());
     window->show();
     QApplication::setActiveWindow(window.get());
-    const runtime::FormFields &fields = formtest::Cases(window.get())->fields();
-    for (qsizetype i = 0; i < columns.size(); ++i) {
-        QWidget *control = fields.control(columns[i]);
-        if (auto *option = qobject_cast<QRadioButton *>(control)) {
-            if (cells[i] == "1")
-                formtest::Click(option);
-        } else if (auto *list = qobject_cast<QComboBox *>(control)) {
-            if (list->isEditable())
-                formtest::TypeInto(list->lineEdit(), cells[i]);
-            else
-                list->setCurrentIndex(list->findText(cells[i]));
-        } else {
-            formtest::TypeInto(control, cells[i]);
+    messages.clear(); // a notice the program gives as it opens belongs to no case
+    QList<bool> typed(columns.size(), false);
+    for (const QString &button : subject.buttons) {
+        QWidget *shown = shownWindowWith(button);
+        if (!shown)
+            break;
+        for (qsizetype i = 0; i < columns.size(); ++i) {
+            QWidget *control = typed[i] ? nullptr : shown->findChild<QWidget *>(columns[i]);
+            if (control && control->isEnabled()) {
+                typeCell(control, cells[i]);
+                typed[i] = true;
+            }
         }
+        auto *pressed = Find<QAbstractButton>(shown, button);
+        if (!pressed->isVisible() || !pressed->isEnabled())
+            break;
+        formtest::Click(pressed);
     }
-    for (const QString &button : subject.buttons)
-        formtest::Click(Find<QAbstractButton>(window.get(), button));
     QCoreApplication::processEvents();
     QStringList row = cells;
-    for (const QString &name : fields.resultNames())
-        row << fields.text(name);
+    for (const QString &name : resultNames) {
+        QWidget *shown = shownWindowWith(name);
+        row << (shown ? formtest::Cases(shown)->fields().text(name) : QString());
+    }
     row << messages.texts().join(" | ");
     formtest::QuestionAnswerer discard("不保存");
     window.reset();
     return row;
+}
+
+// The inputs and the results of a program, as --describe lists them.
+QPair<QStringList, QStringList> describedFields(const QString &executable, const QString &folder) {
+    QPair<QStringList, QStringList> fields;
+    const Run described = runProgram(executable, {"--describe"}, folder);
+    for (const QString &line : QString::fromUtf8(described.out).split('\n', Qt::SkipEmptyParts)) {
+        const QStringList cells = line.split('\t');
+        const bool input = cells.value(1) == "input" || cells.value(1) == "choice";
+        (input ? fields.first : fields.second) << cells.value(0);
+    }
+    return fields;
 }
 
 // The results of a fenwold section as its input dialog and report page give them: the
@@ -280,6 +324,51 @@ private slots:
                     row << typedNumber(random, low, high);
                 return row;
             }};
+        QTest::newRow("tolvane") << Subject{TOLVANE_PROGRAM,
+                                            [] { return new sheave::Form1; },
+                                            {"Command3", "Command1"},
+                                            [](QRandomGenerator &random) {
+                                                // one of the ten arrangements, then lift, sheaves,
+                                                // distances and ratio in the order of the input
+                                                // frame
+                                                QStringList row(10);
+                                                row[random.bounded(10)] = "1";
+                                                for (const auto &[low, high] :
+                                                     {std::pair{5000.0, 40000.0},
+                                                      {200.0, 700.0},
+                                                      {1000.0, 4000.0},
+                                                      {200.0, 700.0},
+                                                      {800.0, 3000.0},
+                                                      {150.0, 400.0},
+                                                      {0.0, 600.0},
+                                                      {300.0, 800.0},
+                                                      {400.0, 1200.0},
+                                                      {2.0, 12.0},
+                                                      {1000.0, 3000.0},
+                                                      {0.0, 1000.0}})
+                                                    row << typedNumber(random, low, high);
+                                                return row;
+                                            }};
+        QTest::newRow("elsbrook") << Subject{
+            ELSBROOK_PROGRAM,
+            [] { return new elsbrook::InputWindow; },
+            {"begin", "xyjs"},
+            [](QRandomGenerator &random) {
+                // single or double girder, lift, trolley, span, duty, then the six plates
+                const bool single = random.bounded(2);
+                return QStringList{single ? "1" : "",
+                                   single ? "" : "1",
+                                   typedNumber(random, 1, 50),
+                                   typedNumber(random, 0.5, 15),
+                                   typedNumber(random, 7.5, 35),
+                                   pick(random, {"A2", "A3", "A4", "A5", "A6", "A7", "A9", ""}),
+                                   typedNumber(random, 400, 2000),
+                                   typedNumber(random, 200, 800),
+                                   typedNumber(random, 150, 700),
+                                   typedNumber(random, 6, 30),
+                                   typedNumber(random, 6, 30),
+                                   typedNumber(random, 4, 16)};
+            }};
         QTest::newRow("galtry") << Subject{
             GALTRY_PROGRAM,
             [] { return new hoistrope::RopeSelectionWindow; },
@@ -300,11 +389,7 @@ private slots:
     void batchGivesTheWindowsResults() {
         QFETCH(Subject, subject);
         QRandomGenerator random(14);
-        std::unique_ptr<QWidget> window(subject.makeWindow());
-        const QStringList columns = formtest::Cases(window.get())->fields().inputNames();
-        const QStringList header =
-            columns + formtest::Cases(window.get())->fields().resultNames() + QStringList{"消息"};
-        window.reset();
+        const auto [columns, resultNames] = describedFields(subject.executable, folder_.path());
         Table cases{columns};
         for (int i = 0; i < 60; ++i)
             cases << subject.randomCase(random);
@@ -313,10 +398,10 @@ private slots:
         QCOMPARE(run.exitCode, 0);
         QVERIFY2(run.out.startsWith("\xEF\xBB\xBF"), "no byte-order mark");
         const Table batch = readTable(run.out);
-        QCOMPARE(batch.value(0), header);
+        QCOMPARE(batch.value(0), columns + resultNames + QStringList{"消息"});
         QCOMPARE(batch.size(), cases.size());
         for (qsizetype i = 1; i < cases.size(); ++i)
-            QCOMPARE(batch[i], windowRow(subject, columns, cases[i]));
+            QCOMPARE(batch[i], windowRow(subject, columns, resultNames, cases[i]));
     }
 
     void sectionsGiveTheReportsValues() {
@@ -484,6 +569,43 @@ private slots:
                          folder_.path());
         QCOMPARE(run.exitCode, 2);
         QVERIFY(run.out.startsWith((files[0] + "\t一致\n").toUtf8()));
+    }
+
+    // elsbrook's case spans its flow of windows: one saved from the result window, typed in the
+    // first two, agrees; its deflection edited by hand is named.
+    void checkStoredFlowCase() {
+        const QString file = folder_.filePath("girder.elsbrook");
+        {
+            formtest::MessageRecorder messages;
+            elsbrook::InputWindow input;
+            input.show();
+            for (const auto &[name, text] :
+                 {std::pair{"TextG", "10"}, {"TextGxc", "3"}, {"TextS", "22"}, {"ComboC", "A5"}})
+                formtest::TypeInto(input.findChild<QWidget *>(name), text);
+            formtest::Click(Find<QAbstractButton>(&input, "begin"));
+            QWidget *geometry = shownWindowWith("xyjs");
+            formtest::TypeInto(Find<QLineEdit>(geometry, "Texth"), "1200");
+            formtest::Click(Find<QAbstractButton>(geometry, "xyjs"));
+            formtest::TriggerWithFile(shownWindowWith("LabNd"), "caseSave", file);
+            QCOMPARE(messages.texts(), QStringList());
+            formtest::QuestionAnswerer discard("不保存");
+        }
+        Run run = runProgram(ELSBROOK_PROGRAM, {"--check", file}, folder_.path());
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.out, (file + "\t一致\n").toUtf8());
+
+        QJsonObject edited = formtest::ReadJson(file);
+        QJsonObject results = edited["results"].toObject();
+        const QString stored = results["LabNd"].toString();
+        results["LabNd"] = "挠度=0.01 达到 1/99999";
+        edited["results"] = results;
+        QFile saved(file);
+        QVERIFY(saved.open(QIODevice::WriteOnly));
+        saved.write(QJsonDocument(edited).toJson());
+        saved.close();
+        run = runProgram(ELSBROOK_PROGRAM, {"--check", file}, folder_.path());
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.out, (file + "\tLabNd\t挠度=0.01 达到 1/99999\t" + stored + "\n").toUtf8());
     }
 
     void checkSectionDocuments() {

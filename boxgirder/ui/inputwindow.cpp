@@ -1,5 +1,6 @@
 #include "ui/inputwindow.h"
 
+#include "runtime/ui/batchcases.h"
 #include "runtime/ui/casecontroller.h"
 #include "runtime/ui/formfields.h"
 #include "runtime/ui/formwidgets.h"
@@ -77,6 +78,7 @@ InputWindow::InputWindow() {
     });
     connect(outputWindow_, &OutputWindow::resultsOpened, this,
             [this](ResultWindow *results) { showOnly(results); });
+    setCaseSteps();
 }
 
 InputWindow::~InputWindow() {
@@ -106,6 +108,30 @@ void InputWindow::createConnections() {
     runtime::OnClick(beginButton_, [this] { begin(); });
     runtime::OnClick(exitButton_, [this] { EndProgramAfterAsking(*cases_); });
     runtime::OnClick(infoButton_, [this] { showInfo(); });
+}
+
+// A case of a batch run or a re-check goes the engineer's way through the flow: the crane data
+// typed here and 开始, the section typed into the geometry window and 校验计算; the results are
+// those of the result window that check builds.
+void InputWindow::setCaseSteps() {
+    cases_->setCaseSteps(
+        {.press =
+             [this] {
+                 if (runtime::PressButtons(this, {beginButton_->objectName()}) &&
+                     runtime::TypeCase(outputWindow_->cases()))
+                     runtime::PressButtons(outputWindow_, {QStringLiteral("xyjs")});
+             },
+         // Each case starts as the program does: no result window, and no crane data kept
+         // from a case before (a duty that names no class would keep the one before).
+         .reset =
+             [this] {
+                 outputWindow_->dropResultsBut(nullptr);
+                 calculation_ = GirderCalculation();
+             },
+         .flow =
+             [this](runtime::FlowWindows asked) {
+                 return QList{&outputWindow_->cases(), outputWindow_->resultCases(asked)};
+             }});
 }
 
 void InputWindow::begin() {

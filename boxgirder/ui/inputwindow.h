@@ -39,6 +39,7 @@ protected:
 private:
     void createWidgets();
     void createConnections();
+    void setCaseSteps();
     void begin();
     void showInfo();
     runtime::CaseController *windowForCase(const runtime::CaseFile &caseFile);

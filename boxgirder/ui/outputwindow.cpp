@@ -114,6 +114,14 @@ void OutputWindow::dropResultsBut(QWidget *keep) {
     }
 }
 
+runtime::CaseController *OutputWindow::resultCases(runtime::FlowWindows asked) {
+    if (resultWindow_)
+        return &resultWindow_->cases();
+    if (asked == runtime::FlowWindows::Build && !preparedResults_)
+        prepareResults(calculation_);
+    return preparedResults_ ? &preparedResults_->cases() : nullptr;
+}
+
 void OutputWindow::reenterConditions() {
     hide();
     inputWindow_->show();

@@ -12,6 +12,7 @@
 class QPushButton;
 
 namespace runtime {
+enum class FlowWindows;
 struct CaseFile;
 class CaseController;
 class FormFields;
@@ -43,6 +44,10 @@ public:
     ResultWindow &prepareResults(const GirderCalculation &results);
     // Closes every result window but keep (which becomes the current one when it is one).
     void dropResultsBut(QWidget *keep);
+    // The cases of the result window of the last check, or null when there is none; with
+    // Build, one of the present results is prepared when there is none (a batch run takes its
+    // result columns from it).
+    runtime::CaseController *resultCases(runtime::FlowWindows asked);
 
 signals:
     // A case opened in a result window: it is to be shown alone.

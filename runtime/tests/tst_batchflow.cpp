@@ -63,14 +63,13 @@ private slots:
     void casesRunThroughTheFlow() {
         FlowWindow first("a", "sumA", "go");
         FlowWindow second("b", "sumB", "check", &first);
-        first.cases->setCaseSteps({.press =
-                                       [&] {
-                                           if (!runtime::PressButtons(&first, {"go"}))
-                                               return;
-                                           runtime::TypeCase(*second.cases);
-                                           runtime::PressButtons(&second, {"check"});
-                                       },
-                                   .flow = [&] { return QList{second.cases}; }});
+        first.cases->setCaseSteps(
+            {.press =
+                 [&] {
+                     if (runtime::PressButtons(&first, {"go"}) && runtime::TypeCase(*second.cases))
+                         runtime::PressButtons(&second, {"check"});
+                 },
+             .flow = [&](runtime::FlowWindows) { return QList{second.cases}; }});
         QTemporaryDir folder;
         QFile table(folder.filePath("in.csv"));
         QVERIFY(table.open(QIODevice::WriteOnly));

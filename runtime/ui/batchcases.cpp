@@ -9,10 +9,10 @@
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QHash>
-#include <QSet>
 #include <QWidget>
 
 #include <cstdlib>
+#include <utility>
 
 namespace runtime {
 namespace {
@@ -78,31 +78,41 @@ QHash<CaseController *, CaseFile> &pendingInputs() {
     return pending;
 }
 
+// A case's inputs per window of its flow (0: the main window, then the flow in order).
+using FlowInputs = QHash<int, CaseFile>;
+
+// The main window, then the windows of its flow.
+QList<CaseController *> flowOf(CaseController &cases, FlowWindows asked) {
+    QList<CaseController *> windows{&cases};
+    if (cases.caseSteps().flow)
+        windows << cases.caseSteps().flow(asked);
+    return windows;
+}
+
 // One case of a form window (and the windows of its flow): typed in from a row, computed by
 // pressing its buttons.
 class FormCases : public BatchProgram {
 public:
     explicit FormCases(CaseController &cases) : cases_(cases) {
-        windows_ << &cases;
-        if (cases.caseSteps().flow)
-            windows_ << cases.caseSteps().flow();
-        for (CaseController *window : windows_) {
-            for (const QString &name : window->fields().inputNames())
-                windowOf_.insert(name, window);
-            for (const QString &name : window->fields().resultNames())
-                results_.append({window, name});
+        const QList<CaseController *> windows = flowOf(cases_, FlowWindows::Build);
+        for (int index = 0; index < windows.size(); ++index) {
+            const FormFields &fields = windows[index]->fields();
+            for (const QString &name : fields.inputNames())
+                inputs_.insert(name, {index, fields.row(name)});
+            for (const QString &name : fields.resultNames())
+                results_.append({index, name, fields.row(name).initialText});
         }
     }
 
     QStringList resultColumns() const override {
         QStringList names;
-        for (const auto &[window, name] : results_)
-            names << name;
+        for (const ResultColumn &column : results_)
+            names << column.name;
         return names;
     }
 
     QString columnProblem(const QString &column) const override {
-        if (windowOf_.contains(column))
+        if (inputs_.contains(column))
             return {};
         return QStringLiteral("未知的列“%1”，不是 %2 的输入项 / unknown column %1")
             .arg(column, cases_.info().name);
@@ -112,7 +122,7 @@ public:
 
     void runCase(const std::vector<std::string> &cells, std::vector<std::string> &results,
                  QStringList &messages) override {
-        QHash<CaseController *, CaseFile> typed;
+        FlowInputs typed;
         for (qsizetype i = 0; i < columns_.size(); ++i) {
             const QString problem =
                 cellProblem(columns_[i], FromUtf8(cells[static_cast<std::size_t>(i)]), typed);
@@ -125,41 +135,65 @@ public:
             results.push_back(Utf8(shown));
     }
 
+    // A stored case's inputs, each given to the window of the flow it belongs to.
+    FlowInputs byWindow(const QJsonObject &inputs) const {
+        FlowInputs split;
+        for (auto input = inputs.begin(); input != inputs.end(); ++input)
+            split[inputs_.value(input.key()).first].inputs.insert(input.key(), input.value());
+        return split;
+    }
+
     // The windows' results for a case's inputs, with the messages they raised.
-    QStringList compute(QHash<CaseController *, CaseFile> typed, QStringList &messages) {
+    QStringList compute(FlowInputs typed, QStringList &messages) {
         // What the window keeps outside its fields first, then the case's inputs over the
         // window as it opens: a field the row does not name, and every result, shows its text
         // of program start; the later windows of a flow open as they do at program start and
         // take their inputs when the flow reaches them.
         if (cases_.caseSteps().reset)
             cases_.caseSteps().reset();
-        for (CaseController *window : windows_) {
+        // The later windows first: a window's case covers the fields it joins (elsbrook's
+        // geometry window holds the crane data too), and the main window's inputs must stay.
+        QList<CaseController *> windows = flowOf(cases_, FlowWindows::AsBuilt);
+        for (qsizetype index = windows.size() - 1; index >= 0; --index) {
+            if (!windows[index])
+                continue;
             const QString refused =
-                window->applyCase(window == &cases_ ? typed.take(window) : CaseFile());
+                windows[index]->applyCase(index == 0 ? typed.take(0) : CaseFile());
             if (!refused.isEmpty()) {
                 messages << refused;
                 return {};
             }
         }
-        pendingInputs() = std::move(typed);
+        for (auto window = typed.begin(); window != typed.end(); ++window)
+            if (CaseController *controller = windows.value(window.key()))
+                pendingInputs().insert(controller, window.value());
         cases_.caseSteps().press();
         pendingInputs().clear();
         // What the handlers left for the event loop (a timer that gives the focus back) is done
         // before the next case.
         QCoreApplication::processEvents();
         messages << recording_.take();
+        windows = flowOf(cases_, FlowWindows::AsBuilt);
         QStringList shown;
         shown.reserve(results_.size());
-        for (const auto &[window, name] : results_)
-            shown << window->fields().text(name);
+        for (const ResultColumn &column : results_) {
+            const CaseController *window = windows.value(column.window);
+            shown << (window ? window->fields().text(column.name) : column.initialText);
+        }
         return shown;
     }
 
 private:
-    QString cellProblem(const QString &column, const QString &cell,
-                        QHash<CaseController *, CaseFile> &typed) const {
-        CaseController *window = windowOf_.value(column);
-        const FieldRow &row = window->fields().row(column);
+    // A result column: the window of the flow it is read from, its name, and what it reads as
+    // when the case did not reach that window.
+    struct ResultColumn {
+        int window;
+        QString name;
+        QString initialText;
+    };
+
+    QString cellProblem(const QString &column, const QString &cell, FlowInputs &typed) const {
+        const auto &[window, row] = inputs_[column];
         if (row.control == FieldControl::Option) {
             const bool selected = cell == QStringLiteral("1");
             if (!selected && !cell.isEmpty() && cell != QStringLiteral("0"))
@@ -177,18 +211,19 @@ private:
     }
 
     CaseController &cases_;
-    QList<CaseController *> windows_;           // the main window first, then its flow
-    QHash<QString, CaseController *> windowOf_; // the window of each input
-    QList<QPair<CaseController *, QString>> results_;
+    QHash<QString, std::pair<int, FieldRow>> inputs_; // each input's window of the flow, row
+    QList<ResultColumn> results_;
     QStringList columns_;
     MessageRecording recording_;
 };
 
-int describe(const FormFields &fields) {
-    for (const FieldRow &row : fields.table())
-        PrintLine(QStringList{row.name, roleName(row.role), TabCell(shownCaption(row.caption)),
-                              TabCell(row.symbol), TabCell(row.unit)}
-                      .join(u'\t'));
+// The fields of the main window, then of each window of its flow.
+int describe(CaseController &cases) {
+    for (const CaseController *window : flowOf(cases, FlowWindows::Build))
+        for (const FieldRow &row : window->fields().table())
+            PrintLine(QStringList{row.name, roleName(row.role), TabCell(shownCaption(row.caption)),
+                                  TabCell(row.symbol), TabCell(row.unit)}
+                          .join(u'\t'));
     return EXIT_SUCCESS;
 }
 
@@ -200,11 +235,10 @@ int check(const QStringList &files, CaseController &cases) {
     for (const QString &file : files) {
         CaseFile stored;
         QString cause = ReadCase(file, cases.info().name, stored);
-        CaseFile inputs = stored;
-        inputs.results = {};
         QStringList messages;
-        const QStringList now =
-            cause.isEmpty() ? runner.compute({{&cases, inputs}}, messages) : QStringList();
+        const QStringList now = cause.isEmpty()
+                                    ? runner.compute(runner.byWindow(stored.inputs), messages)
+                                    : QStringList();
         if (cause.isEmpty() && now.isEmpty())
             cause = messages.value(0);
         if (!cause.isEmpty()) {
@@ -233,13 +267,19 @@ int check(const QStringList &files, CaseController &cases) {
 
 } // namespace
 
-void TypeCase(CaseController &window) {
-    const CaseFile typed = pendingInputs().take(&window);
-    if (typed.inputs.isEmpty())
-        return;
+bool TypeCase(CaseController &window) {
+    const CaseFile pending = pendingInputs().take(&window);
+    if (pending.inputs.isEmpty())
+        return true;
+    // Only the case's own inputs are typed; every other field the window's case covers keeps
+    // what it shows.
+    CaseFile typed = window.currentCase();
+    for (auto input = pending.inputs.begin(); input != pending.inputs.end(); ++input)
+        typed.inputs.insert(input.key(), input.value());
     const QString refused = window.applyCase(typed);
     if (!refused.isEmpty())
         ShowMessage(refused);
+    return refused.isEmpty();
 }
 
 bool PressButtons(QWidget *window, const QStringList &buttons) {
@@ -263,7 +303,7 @@ int RunFormCommand(const BatchCommand &command, QWidget *mainWindow) {
     if (!cases)
         UsageError(program, QStringLiteral("此程序没有算例 / this program has no cases"));
     if (command.mode == BatchMode::Describe)
-        return describe(cases->fields());
+        return describe(*cases);
     if (!cases->caseSteps().press)
         UsageError(program, QStringLiteral("此程序不能批量计算 / this program has no batch run"));
     if (command.mode == BatchMode::Check)

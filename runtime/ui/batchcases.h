@@ -22,9 +22,11 @@ class CaseController;
 bool PressButtons(QWidget *window, const QStringList &buttons);
 
 // Types the inputs of the case being computed that belong to a later window of a flow into
-// it (see CaseSteps::flow), as the engineer types them on reaching it. Outside a batch run, and
-// for a window the case has no inputs for, nothing happens.
-void TypeCase(CaseController &window);
+// it (see CaseSteps::flow), as the engineer types them on reaching it; the window's other fields
+// keep what they show. Outside a batch run, and for a window the case has no inputs for,
+// nothing happens. False when the window refuses an input (the cause is shown as a message):
+// the case ends there.
+bool TypeCase(CaseController &window);
 
 // Runs --describe, --batch or --check on the main window of a form program; returns the exit
 // status.

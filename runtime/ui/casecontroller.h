@@ -35,6 +35,9 @@ QString SuiteVersion();
 
 // What one case is to a batch run and to a re-check (batchrun.h): the buttons an engineer
 // presses, in order, on the window as it opened with the case's inputs typed in.
+// How the windows of a flow are asked for (CaseSteps::flow).
+enum class FlowWindows { Build, AsBuilt };
+
 struct CaseSteps {
     std::function<void()> press;
     // Puts back what the window keeps outside its fields (a flag, a choice confirmed, which
@@ -42,10 +45,13 @@ struct CaseSteps {
     // before the case's inputs are typed, the fields themselves are put back by the controller.
     std::function<void()> reset = {};
     // A flow of several windows (elsbrook): the controllers of the windows after this one, in
-    // order, built when asked for. Their inputs and results are columns of the case too; each
-    // starts a case with its fields as it opens, and press types the case into it with
-    // TypeCase (batchcases.h) once the flow has reached it.
-    std::function<QList<CaseController *>()> flow = {};
+    // order. Their inputs and results are columns of the case too; each starts a case with its
+    // fields as it opens, and press types the case into it with TypeCase (batchcases.h) once
+    // the flow has reached it. Asked with Build when the run starts (every window is built then,
+    // so that its fields name the columns), and AsBuilt before and after each case, since a step
+    // may build a window afresh (elsbrook's result window): a window that does not exist then is
+    // null, and its results read as their initial texts.
+    std::function<QList<CaseController *>(FlowWindows)> flow = {};
 };
 
 // One per main window: create it in the window's constructor after its fields, frames and
