@@ -354,10 +354,11 @@ private slots:
             [] { return new elsbrook::InputWindow; },
             {"begin", "xyjs"},
             [](QRandomGenerator &random) {
-                // single or double girder, lift, trolley, span, duty, then the six plates
-                const bool single = random.bounded(2);
-                return QStringList{single ? "1" : "",
-                                   single ? "" : "1",
+                // single, double or no girder option clicked; lift, trolley, span, duty; then
+                // the six plates
+                const int girders = random.bounded(3);
+                return QStringList{girders == 1 ? "1" : "",
+                                   girders == 2 ? "1" : "",
                                    typedNumber(random, 1, 50),
                                    typedNumber(random, 0.5, 15),
                                    typedNumber(random, 7.5, 35),

@@ -200,7 +200,10 @@ private:
                 return QStringLiteral("选项“%1”的值“%2”应为 1（选中）或空 / option %1 takes 1 "
                                       "or nothing")
                     .arg(column, cell);
-            typed[window].inputs.insert(column, selected);
+            // An option is selected as the engineer clicks it; one left empty is not clicked,
+            // so a group whose options a row all leaves empty keeps its choice of program start.
+            if (selected)
+                typed[window].inputs.insert(column, true);
             return {};
         }
         if (row.control == FieldControl::List && !row.editable && !row.items.contains(cell))
