@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QEvent>
 #include <QFileInfo>
 #include <QWidget>
 
@@ -69,6 +70,19 @@ QWidget *shownWindow(QWidget *mainWindow) {
     return mainWindow;
 }
 
+// Windows that are never painted while cases run: a window a case shows (a later window of a
+// flow) counts as shown to the program, but nobody sees it, and painting it would cost more
+// than the calculation.
+class UnpaintedWindows : public QObject {
+public:
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (event->type() == QEvent::Polish)
+            if (auto *widget = qobject_cast<QWidget *>(watched); widget && widget->isWindow())
+                widget->setUpdatesEnabled(false);
+        return false;
+    }
+};
+
 } // namespace
 
 int RunFormProgram(int &argc, char **argv, const char *programName,
@@ -90,6 +104,8 @@ int RunFormProgram(int &argc, char **argv, const char *programName,
         answerNobody();
         if (command.mode == BatchMode::Sheet)
             return RunSheetCommand(makeMainWindow(), caseFile, command.sheet);
+        UnpaintedWindows unpainted;
+        application.installEventFilter(&unpainted);
         std::unique_ptr<QWidget> mainWindow(makeMainWindow());
         return RunFormCommand(command, mainWindow.get());
     }
