@@ -61,7 +61,9 @@ QString pick(QRandomGenerator &random, const QStringList &texts) {
 
 // A number as engineers type it, now and then one that no engineer means.
 QString typedNumber(QRandomGenerator &random, double low, double high) {
-    static const QStringList absurd{"", "0", "-5", "abc", "1e5", " 12 ", "3.5.2", "１２", "1e308"};
+    static const QStringList absurd{"",     "0",      "-5",   "abc",   "1e5",
+                                    " 12 ", "3.5.2",  "１２", "1e308", "99999999999",
+                                    "NaN",  "&H7FFF", "-0"};
     if (random.bounded(8) == 0)
         return pick(random, absurd);
     const double value = low + random.generateDouble() * (high - low);
