@@ -70,6 +70,34 @@ QString typedNumber(QRandomGenerator &random, double low, double high) {
     return random.bounded(2) ? QString::number(qRound(value)) : QString::number(value, 'f', 2);
 }
 
+// One typed number for each range.
+QStringList typedNumbers(QRandomGenerator &random,
+                         std::initializer_list<std::pair<double, double>> ranges) {
+    QStringList numbers;
+    for (const auto &[low, high] : ranges)
+        numbers << typedNumber(random, low, high);
+    return numbers;
+}
+
+// One of tolvane's ten arrangements, then lift, sheaves, distances and ratio in the order of
+// its input frame.
+QStringList randomSheaveCase(QRandomGenerator &random) {
+    QStringList row(10);
+    row[random.bounded(10)] = "1";
+    return row + typedNumbers(random, {{5000, 40000},
+                                       {200, 700},
+                                       {1000, 4000},
+                                       {200, 700},
+                                       {800, 3000},
+                                       {150, 400},
+                                       {0, 600},
+                                       {300, 800},
+                                       {400, 1200},
+                                       {2, 12},
+                                       {1000, 3000},
+                                       {0, 1000}});
+}
+
 struct Run {
     int exitCode = -1;
     QByteArray out;
@@ -313,44 +341,22 @@ private slots:
             [] { return new travelmotor::MainWindow; },
             {"Command1"},
             [](QRandomGenerator &random) {
-                QStringList row{pick(random, {"桥式起重机", "门式和门座式起重机", "铁路起重机",
-                                              "建筑塔式起重机", "桥架上的小车"})};
-                for (const auto &[low, high] : {std::pair{1000.0, 50000.0},
-                                                {500.0, 20000.0},
-                                                {0.0, 2000.0},
-                                                {250.0, 900.0},
-                                                {5.0, 60.0},
-                                                {1.0, 4.0},
-                                                {0.85, 0.95},
-                                                {1.0, 1.3}})
-                    row << typedNumber(random, low, high);
-                return row;
+                const QStringList kind{
+                    pick(random, {"桥式起重机", "门式和门座式起重机", "铁路起重机",
+                                  "建筑塔式起重机", "桥架上的小车"})};
+                return kind + typedNumbers(random, {{1000, 50000},
+                                                    {500, 20000},
+                                                    {0, 2000},
+                                                    {250, 900},
+                                                    {5, 60},
+                                                    {1, 4},
+                                                    {0.85, 0.95},
+                                                    {1, 1.3}});
             }};
         QTest::newRow("tolvane") << Subject{TOLVANE_PROGRAM,
                                             [] { return new sheave::Form1; },
                                             {"Command3", "Command1"},
-                                            [](QRandomGenerator &random) {
-                                                // one of the ten arrangements, then lift, sheaves,
-                                                // distances and ratio in the order of the input
-                                                // frame
-                                                QStringList row(10);
-                                                row[random.bounded(10)] = "1";
-                                                for (const auto &[low, high] :
-                                                     {std::pair{5000.0, 40000.0},
-                                                      {200.0, 700.0},
-                                                      {1000.0, 4000.0},
-                                                      {200.0, 700.0},
-                                                      {800.0, 3000.0},
-                                                      {150.0, 400.0},
-                                                      {0.0, 600.0},
-                                                      {300.0, 800.0},
-                                                      {400.0, 1200.0},
-                                                      {2.0, 12.0},
-                                                      {1000.0, 3000.0},
-                                                      {0.0, 1000.0}})
-                                                    row << typedNumber(random, low, high);
-                                                return row;
-                                            }};
+                                            randomSheaveCase};
         QTest::newRow("elsbrook") << Subject{
             ELSBROOK_PROGRAM,
             [] { return new elsbrook::InputWindow; },
