@@ -56,10 +56,13 @@ FieldRow dimensionRow(int row, const QString &name, const QString &letter,
             .labelAlignment = Qt::AlignRight | Qt::AlignVCenter};
 }
 
-FieldRow result(const QString &name, const QString &symbol, const QString &unit,
-                FieldRole role = FieldRole::Result) {
+// A value label of the result window; its caption is the words of the separate caption label
+// before it, which the window draws itself (in green, with the unit's exponent raised).
+FieldRow result(const QString &name, const QString &caption, const QString &symbol,
+                const QString &unit, FieldRole role = FieldRole::Result) {
     return {.name = name,
             .role = role,
+            .caption = caption,
             .symbol = symbol,
             .unit = unit,
             .control = FieldControl::Existing};
@@ -102,18 +105,18 @@ const runtime::FieldTable &SectionFields() {
 
 const runtime::FieldTable &ResultFields() {
     static const runtime::FieldTable table{
-        result(field::Iz, "Iz", "cm^4"),
-        result(field::Iy, "Iy", "cm^4"),
-        result(field::Wzs, "Wzs", "cm^3"),
-        result(field::Wzx, "Wzx", "cm^3"),
-        result(field::Wyz, "Wyz", "cm^3"),
-        result(field::Wyy, "Wyy", "cm^3"),
-        result(field::Sz, "Sz", "cm^3"),
-        result(field::Area, "A", "cm^2"),
-        result(field::Weight, "Q", "Kg/m"),
-        result(field::Centroid, "(z,y)", "mm"),
-        result(field::DeflectionLine, "f", "cm"),
-        result(field::Verdict, {}, {}, FieldRole::Verdict),
+        result(field::Iz, "惯性矩", "Iz", "cm^4"),
+        result(field::Iy, "惯性矩", "Iy", "cm^4"),
+        result(field::Wzs, "抗弯模量", "Wzs", "cm^3"),
+        result(field::Wzx, "抗弯模量", "Wzx", "cm^3"),
+        result(field::Wyz, "抗弯模量", "Wyz", "cm^3"),
+        result(field::Wyy, "抗弯模量", "Wyy", "cm^3"),
+        result(field::Sz, "半截面静矩", "Sz", "cm^3"),
+        result(field::Area, "截面积", "A", "cm^2"),
+        result(field::Weight, "每米重", "Q", "Kg/m"),
+        result(field::Centroid, "形心坐标", "(z,y)", "mm"),
+        result(field::DeflectionLine, "跨中挠度", "f", "cm"),
+        result(field::Verdict, "结论", {}, {}, FieldRole::Verdict),
     };
     return table;
 }
