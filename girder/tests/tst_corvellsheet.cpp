@@ -61,9 +61,6 @@ private:
             formtest::TypeInto(Find<QLineEdit>(window_.get(), name), text);
         formtest::Click(Find<QPushButton>(window_.get(), tab == 0 ? "Command1" : "Command4"));
     }
-    runtime::SheetContent sheet() const {
-        return runtime::SheetController::Of(window_.get())->content();
-    }
     QString shown(const QString &name) const {
         return Find<QLineEdit>(window_.get(), name)->text();
     }

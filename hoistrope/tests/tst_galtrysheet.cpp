@@ -58,9 +58,6 @@ private:
         formtest::Click(Find<QPushButton>(window_.get(), "Command1"));
     }
     QString shown(const char *name) const { return Find<QLineEdit>(window_.get(), name)->text(); }
-    runtime::SheetContent sheet() const {
-        return runtime::SheetController::Of(window_.get())->content();
-    }
 };
 
 void GaltrySheetTest::formulasAgreeWithResults_data() {

@@ -100,9 +100,6 @@ private:
             formtest::TypeInto(Find<QLineEdit>(window_.get(), name), text);
         formtest::Click(Find<QPushButton>(window_.get(), "Command1"));
     }
-    runtime::SheetContent sheet() const {
-        return runtime::SheetController::Of(window_.get())->content();
-    }
     QString path(const QString &name) const { return QDir(folder_.path()).filePath(name); }
 };
 

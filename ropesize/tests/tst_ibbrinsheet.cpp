@@ -56,9 +56,6 @@ private:
         formtest::Click(Find<QPushButton>(window_.get(), "cacu"));
     }
     QString shown(const char *name) const { return Find<QLineEdit>(window_.get(), name)->text(); }
-    runtime::SheetContent sheet() const {
-        return runtime::SheetController::Of(window_.get())->content();
-    }
 };
 
 void IbbrinSheetTest::formulasAgreeWithResults_data() {

@@ -4,6 +4,7 @@
 // dialog answered, read every field at once, and the files every window must refuse.
 
 #include "runtime/testsupport/formtest.h"
+#include "runtime/ui/calcsheet.h"
 #include "runtime/ui/casecontroller.h"
 #include "runtime/ui/formfields.h"
 #include "runtime/ui/formwidgets.h"
@@ -276,6 +277,11 @@ protected:
         window_.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         recorder_.reset();
+    }
+
+    // The calculation sheet of the test's window, as it would be printed now.
+    runtime::SheetContent sheet() const {
+        return runtime::SheetController::Of(window_.get())->content();
     }
 
     // Tab walks the named inputs of window in the order they are read.

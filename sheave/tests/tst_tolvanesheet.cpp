@@ -60,9 +60,6 @@ private:
             formtest::TypeInto(Find<QLineEdit>(window_.get(), name), text);
         formtest::Click(Find<QPushButton>(window_.get(), "Command1"));
     }
-    runtime::SheetContent sheet() const {
-        return runtime::SheetController::Of(window_.get())->content();
-    }
     QStringList reportLines() const {
         return Find<QPlainTextEdit>(window_.get(), "Text13")
             ->toPlainText()

@@ -50,9 +50,6 @@ private:
     QString field(int number) const {
         return Find<QLineEdit>(window_.get(), QStringLiteral("Text%1").arg(number))->text();
     }
-    runtime::SheetContent sheet() const {
-        return runtime::SheetController::Of(window_.get())->content();
-    }
 };
 
 // The steps f, c, F, P, M, N as far as the sizing got; the coefficients looked up in their

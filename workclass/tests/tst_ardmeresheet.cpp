@@ -45,9 +45,6 @@ private:
                                typed[number - 1]);
         formtest::Click(Find<QPushButton>(window_.get(), "Command1"));
     }
-    runtime::SheetContent sheet() const {
-        return runtime::SheetController::Of(window_.get())->content();
-    }
 };
 
 // Each case gives the steps reached and the class the sheet states, empty when it stops.
