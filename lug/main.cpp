@@ -2,5 +2,6 @@
 #include "ui/lugcheckwindow.h"
 
 int main(int argc, char **argv) {
-    return runtime::RunFormProgram(argc, argv, "harnock", [] { return new lug::LugCheckWindow; });
+    return runtime::RunFormProgram(argc, argv, lug::HarnockProgram(),
+                                   [] { return new lug::LugCheckWindow; });
 }

@@ -18,7 +18,7 @@ using runtime::Substitute;
 // π as the hand calculation takes it; with it a force at 90° keeps a small component Hz.
 constexpr double Pi = 3.14;
 
-void Require(bool condition, ErrorKind kind, const char *cause) {
+void Require(bool condition, ErrorKind kind, LugStop cause) {
     if (!condition)
         throw RuntimeError(kind, cause);
 }
@@ -74,30 +74,29 @@ void CheckSections(const LugInputs &lug, LugCheck &check) {
     const double Hz = s.horizontal;
 
     // The plate thickness enters every section, and its root the weld size.
-    Require(delta != 0, ErrorKind::DivisionByZero, "吊耳板厚度δ为0，无法验算！");
-    Require(delta > 0, ErrorKind::InvalidCall, "吊耳板厚度δ为负值，无法验算！");
-    Require(L != 0, ErrorKind::DivisionByZero, "吊耳底部L为0，无法验算！");
+    Require(delta != 0, ErrorKind::DivisionByZero, LugStop::ThicknessZero);
+    Require(delta > 0, ErrorKind::InvalidCall, LugStop::ThicknessNegative);
+    Require(L != 0, ErrorKind::DivisionByZero, LugStop::BaseZero);
     s.base = Divide(1000 * V, Checked(delta * L));
     check.add({"σ1", "断面A1－B1应力", "1000×V/(δ×L)", Substitute("1000×%1/(%2×%3)", {V, delta, L}),
                s.base, Stress, againstAllowable(s.base, sigma)});
     check.partsSafe.push_back(s.base <= sigma);
 
     check.add({"r", "开孔半径", "2r/2", Substitute("%1/2", {2 * r}), r, "mm", {}});
-    Require(bigR - r != 0, ErrorKind::DivisionByZero,
-            "上端圆角半径R等于开孔半径r，断面A2－B2无材料，无法验算！");
+    Require(bigR - r != 0, ErrorKind::DivisionByZero, LugStop::NoMaterialBesideHole);
     s.besideHole = Divide(1000 * V, Checked(delta * 2 * (bigR - r)));
     check.add({"σ2", "断面A2－B2应力", "1000×V/(δ×2×(R−r))",
                Substitute("1000×%1/(%2×2×(%3−%4))", {V, delta, bigR, r}), s.besideHole, Stress,
                againstAllowable(s.besideHole, sigma)});
     check.partsSafe.push_back(s.besideHole <= sigma);
 
-    Require(r != 0, ErrorKind::DivisionByZero, "开孔直径(2r)为0，无法计算孔壁承压应力！");
+    Require(r != 0, ErrorKind::DivisionByZero, LugStop::HoleZero);
     s.bearing = Divide(1000 * Fd, Checked(delta * 2 * r));
     check.add({"σc", "孔壁承压应力", "1000×Fd/(δ×2×r)",
                Substitute("1000×%1/(%2×2×%3)", {Fd, delta, r}), s.bearing, Stress,
                againstAllowable(s.bearing, sigma)});
     const double radiiDifference = Checked(Power(bigR, 2) - Power(r, 2));
-    Require(radiiDifference != 0, ErrorKind::DivisionByZero, "R²－r²为0，无法计算孔边应力！");
+    Require(radiiDifference != 0, ErrorKind::DivisionByZero, LugStop::RadiiSquaresEqual);
     s.holeEdge = Divide(Checked(s.bearing * (Power(r, 2) + Power(bigR, 2))), radiiDifference);
     check.add({"σL", "孔边应力", "σc×(r²+R²)/(R²−r²)",
                Substitute("%1×(%2²+%3²)/(%3²−%2²)", {s.bearing, r, bigR}), s.holeEdge, Stress,
@@ -106,8 +105,7 @@ void CheckSections(const LugInputs &lug, LugCheck &check) {
 
     // Two fillet welds of length L − 10 along the base, throat 0.7 times the weld size.
     const double weldLength = L - 10;
-    Require(weldLength != 0, ErrorKind::DivisionByZero,
-            "吊耳底部L为10mm，焊缝计算长度L－10为0，无法验算焊缝！");
+    Require(weldLength != 0, ErrorKind::DivisionByZero, LugStop::NoWeldLength);
     s.weldNormalPlate = Divide(1000 * V, Checked(0.7 * delta * 2 * weldLength));
     check.add({"σfa",
                "焊缝正应力（焊脚δ）",

@@ -41,6 +41,17 @@ struct LugStresses {
     double weldCombined = 0;    // √(τf² + σf²)
 };
 
+// Why a check stops before its end, besides undefined arithmetic.
+enum class LugStop {
+    ThicknessZero = 1,    // δ = 0
+    ThicknessNegative,    // δ < 0
+    BaseZero,             // L = 0
+    NoMaterialBesideHole, // R = r: section A2–B2 has no plate
+    HoleZero,             // 2r = 0: no bearing surface
+    RadiiSquaresEqual,    // R² = r²
+    NoWeldLength,         // L = 10 mm: the weld's length L − 10 is 0
+};
+
 // The lug's parts in the order of the check.
 enum class LugPart { Base, BesideHole, Hole, Weld };
 constexpr int LugPartCount = 4;

@@ -1,14 +1,11 @@
 #include "ui/lugcheckwindow.h"
 
-#include "core/lugcheck.h"
 #include "runtime/ui/calcsheet.h"
 #include "runtime/ui/casecontroller.h"
+#include "runtime/ui/formview.h"
 #include "runtime/ui/formwidgets.h"
-#include "runtime/ui/handlers.h"
-#include "runtime/ui/message.h"
-#include "ui/lugfields.h"
 #include "ui/lugpicture.h"
-#include "ui/lugsheet.h"
+#include "ui/lugplacements.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -19,17 +16,28 @@ using runtime::AddLabel;
 
 namespace lug {
 
+runtime::FormDescription HarnockProgram() {
+    runtime::FormDescription program = HarnockForm();
+    program.picture = [](const runtime::FormModel &) {
+        return runtime::SheetPicture{LugPictureSize, [](QPainter &painter, const QFont &labels) {
+                                         PaintLugPicture(painter, labels);
+                                     }};
+    };
+    return program;
+}
+
 LugCheckWindow::LugCheckWindow(QWidget *parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("harnock"));
     runtime::SetBackground(this, QColor(0xE0, 0xE0, 0xE0));
     createWidgets();
-    createConnections();
+    runtime::BindFields(*fields_, form_);
+    runtime::BindAction(checkButton_, form_);
+    runtime::ShowFormMessages(form_);
     setFixedSize(760, 484);
-    auto *cases = new runtime::CaseController(
-        this, *fields_, {"harnock", "harnock", "板式吊耳各断面强度及底部焊缝验算"});
-    cases->setCaseSteps({checkButton_->objectName()});
-    new runtime::SheetController(cases, [this] { return LugSheet(*fields_); });
+    const runtime::FormDescription program = HarnockProgram();
+    auto *cases = new runtime::CaseController(this, *fields_, program.info);
+    new runtime::SheetController(cases, [this, program] { return program.sheetOf(form_); });
 }
 
 LugCheckWindow::~LugCheckWindow() = default;
@@ -42,7 +50,8 @@ void LugCheckWindow::createWidgets() {
                       QRect(362, 322, 388, 150));
     QGroupBox *checking = runtime::AddFrame(this, "Frame4", "验算：", QRect(10, 406, 340, 66));
 
-    fields_ = std::make_unique<runtime::FormFields>(this, LugFields());
+    fields_ = std::make_unique<runtime::FormFields>(
+        this, runtime::PlaceFields(form_.table(), LugPlacements()));
     for (const QString &name : fields_->resultNames())
         runtime::SetForeground(fields_->control(name), runtime::RedField);
 
@@ -60,26 +69,6 @@ void LugCheckWindow::createWidgets() {
     checkButton_ = runtime::AddButton(checking, "Command1", "确     定", QRect(14, 24, 104, 30));
     // The button stands left of the conclusion: Tab reaches it first.
     QWidget::setTabOrder(checkButton_, fields_->control(field::Conclusion));
-}
-
-void LugCheckWindow::createConnections() {
-    runtime::OnClick(checkButton_, [this] { check(); });
-}
-
-void LugCheckWindow::check() {
-    // Verdicts are written as the check reaches them; one that stops leaves the sections after
-    // it as the window opened, so that no verdict of an earlier lug stands beside new ones.
-    fields_->resetResults();
-    const LugCheck result = CheckLug(ReadLug(*fields_));
-    for (std::size_t i = 0; i < result.partsSafe.size(); ++i)
-        fields_->setText(PartVerdictFields()[static_cast<qsizetype>(i)],
-                         PartVerdictText(static_cast<LugPart>(i), result.partsSafe[i]));
-    if (result.stop)
-        throw *result.stop;
-
-    fields_->setText(field::Conclusion, ConclusionText(*result.safe));
-    runtime::ShowMessage(ClosingAdviceText());
-    fields_->clear(field::Conclusion);
 }
 
 } // namespace lug

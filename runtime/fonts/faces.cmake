@@ -1,6 +1,6 @@
 # The faces of the windows, cut at build time from the Debian Noto CJK SC fonts to the
 # characters that the string literals of the suite's sources hold (cutfaces.py says how), and
-# embedded in runtime_forms. Any source that changes cuts them anew, so that a new caption
+# embedded in runtime_ui. Any source that changes cuts them anew, so that a new caption
 # cannot fall out of them.
 
 # Debian's own Python, which the set-up gives fonttools (python3-fonttools), ahead of any other
@@ -25,7 +25,7 @@ add_custom_command(
     COMMENT "Cutting the window faces to the characters of the suite's texts")
 
 # Uncompressed, so that the font database reads the faces where the program lies in memory.
-qt_add_resources(runtime_forms "faces" PREFIX "/faces" BASE ${CRANE_FACES_DIR}
+qt_add_resources(runtime_ui "faces" PREFIX "/faces" BASE ${CRANE_FACES_DIR}
                  FILES ${crane_faces} OPTIONS --no-compress)
 
 # The licence of the Noto faces asks that it goes with every copy of the cut ones.

@@ -1,5 +1,5 @@
+#include "runtime/form/savefile.h"
 #include "runtime/testsupport/fulldisk.h"
-#include "runtime/ui/savefile.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/ui/batchrun.h"
+#include "runtime/form/batchrun.h"
 
 #include <QString>
 #include <QStringList>

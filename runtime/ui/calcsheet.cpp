@@ -1,12 +1,12 @@
 #include "runtime/ui/calcsheet.h"
 
 #include "runtime/core/numbers.h"
-#include "runtime/ui/casefile.h"
+#include "runtime/form/casefile.h"
+#include "runtime/form/savefile.h"
 #include "runtime/ui/filedialogs.h"
 #include "runtime/ui/formfields.h"
 #include "runtime/ui/handlers.h"
 #include "runtime/ui/message.h"
-#include "runtime/ui/savefile.h"
 #include "runtime/ui/suitefaces.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -50,25 +50,6 @@ constexpr int TitleRows = 3;
 constexpr double TitleGap = 6;       // mm between the title block and the body
 constexpr double PictureWidth = 130; // mm on the page
 constexpr int PictureObjectType = QTextFormat::UserObject + 1;
-
-// The keys of the case file's "sheet" object, with the title block's captions.
-struct TitleKey {
-    const char *key;
-    const char *caption;
-    QString SheetTitle::*member;
-};
-
-const std::array<TitleKey, 6> &titleKeys() {
-    static const std::array<TitleKey, 6> keys{{
-        {"project", "项目名称", &SheetTitle::project},
-        {"projectNumber", "工程编号", &SheetTitle::projectNumber},
-        {"calculatedBy", "计算", &SheetTitle::calculatedBy},
-        {"checkedBy", "校核", &SheetTitle::checkedBy},
-        {"approvedBy", "审核", &SheetTitle::approvedBy},
-        {"date", "日期", &SheetTitle::date},
-    }};
-    return keys;
-}
 
 QFont sheetFont(double points, bool bold = false) {
     QFont font;
@@ -417,33 +398,6 @@ void prepareA4(QPagedPaintDevice &device) {
 
 } // namespace
 
-SheetTitle SheetTitle::FromJson(const QJsonObject &sheet) {
-    SheetTitle title;
-    for (const TitleKey &key : titleKeys())
-        title.*key.member = sheet.value(QLatin1String(key.key)).toString();
-    return title;
-}
-
-QJsonObject SheetTitle::toJson() const {
-    QJsonObject sheet;
-    for (const TitleKey &key : titleKeys())
-        sheet.insert(QLatin1String(key.key), this->*key.member);
-    return sheet;
-}
-
-QString SheetTitle::printedDate() const {
-    return date.isEmpty() ? QDate::currentDate().toString(Qt::ISODate) : date;
-}
-
-QString StepValueText(const SheetContent &content, const CalculationStep &step) {
-    if (content.valueText) {
-        const QString text = content.valueText(step);
-        if (!text.isEmpty())
-            return text;
-    }
-    return ToQt(FormatNumber(step.value, step.unit == "rad" ? "0.0000" : "0.00"));
-}
-
 QList<SheetInput> SheetInputs(const FormFields &fields) {
     QList<SheetInput> inputs;
     for (const FieldRow &row : fields.table()) {
@@ -529,7 +483,7 @@ SheetController::SheetController(CaseController *cases, std::function<SheetConte
     if (cases_->sheet().isEmpty()) {
         const QSettings settings = programSettings(cases_->info());
         SheetTitle remembered;
-        for (const TitleKey &key : titleKeys())
+        for (const SheetTitleKey &key : SheetTitleKeys())
             remembered.*key.member = settings.value(settingsKey(key.key)).toString();
         cases_->setSheet(remembered.toJson());
     }
@@ -576,7 +530,7 @@ SheetTitle SheetController::title() const {
 void SheetController::setTitle(const SheetTitle &title) {
     cases_->setSheet(title.toJson());
     QSettings settings = programSettings(cases_->info());
-    for (const TitleKey &key : titleKeys())
+    for (const SheetTitleKey &key : SheetTitleKeys())
         settings.setValue(settingsKey(key.key), title.*key.member);
 }
 
@@ -587,7 +541,7 @@ void SheetController::editTitle() {
     auto *form = new QFormLayout(&dialog);
     const SheetTitle current = title();
     QList<QLineEdit *> edits;
-    for (const TitleKey &key : titleKeys()) {
+    for (const SheetTitleKey &key : SheetTitleKeys()) {
         auto *edit = new QLineEdit(current.*key.member, &dialog);
         edit->setObjectName(QLatin1String(key.key));
         edit->setMaxLength(200);
@@ -605,7 +559,7 @@ void SheetController::editTitle() {
         return;
     SheetTitle edited;
     for (qsizetype i = 0; i < edits.size(); ++i)
-        edited.*titleKeys()[static_cast<std::size_t>(i)].member = edits[i]->text().trimmed();
+        edited.*SheetTitleKeys()[static_cast<std::size_t>(i)].member = edits[i]->text().trimmed();
     setTitle(edited);
 }
 
@@ -678,6 +632,10 @@ int RunSheetCommand(QWidget *window, const QString &casePath, const QString &out
     QString cause = casePath.isEmpty() ? QStringLiteral("没有给出算例文件 / no case file given")
                                        : WriteSheetOfCase(window, casePath, out);
     delete window;
+    return SheetCommandStatus(cause);
+}
+
+int SheetCommandStatus(QString cause) {
     if (cause.isEmpty())
         return 0;
     cause.replace(QLatin1Char('\n'), QLatin1Char(' '));

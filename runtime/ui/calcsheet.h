@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/core/calculation.h"
+#include "runtime/form/sheetcontent.h"
 #include "runtime/ui/casecontroller.h"
 
 #include <QByteArray>
@@ -24,69 +24,6 @@ class QWidget;
 // picture, drawn by the same code as the window's. It prints, previews and exports as PDF
 // (A4, fonts embedded, text searchable) or ODT.
 namespace runtime {
-
-// The title block, as the dialog "计算书信息" edits it and the case file's "sheet" object holds
-// it (keys project, projectNumber, calculatedBy, checkedBy, approvedBy, date).
-struct SheetTitle {
-    QString project;       // 项目名称
-    QString projectNumber; // 工程编号
-    QString calculatedBy;  // 计算
-    QString checkedBy;     // 校核
-    QString approvedBy;    // 审核
-    QString date;          // 日期; empty: the day the sheet is printed
-
-    static SheetTitle FromJson(const QJsonObject &sheet);
-    QJsonObject toJson() const;
-    // The date the sheet prints: the one given, or today's.
-    QString printedDate() const;
-};
-
-// One row of the table of inputs.
-struct SheetInput {
-    QString caption; // 名称, as the field's caption without "&" and colon
-    QString symbol;
-    QString value; // the text of the field
-    QString unit;
-};
-
-// A verdict as the window shows it, with its caption.
-struct SheetVerdict {
-    QString caption;
-    QString text;
-};
-
-// A table of results the calculation gives row by row (the balance distance at each height of
-// a lift, say), printed with the calculation's steps: its title, a note on how each row is
-// found, the column captions and the rows as the window shows them.
-struct SheetTable {
-    QString title;
-    QString note; // may be empty
-    QStringList columns;
-    QList<QStringList> rows;
-};
-
-// The program's picture: drawn by paint into a rectangle of size units at the origin (the
-// window's own size, so that lines and letters keep their proportions), with the font given.
-struct SheetPicture {
-    QSizeF size;
-    std::function<void(QPainter &painter, const QFont &font)> paint;
-};
-
-// Everything one sheet prints.
-struct SheetContent {
-    ProgramInfo program;
-    SheetTitle title;
-    QList<SheetInput> inputs;
-    CalculationOutcome outcome;
-    // A step's value as the sheet writes it; empty: two decimals (four for an angle in rad).
-    std::function<QString(const CalculationStep &)> valueText;
-    QList<SheetTable> tables;
-    QList<SheetVerdict> verdicts;
-    SheetPicture picture;
-};
-
-// A step's result as the sheet writes it, with the content's valueText or the default.
-QString StepValueText(const SheetContent &content, const CalculationStep &step);
 
 // The inputs and choices of a window's fields, in table order, as the sheet lists them.
 QList<SheetInput> SheetInputs(const FormFields &fields);
@@ -145,5 +82,9 @@ QString WriteSheetOfCase(QWidget *window, const QString &casePath, const QString
 // Writes the sheet of the case and deletes the window: exit status 0, or 2 with the cause in
 // one line on the error output.
 int RunSheetCommand(QWidget *window, const QString &casePath, const QString &out);
+
+// The exit status of `--sheet` for the cause of its failure (empty: written): 0, or 2 with the
+// cause in one line on the error output.
+int SheetCommandStatus(QString cause);
 
 } // namespace runtime

@@ -17,10 +17,6 @@
 #include <QSettings>
 #include <QWidget>
 
-#ifndef CRANE_VERSION
-#define CRANE_VERSION "0"
-#endif
-
 namespace runtime {
 namespace {
 
@@ -76,10 +72,6 @@ QString fieldText(const FormFields &fields, const FieldRow &row, const QJsonValu
 }
 
 } // namespace
-
-QString SuiteVersion() {
-    return QStringLiteral(CRANE_VERSION);
-}
 
 CaseController::CaseController(QWidget *window, FormFields &fields, ProgramInfo info)
     : QObject(window), window_(window), fields_(fields), info_(std::move(info)) {

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "runtime/ui/casefile.h"
+#include "runtime/form/casefile.h"
+#include "runtime/form/programinfo.h"
 
 #include <QJsonObject>
 #include <QList>
@@ -22,16 +23,6 @@ namespace runtime {
 
 class CaseController;
 class FormFields;
-
-// What the about box and the case file tell of a program.
-struct ProgramInfo {
-    QString name;    // "harnock": the case file's extension and its "program"
-    QString caption; // the main window's caption as the engineer knows it
-    QString purpose; // what it computes, one sentence
-};
-
-// The suite's version, as the about box and the case files give it.
-QString SuiteVersion();
 
 // What one case is to a batch run and to a re-check (batchrun.h): the buttons an engineer
 // presses, in order, on the window as it opened with the case's inputs typed in.

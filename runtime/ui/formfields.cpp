@@ -75,7 +75,7 @@ QWidget *makeControl(QWidget *window, QWidget *parent, const FieldRow &row) {
 } // namespace
 
 FormFields::FormFields(QWidget *window, FieldTable table, StrictWording wording)
-    : table_(std::move(table)), wording_(std::move(wording)) {
+    : window_(window), table_(std::move(table)), wording_(std::move(wording)) {
     for (const FieldRow &row : table_)
         build(window, row);
 }
@@ -209,6 +209,60 @@ void FormFields::resetResults() {
     for (const FieldRow &row : table_)
         if (showsResult(row))
             setText(row.name, row.initialText);
+}
+
+} // namespace runtime
+
+namespace runtime {
+namespace {
+
+FieldControl controlOf(const FormField &field, const FieldPlacement &placement) {
+    switch (field.kind) {
+    case FieldKind::Option:
+        return FieldControl::Option;
+    case FieldKind::List:
+        return FieldControl::List;
+    case FieldKind::Tabs:
+        return FieldControl::Existing;
+    case FieldKind::Text:
+        break;
+    }
+    return placement.control;
+}
+
+} // namespace
+
+FieldTable PlaceFields(const FormTable &form, const FieldPlacements &placements) {
+    QHash<QString, const FieldPlacement *> placed;
+    for (const FieldPlacement &placement : placements)
+        placed.insert(placement.name, &placement);
+    FieldTable table;
+    for (const FormField &field : form) {
+        const FieldPlacement *placement = placed.take(field.name);
+        if (!placement)
+            continue;
+        table.push_back({.name = field.name,
+                         .role = field.role,
+                         .caption = field.caption,
+                         .symbol = field.symbol,
+                         .unit = field.unit,
+                         .reading = field.reading,
+                         .initialText = field.initialText,
+                         .control = controlOf(field, *placement),
+                         .frame = placement->frame,
+                         .geometry = placement->geometry,
+                         .labelName = placement->labelName,
+                         .labelGeometry = placement->labelGeometry,
+                         .labelAlignment = placement->labelAlignment,
+                         .unitName = placement->unitName,
+                         .unitGeometry = placement->unitGeometry,
+                         .items = field.items,
+                         .editable = field.editable});
+    }
+    if (!placed.isEmpty())
+        qFatal("the window places %s, which is no field of its form",
+               qPrintable(placed.keys().first()));
+    return table;
 }
 
 } // namespace runtime

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "runtime/core/fieldreading.h"
+#include "runtime/form/formfield.h"
 
 #include <QHash>
 #include <QList>
@@ -22,14 +23,6 @@ class QWidget;
 // read and write through; the case file, the batch run and the calculation sheet walk it as
 // data. Rows name their controls by objectName; nothing finds a field by a number in its name.
 namespace runtime {
-
-// What a field is to the engineer.
-enum class FieldRole {
-    Input,  // a text typed in
-    Choice, // an option button or a list picked from
-    Result, // a computed value shown
-    Verdict // a pass or fail text shown
-};
 
 // The control a row builds.
 enum class FieldControl {
@@ -84,6 +77,9 @@ public:
 
     const FieldTable &table() const { return table_; }
     const FieldRow &row(const QString &name) const;
+    bool has(const QString &name) const { return rowOf_.contains(name); }
+    // The window the fields were built in.
+    QWidget *window() const { return window_; }
     QStringList names(std::initializer_list<FieldRole> roles) const;
     QStringList inputNames() const { return names({FieldRole::Input, FieldRole::Choice}); }
     QStringList resultNames() const { return names({FieldRole::Result, FieldRole::Verdict}); }
@@ -116,11 +112,37 @@ public:
 private:
     void build(QWidget *window, const FieldRow &row);
 
+    QWidget *window_;
     FieldTable table_;
     StrictWording wording_;
     QHash<QString, int> rowOf_;
     QList<QWidget *> controls_;
     QList<QLabel *> captionLabels_;
 };
+
+} // namespace runtime
+
+namespace runtime {
+
+// Where a window places one field of its form: the control, the frame it sits in, its geometry,
+// and the caption and unit labels beside it. Option, list and tab fields take the control of
+// their kind; a text field a line edit unless the placement says otherwise.
+struct FieldPlacement {
+    QString name{};
+    FieldControl control = FieldControl::LineEdit;
+    QString frame{};
+    QRect geometry{};
+    QString labelName{};
+    QRect labelGeometry{};
+    Qt::Alignment labelAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+    QString unitName{};
+    QRect unitGeometry{};
+};
+
+using FieldPlacements = std::vector<FieldPlacement>;
+
+// The window's field table: every field it places, described by the form and placed by the
+// window, in the form's order. A placement naming no field of the form ends the program.
+FieldTable PlaceFields(const FormTable &form, const FieldPlacements &placements);
 
 } // namespace runtime

@@ -1,7 +1,7 @@
 #include "runtime/ui/formprogram.h"
 
+#include "runtime/form/batchrun.h"
 #include "runtime/ui/batchcases.h"
-#include "runtime/ui/batchrun.h"
 #include "runtime/ui/calcsheet.h"
 #include "runtime/ui/casecontroller.h"
 #include "runtime/ui/desktop.h"
@@ -83,20 +83,60 @@ public:
     }
 };
 
+BatchCommand readCommand(int argc, char **argv, const QString &name) {
+    return ReadBatchCommand(ArgumentsOf(argc, argv), name, QStringLiteral("[FILE]"),
+                            QStringLiteral("打开算例文件 / opens a case file"));
+}
+
+void nameApplication(const QString &name) {
+    QCoreApplication::setApplicationName(name);
+    QCoreApplication::setApplicationVersion(SuiteVersion());
+    if (qobject_cast<QApplication *>(QCoreApplication::instance()))
+        QApplication::setFont(FormFont());
+}
+
+// Shows the main window (with the case given on the command line) and runs until it closes.
+int showMainWindow(const QString &name, const std::function<QWidget *()> &makeMainWindow,
+                   const QString &caseFile) {
+    InstallDesktopConventions();
+    QApplication::setWindowIcon(ProgramIcon(name));
+    if (InToolingMode())
+        answerNobody();
+
+    QWidget *mainWindow = makeMainWindow();
+    mainWindow->setAttribute(Qt::WA_DeleteOnClose);
+    mainWindow->show();
+    if (CaseController *cases = CaseController::Of(mainWindow); cases && !caseFile.isEmpty())
+        cases->openCase(caseFile);
+    InstallStartupHooks(shownWindow(mainWindow));
+    return QApplication::exec();
+}
+
+// `PROGRAM FILE --sheet OUT`: the case computed on a model, its sheet drawn off screen. Exit
+// status 0, or 2 with the cause in one line on the error output.
+int writeSheet(const FormDescription &program, const QString &casePath, const QString &out) {
+    QString cause;
+    if (casePath.isEmpty()) {
+        cause = QStringLiteral("没有给出算例文件 / no case file given");
+    } else {
+        SheetContent sheet;
+        cause = SheetOfCase(program, casePath, sheet);
+        if (cause.isEmpty())
+            cause = ExportSheet(out, sheet);
+    }
+    return SheetCommandStatus(cause);
+}
+
 } // namespace
 
 int RunFormProgram(int &argc, char **argv, const char *programName,
                    const std::function<QWidget *()> &makeMainWindow) {
     const QString name = QString::fromUtf8(programName);
-    const BatchCommand command =
-        ReadBatchCommand(ArgumentsOf(argc, argv), name, QStringLiteral("[FILE]"),
-                         QStringLiteral("打开算例文件 / opens a case file"));
+    const BatchCommand command = readCommand(argc, argv, name);
     const QString caseFile = caseFileOf(command.others, name);
     PrepareWindowlessModes(command);
     GuardedApplication application(argc, argv);
-    QApplication::setApplicationName(name);
-    QApplication::setApplicationVersion(SuiteVersion());
-    QApplication::setFont(FormFont());
+    nameApplication(name);
 
     if (command.mode != BatchMode::None) {
         // The window is built as at program start, never shown; what it says while it is built
@@ -110,18 +150,26 @@ int RunFormProgram(int &argc, char **argv, const char *programName,
         return RunFormCommand(command, mainWindow.get());
     }
 
-    InstallDesktopConventions();
-    QApplication::setWindowIcon(ProgramIcon(name));
-    if (InToolingMode())
-        answerNobody();
+    return showMainWindow(name, makeMainWindow, caseFile);
+}
 
-    QWidget *mainWindow = makeMainWindow();
-    mainWindow->setAttribute(Qt::WA_DeleteOnClose);
-    mainWindow->show();
-    if (CaseController *cases = CaseController::Of(mainWindow); cases && !caseFile.isEmpty())
-        cases->openCase(caseFile);
-    InstallStartupHooks(shownWindow(mainWindow));
-    return QApplication::exec();
+int RunFormProgram(int &argc, char **argv, const FormDescription &program,
+                   const std::function<QWidget *()> &makeMainWindow) {
+    const QString &name = program.info.name;
+    const BatchCommand command = readCommand(argc, argv, name);
+    const QString caseFile = caseFileOf(command.others, name);
+    PrepareWindowlessModes(command);
+    if (command.mode == BatchMode::Describe || command.mode == BatchMode::Batch ||
+        command.mode == BatchMode::Check) {
+        QCoreApplication application(argc, argv);
+        nameApplication(name);
+        return RunFormCommand(command, program);
+    }
+    GuardedApplication application(argc, argv);
+    nameApplication(name);
+    if (command.mode == BatchMode::Sheet)
+        return writeSheet(program, caseFile, command.sheet);
+    return showMainWindow(name, makeMainWindow, caseFile);
 }
 
 } // namespace runtime

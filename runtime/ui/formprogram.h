@@ -1,5 +1,7 @@
 #pragma once
 
+#include "runtime/form/formcases.h"
+
 #include <QApplication>
 
 #include <functional>
@@ -26,6 +28,13 @@ public:
 // The modes of batchrun.h (--describe, --batch, --check) and `FILE --sheet OUT` run on the main
 // window without showing it, and need no display.
 int RunFormProgram(int &argc, char **argv, const char *programName,
+                   const std::function<QWidget *()> &makeMainWindow);
+
+// Starts a form program whose behaviour is its form model: as above on the screen, while
+// --describe, --batch and --check run on fresh models under a core application (no display,
+// no platform, no widget) and --sheet computes the case on a model and draws its sheet off
+// screen.
+int RunFormProgram(int &argc, char **argv, const FormDescription &program,
                    const std::function<QWidget *()> &makeMainWindow);
 
 } // namespace runtime

@@ -1,14 +1,13 @@
 #pragma once
 
+#include "runtime/form/formmessage.h"
+
 #include <QString>
 #include <QStringList>
 
 #include <functional>
 
 namespace runtime {
-
-// Kinds of message box, as the form programs name them.
-enum MessageKind { PlainMessage = 0, InformationMessage = 64 };
 
 // The one message function of the form programs: a modal box with the exact text and title.
 // Kind 64 shows the information icon, kind 0 none. Without a title the box bears the

@@ -1,8 +1,8 @@
 #include "ui/mydoc.h"
 
 #include "core/sectionfile.h"
+#include "runtime/form/savefile.h"
 #include "runtime/ui/message.h"
-#include "runtime/ui/savefile.h"
 #include "ui/currentsection.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "ui/sectionbatch.h"
 
 #include "core/sectionfile.h"
-#include "runtime/ui/savefile.h"
+#include "runtime/form/savefile.h"
 #include "ui/inputdialogs.h"
 #include "ui/reportpage.h"
 

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "core/sectionproperties.h"
-#include "runtime/ui/batchrun.h"
+#include "runtime/form/batchrun.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
 
-// fenwold from the command line (runtime/ui/batchrun.h): a table of sections in, their
+// fenwold from the command line (runtime/form/batchrun.h): a table of sections in, their
 // properties out, as the report prints them; the shapes listed; stored ".xyz" documents
 // recomputed and compared.
 //

@@ -6,6 +6,9 @@
 
 using namespace lug;
 
+Q_DECLARE_METATYPE(LugInputs)
+Q_DECLARE_METATYPE(LugStop)
+
 namespace {
 double hundredths(double value) {
     return std::round(value * 100) / 100;
@@ -18,6 +21,8 @@ private slots:
     void stresses_data();
     void stresses();
     void holeRadiusGoesThroughItsText();
+    void stops_data();
+    void stops();
 };
 
 void LugCheckTest::stresses_data() {
@@ -60,5 +65,39 @@ void LugCheckTest::holeRadiusGoesThroughItsText() {
     QCOMPARE(HoleRadius(50.00000000000001), 25.0);
 }
 
+void LugCheckTest::stops_data() {
+    QTest::addColumn<LugInputs>("lug");
+    QTest::addColumn<LugStop>("cause");
+    QTest::addColumn<int>("partsReached");
+
+    const LugInputs example{10, 90, 200, 25, 60, 20, 170};
+    auto with = [&example](double LugInputs::*member, double value) {
+        LugInputs lug = example;
+        lug.*member = value;
+        return lug;
+    };
+    QTest::newRow("plate 0") << with(&LugInputs::thickness, 0) << LugStop::ThicknessZero << 0;
+    QTest::newRow("plate negative")
+        << with(&LugInputs::thickness, -20) << LugStop::ThicknessNegative << 0;
+    QTest::newRow("base 0") << with(&LugInputs::baseLength, 0) << LugStop::BaseZero << 0;
+    QTest::newRow("top radius is the hole radius")
+        << with(&LugInputs::topRadius, 25) << LugStop::NoMaterialBesideHole << 1;
+    QTest::newRow("no hole") << with(&LugInputs::holeRadius, 0) << LugStop::HoleZero << 2;
+    QTest::newRow("hole radius −R")
+        << with(&LugInputs::holeRadius, -60) << LugStop::RadiiSquaresEqual << 2;
+    QTest::newRow("base 10") << with(&LugInputs::baseLength, 10) << LugStop::NoWeldLength << 3;
+}
+
+void LugCheckTest::stops() {
+    QFETCH(LugInputs, lug);
+    QFETCH(LugStop, cause);
+    QFETCH(int, partsReached);
+    const LugCheck check = CheckLug(lug);
+    QVERIFY(check.stop);
+    QVERIFY(check.stop->is(cause));
+    QVERIFY(!check.safe);
+    QCOMPARE(int(check.partsSafe.size()), partsReached);
+}
+
 QTEST_APPLESS_MAIN(LugCheckTest)
-#include "tst_lugcheck.moc"
+#include "tst_harnockcore.moc"

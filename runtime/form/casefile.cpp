@@ -1,6 +1,6 @@
-#include "runtime/ui/casefile.h"
+#include "runtime/form/casefile.h"
 
-#include "runtime/ui/savefile.h"
+#include "runtime/form/savefile.h"
 
 #include <QFileInfo>
 #include <QJsonDocument>

@@ -1,4 +1,4 @@
-#include "runtime/ui/savefile.h"
+#include "runtime/form/savefile.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
-#include "runtime/ui/batchrun.h"
+#include "runtime/form/batchrun.h"
 
 #include "runtime/core/csv.h"
-#include "runtime/ui/casecontroller.h"
-#include "runtime/ui/savefile.h"
+#include "runtime/form/programinfo.h"
+#include "runtime/form/savefile.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iostream>
 #include <string>
 #include <unistd.h>
 #include <utility>
@@ -49,6 +50,7 @@ QString helpText(const QString &program, const QString &usage, const QString &us
                "      逐行计算 IN.csv（UTF-8，逗号分隔，首行为输入项名称）中的算例，不需要显示器\n"
                "      computes each row of IN.csv (UTF-8, comma separated, a header of input "
                "names) as a case, with no display needed\n"
+               "      IN.csv 为 - 时从标准输入读取 / - reads the table from standard input\n"
                "  --out OUT.csv\n"
                "      结果表写入 OUT.csv（默认写到标准输出）\n"
                "      writes the table of results to OUT.csv (standard output by default)\n"
@@ -269,10 +271,15 @@ BatchCommand ReadBatchCommand(const QStringList &arguments, const QString &progr
 
 int RunBatch(const BatchCommand &command, BatchProgram &program) {
     const QString programName = QCoreApplication::applicationName();
-    std::ifstream input;
-    if (QFileInfo(command.input).isFile())
-        input.open(QFile::encodeName(command.input).toStdString(), std::ios::binary);
-    if (!input.is_open())
+    // "-" is standard input, so that a large table can be split over cores by a pipe.
+    std::ifstream file;
+    const bool fromStandardInput = command.input == QStringLiteral("-");
+    if (fromStandardInput)
+        std::ios::sync_with_stdio(false);
+    else if (QFileInfo(command.input).isFile())
+        file.open(QFile::encodeName(command.input).toStdString(), std::ios::binary);
+    std::istream &input = fromStandardInput ? std::cin : file;
+    if (!fromStandardInput && !file.is_open())
         UsageError(programName, QStringLiteral("无法读取 / cannot read %1").arg(command.input));
     ResultSink sink(command.output);
     if (const QString problem = sink.open(); !problem.isEmpty())

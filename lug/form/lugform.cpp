@@ -1,0 +1,168 @@
+#include "form/lugform.h"
+
+#include <array>
+
+namespace lug {
+namespace {
+
+using runtime::FieldRole;
+using runtime::FormField;
+using runtime::Reading;
+
+FormField dimension(const QString &name, const QString &caption, const QString &symbol,
+                    const QString &unit, Reading reading = Reading::Lenient) {
+    return {.name = name, .caption = caption, .symbol = symbol, .unit = unit, .reading = reading};
+}
+
+FormField verdict(const QString &name, const QString &caption) {
+    return {.name = name, .role = FieldRole::Verdict, .caption = caption};
+}
+
+const runtime::SharedSchema &lugSchema() {
+    static const runtime::SharedSchema schema =
+        std::make_shared<runtime::FormSchema>(runtime::FormTable{
+            dimension(field::Force, "吊耳受力F：", "F", "吨"),
+            dimension(field::Angle, "夹角θ:", "θ", "°"),
+            dimension(field::BaseLength, "吊耳底部L：", "L", "mm"),
+            // The hole diameter alone is read strictly: it is halved through its text.
+            dimension(field::HoleDiameter, "开孔直径(2r)：", "2r", "mm", Reading::Strict),
+            dimension(field::TopRadius, "上端圆角半径R：", "R", "mm"),
+            dimension(field::Thickness, "吊耳板厚度δ：", "δ", "mm"),
+            dimension(field::Allowable, "对应[σ]值", "[σ]", "N/mm²"),
+            verdict(field::BaseVerdict, "断面A1－B1"),
+            verdict(field::BesideHoleVerdict, "断面A2－B2"),
+            verdict(field::HoleVerdict, "断面A3－B3"),
+            verdict(field::WeldVerdict, "焊缝验算："),
+            verdict(field::Conclusion, "结论："),
+        });
+    return schema;
+}
+
+// The caption of a field as the sheet names it.
+QString sheetCaption(const runtime::FormModel &form, const QString &name) {
+    return QString::fromStdString(runtime::FieldName(form.field(name).caption.toStdString()));
+}
+
+runtime::SheetContent lugSheet(const runtime::FormModel &form) {
+    const auto &lugForm = static_cast<const LugForm &>(form);
+    runtime::SheetContent sheet;
+    sheet.inputs = runtime::SheetInputs(form);
+    LugCheck check;
+    try {
+        check = CheckLug(lugForm.lug());
+    } catch (const runtime::RuntimeError &error) {
+        check.stop = error; // a field that cannot be read
+    }
+    if (check.stop)
+        check.stop =
+            runtime::RuntimeError(check.stop->kind(), lugForm.stopText(*check.stop).toStdString());
+    for (std::size_t i = 0; i < check.partsSafe.size(); ++i) {
+        const auto part = static_cast<LugPart>(i);
+        sheet.verdicts.append(
+            {sheetCaption(form, VerdictField(part)), PartVerdictText(part, check.partsSafe[i])});
+    }
+    if (check.safe)
+        sheet.verdicts.append({sheetCaption(form, field::Conclusion), ConclusionText(*check.safe)});
+    sheet.outcome = std::move(check);
+    return sheet;
+}
+
+} // namespace
+
+const QString &VerdictField(LugPart part) {
+    static const std::array<QString, LugPartCount> names{
+        field::BaseVerdict, field::BesideHoleVerdict, field::HoleVerdict, field::WeldVerdict};
+    return names[static_cast<std::size_t>(part)];
+}
+
+QString PartVerdictText(LugPart part, bool safe) {
+    if (safe)
+        return part == LugPart::Weld ? QStringLiteral("经校核,焊缝安全可靠.")
+                                     : QStringLiteral("此截面安全");
+    switch (part) {
+    case LugPart::Base:
+        return QStringLiteral("此截面强度不足!!!");
+    case LugPart::BesideHole:
+        return QStringLiteral("此截面强度不足!!!,可考虑加垫板");
+    case LugPart::Hole:
+        return QStringLiteral("此截面强度不足!!!,可考虑两侧加垫板重新验算");
+    case LugPart::Weld:
+        break;
+    }
+    return QStringLiteral("焊缝强度不足!!!,请重新设计");
+}
+
+QString ConclusionText(bool safe) {
+    return safe ? QStringLiteral("经校核,安全可靠.") : QStringLiteral("不安全!!!,请重新设计");
+}
+
+QString ClosingAdviceText() {
+    return QStringLiteral("吊耳很重要,请慎重设计选用");
+}
+
+QString StopText(LugStop stop) {
+    switch (stop) {
+    case LugStop::ThicknessZero:
+        return QStringLiteral("吊耳板厚度δ为0，无法验算！");
+    case LugStop::ThicknessNegative:
+        return QStringLiteral("吊耳板厚度δ为负值，无法验算！");
+    case LugStop::BaseZero:
+        return QStringLiteral("吊耳底部L为0，无法验算！");
+    case LugStop::NoMaterialBesideHole:
+        return QStringLiteral("上端圆角半径R等于开孔半径r，断面A2－B2无材料，无法验算！");
+    case LugStop::HoleZero:
+        return QStringLiteral("开孔直径(2r)为0，无法计算孔壁承压应力！");
+    case LugStop::RadiiSquaresEqual:
+        return QStringLiteral("R²－r²为0，无法计算孔边应力！");
+    case LugStop::NoWeldLength:
+        break;
+    }
+    return QStringLiteral("吊耳底部L为10mm，焊缝计算长度L－10为0，无法验算焊缝！");
+}
+
+LugForm::LugForm() : FormModel(lugSchema()) {
+    addAction(CheckAction, [this] { check(); });
+}
+
+LugInputs LugForm::lug() const {
+    LugInputs lug;
+    lug.force = number(field::Force);
+    lug.angle = number(field::Angle);
+    lug.baseLength = number(field::BaseLength);
+    lug.topRadius = number(field::TopRadius);
+    lug.thickness = number(field::Thickness);
+    lug.allowable = number(field::Allowable);
+    lug.holeRadius = HoleRadius(number(field::HoleDiameter));
+    return lug;
+}
+
+QString LugForm::stopText(const runtime::RuntimeError &stop) const {
+    return stop.cause() != 0 ? StopText(static_cast<LugStop>(stop.cause()))
+                             : FormModel::stopText(stop);
+}
+
+void LugForm::check() {
+    // Verdicts are written as the check reaches them; one that stops leaves the sections after
+    // it as the form began, so that no verdict of an earlier lug stands beside new ones.
+    resetResults();
+    const LugCheck result = CheckLug(lug());
+    for (std::size_t i = 0; i < result.partsSafe.size(); ++i) {
+        const auto part = static_cast<LugPart>(i);
+        setText(VerdictField(part), PartVerdictText(part, result.partsSafe[i]));
+    }
+    if (result.stop)
+        throw *result.stop;
+
+    setText(field::Conclusion, ConclusionText(*result.safe));
+    inform(ClosingAdviceText());
+    clear(field::Conclusion);
+}
+
+runtime::FormDescription HarnockForm() {
+    return {.info = {"harnock", "harnock", "板式吊耳各断面强度及底部焊缝验算"},
+            .makeModel = [] { return std::make_unique<LugForm>(); },
+            .caseActions = {CheckAction},
+            .sheet = lugSheet};
+}
+
+} // namespace lug

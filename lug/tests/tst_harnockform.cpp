@@ -1,0 +1,205 @@
+#include "form/lugform.h"
+
+#include <QTest>
+
+#include <memory>
+
+using lug::LugForm;
+namespace field = lug::field;
+
+namespace {
+
+const QString Safe = "此截面安全";
+const QString BaseWeak = "此截面强度不足!!!";
+const QString BesideHoleWeak = "此截面强度不足!!!,可考虑加垫板";
+const QString HoleWeak = "此截面强度不足!!!,可考虑两侧加垫板重新验算";
+const QString WeldSafe = "经校核,焊缝安全可靠.";
+const QString WeldWeak = "焊缝强度不足!!!,请重新设计";
+const QString LugSafe = "经校核,安全可靠.";
+const QString LugUnsafe = "不安全!!!,请重新设计";
+const QString Closing = "吊耳很重要,请慎重设计选用";
+
+struct Lug {
+    QString force, angle, base, hole, top, thickness, allowable;
+};
+
+// F 10 t at 90°, L 200, 2r 50, R 60, δ 20, [σ] 170: Fd 107.8 kN, every section safe.
+const Lug Example{"10", "90", "200", "50", "60", "20", "170"};
+
+Lug with(Lug lug, QString Lug::*member, const QString &text) {
+    lug.*member = text;
+    return lug;
+}
+
+void type(LugForm &form, const Lug &lug) {
+    form.setText(field::Force, lug.force);
+    form.setText(field::Angle, lug.angle);
+    form.setText(field::BaseLength, lug.base);
+    form.setText(field::HoleDiameter, lug.hole);
+    form.setText(field::TopRadius, lug.top);
+    form.setText(field::Thickness, lug.thickness);
+    form.setText(field::Allowable, lug.allowable);
+}
+
+QStringList verdictTexts(const LugForm &form) {
+    return {form.text(field::BaseVerdict), form.text(field::BesideHoleVerdict),
+            form.text(field::HoleVerdict), form.text(field::WeldVerdict)};
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Lug)
+
+// harnock's form driven as the engineer drives the window, with no window: verdicts, the
+// conclusion shown while the closing advice is up, and the words of every stop.
+class HarnockFormTest : public QObject {
+    Q_OBJECT
+private slots:
+    void verdicts_data();
+    void verdicts();
+    void stopsOnUndefinedArithmetic_data();
+    void stopsOnUndefinedArithmetic();
+    void caseDependsOnNothingBefore();
+};
+
+void HarnockFormTest::verdicts_data() {
+    QTest::addColumn<Lug>("lug");
+    QTest::addColumn<QStringList>("verdicts");
+    QTest::addColumn<QString>("conclusion");
+
+    // σ1 26.95, σ2 77.0, σc 107.8, σL 153.09, σfb 60.41 with τf 0.05.
+    QTest::newRow("example lug") << Example << QStringList{Safe, Safe, Safe, WeldSafe} << LugSafe;
+    // σ1 19.05, σ2 54.43, σf 42.70 with τf 42.74: combined weld stress 60.41.
+    QTest::newRow("pulled at 45°")
+        << with(Example, &Lug::angle, "45") << QStringList{Safe, Safe, Safe, WeldSafe} << LugSafe;
+    // σc 179.67 and σL 260.52 exceed 170.
+    QTest::newRow("hole too weak") << Lug{"20", "90", "300", "60", "70", "20", "170"}
+                                   << QStringList{Safe, Safe, HoleWeak, WeldSafe} << LugUnsafe;
+    QTest::newRow("no allowable stress")
+        << with(Example, &Lug::allowable, "")
+        << QStringList{BaseWeak, BesideHoleWeak, HoleWeak, WeldWeak} << LugUnsafe;
+    // [σ] equal to σL: the section passes, the conclusion does not.
+    QTest::newRow("hole-edge stress equal to allowable")
+        << with(Example, &Lug::allowable, "153.09411764705885")
+        << QStringList{Safe, Safe, Safe, WeldSafe} << LugUnsafe;
+    // σ2 = 107800 / (20 · 2 · 15) = 179.67 beside a large hole.
+    QTest::newRow("large hole") << with(Example, &Lug::hole, "90")
+                                << QStringList{Safe, BesideHoleWeak, HoleWeak, WeldSafe}
+                                << LugUnsafe;
+    // σ1 = 107800 / (20 · 30) = 179.67 on a short base, and its weld σfb = 573.92.
+    QTest::newRow("short base") << with(Example, &Lug::base, "30")
+                                << QStringList{BaseWeak, Safe, Safe, WeldWeak} << LugUnsafe;
+    // With σfb governing, τf enters the weld check in single precision: [σ] set to the
+    // combined stress so computed passes, though the full-precision τf would fail it.
+    QTest::newRow("weld on its limit, single-precision shear below")
+        << Lug{"10", "45", "200", "50", "60", "20", "60.413064276613845"}
+        << QStringList{Safe, Safe, HoleWeak, WeldSafe} << LugUnsafe;
+    QTest::newRow("weld on its limit, single-precision shear above")
+        << Lug{"12", "45", "200", "50", "60", "20", "72.49567758630899"}
+        << QStringList{Safe, Safe, HoleWeak, WeldWeak} << LugUnsafe;
+    // Below 2.25 mm the plate-size weld stress governs: σfa 202.63 against σfb 191.04.
+    QTest::newRow("thin plate, σfa governs")
+        << with(Example, &Lug::thickness, "2")
+        << QStringList{BaseWeak, BesideHoleWeak, HoleWeak, WeldWeak} << LugUnsafe;
+}
+
+void HarnockFormTest::verdicts() {
+    QFETCH(Lug, lug);
+    QFETCH(QStringList, verdicts);
+    QFETCH(QString, conclusion);
+
+    LugForm form;
+    type(form, lug);
+    // The conclusion stands while the closing advice is shown, and goes when it is closed.
+    QString conclusionShown;
+    form.setMessenger([&](const runtime::FormMessage &message) {
+        QCOMPARE(message.text, Closing);
+        QCOMPARE(message.kind, int(runtime::PlainMessage));
+        conclusionShown = form.text(field::Conclusion);
+    });
+    QVERIFY(form.run(lug::CheckAction));
+    QCOMPARE(verdictTexts(form), verdicts);
+    QCOMPARE(conclusionShown, conclusion);
+    QCOMPARE(form.text(field::Conclusion), QString());
+}
+
+void HarnockFormTest::stopsOnUndefinedArithmetic_data() {
+    QTest::addColumn<Lug>("lug");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QStringList>("verdicts");
+
+    // Each row follows a lug without [σ], whose four verdicts all fail, so that a verdict
+    // written by the stopped check shows apart from one of the lug before, which must go.
+    const QStringList noneReached{"", "", "", ""};
+    QTest::newRow("plate thickness 0")
+        << with(Example, &Lug::thickness, "0") << "吊耳板厚度δ为0，无法验算！" << noneReached;
+    QTest::newRow("plate thickness empty")
+        << with(Example, &Lug::thickness, "") << "吊耳板厚度δ为0，无法验算！" << noneReached;
+    QTest::newRow("negative plate thickness")
+        << with(Example, &Lug::thickness, "-20") << "吊耳板厚度δ为负值，无法验算！" << noneReached;
+    QTest::newRow("base 0") << with(Example, &Lug::base, "0") << "吊耳底部L为0，无法验算！"
+                            << noneReached;
+    QTest::newRow("hole diameter empty")
+        << with(Example, &Lug::hole, "") << "请输入开孔直径(2r)！" << noneReached;
+    QTest::newRow("hole diameter blank")
+        << with(Example, &Lug::hole, "  ") << "请输入开孔直径(2r)！" << noneReached;
+    QTest::newRow("hole diameter not a number")
+        << with(Example, &Lug::hole, "50mm") << "开孔直径(2r)须为数字！" << noneReached;
+    QTest::newRow("hole diameter beyond range")
+        << with(Example, &Lug::hole, "1E400") << "溢出" << noneReached;
+    QTest::newRow("top radius equal to hole radius")
+        << with(Example, &Lug::top, "25")
+        << "上端圆角半径R等于开孔半径r，断面A2－B2无材料，无法验算！"
+        << QStringList{Safe, "", "", ""};
+    QTest::newRow("hole diameter 0")
+        << with(Example, &Lug::hole, "0") << "开孔直径(2r)为0，无法计算孔壁承压应力！"
+        << QStringList{Safe, Safe, "", ""};
+    QTest::newRow("negative hole as wide as the top")
+        << with(Example, &Lug::hole, "-120") << "R²－r²为0，无法计算孔边应力！"
+        << QStringList{Safe, Safe, "", ""};
+    QTest::newRow("base 10") << with(Example, &Lug::base, "10")
+                             << "吊耳底部L为10mm，焊缝计算长度L－10为0，无法验算焊缝！"
+                             << QStringList{BaseWeak, Safe, Safe, ""};
+    QTest::newRow("force beyond range")
+        << with(Example, &Lug::force, "1E306") << "溢出" << noneReached;
+    QTest::newRow("angle beyond range")
+        << with(Example, &Lug::angle, "1E308") << "溢出" << noneReached;
+}
+
+void HarnockFormTest::stopsOnUndefinedArithmetic() {
+    QFETCH(Lug, lug);
+    QFETCH(QString, message);
+    QFETCH(QStringList, verdicts);
+
+    LugForm form;
+    type(form, with(Example, &Lug::allowable, ""));
+    QVERIFY(form.run(lug::CheckAction));
+    form.takeMessages();
+    type(form, lug);
+    QVERIFY(!form.run(lug::CheckAction));
+    // Only the cause, no closing advice and no conclusion; the sections the check did not
+    // reach are empty again, as at program start.
+    QCOMPARE(form.takeMessages(), QStringList{message});
+    QCOMPARE(verdictTexts(form), verdicts);
+    QCOMPARE(form.text(field::Conclusion), QString());
+}
+
+// A case computed on a fresh form gives the same results whatever was computed before it.
+void HarnockFormTest::caseDependsOnNothingBefore() {
+    const runtime::FormDescription program = lug::HarnockForm();
+    QString refused;
+    const QJsonObject thin{{field::Force, "10"},      {field::Angle, "90"},
+                           {field::BaseLength, "30"}, {field::HoleDiameter, "50"},
+                           {field::TopRadius, "60"},  {field::Thickness, "20"},
+                           {field::Allowable, "170"}};
+    const auto alone = runtime::ComputeCase(program, thin, refused);
+    QVERIFY(alone);
+    runtime::ComputeCase(program, QJsonObject{{field::Allowable, ""}}, refused);
+    const auto after = runtime::ComputeCase(program, thin, refused);
+    QCOMPARE(after->resultTexts(), alone->resultTexts());
+    QCOMPARE(verdictTexts(static_cast<const LugForm &>(*after)),
+             (QStringList{BaseWeak, Safe, Safe, WeldWeak}));
+}
+
+QTEST_APPLESS_MAIN(HarnockFormTest)
+#include "tst_harnockform.moc"

@@ -1,0 +1,203 @@
+#include "runtime/form/formcases.h"
+
+#include "runtime/form/casefile.h"
+
+#include <QJsonValue>
+
+#include <cstdlib>
+#include <utility>
+
+namespace runtime {
+namespace {
+
+QString roleName(FieldRole role) {
+    switch (role) {
+    case FieldRole::Input:
+        return QStringLiteral("input");
+    case FieldRole::Choice:
+        return QStringLiteral("choice");
+    case FieldRole::Result:
+        return QStringLiteral("result");
+    case FieldRole::Verdict:
+        return QStringLiteral("verdict");
+    }
+    return {};
+}
+
+// Runs the case's actions in order until one stops, as the engineer would stop.
+void runActions(const FormDescription &program, FormModel &model) {
+    for (const QString &action : program.caseActions)
+        if (!model.run(action))
+            return;
+}
+
+// The cases of a table: each row typed into a fresh model, its actions run, its results read.
+class TableCases : public BatchProgram {
+public:
+    explicit TableCases(const FormDescription &program)
+        : program_(program), prototype_(program.makeModel()),
+          resultNames_(prototype_->schema().resultNames()) {}
+
+    QStringList resultColumns() const override { return resultNames_; }
+
+    QString columnProblem(const QString &column) const override {
+        const int index = prototype_->schema().indexOf(column);
+        if (index >= 0 && IsGiven(prototype_->table()[static_cast<std::size_t>(index)]))
+            return {};
+        return QStringLiteral("未知的列“%1”，不是 %2 的输入项 / unknown column %1")
+            .arg(column, program_.info.name);
+    }
+
+    void takeColumns(const QStringList &columns) override { columns_ = columns; }
+
+    void runCase(const std::vector<std::string> &cells, std::vector<std::string> &results,
+                 QStringList &messages) override {
+        std::unique_ptr<FormModel> model = program_.makeModel();
+        for (qsizetype i = 0; i < columns_.size(); ++i) {
+            const QString problem =
+                type(*model, columns_[i], FromUtf8(cells[static_cast<std::size_t>(i)]));
+            if (!problem.isEmpty()) {
+                messages << problem;
+                return;
+            }
+        }
+        runActions(program_, *model);
+        messages << model->takeMessages();
+        results.reserve(static_cast<std::size_t>(resultNames_.size()));
+        for (const QString &name : resultNames_)
+            results.push_back(Utf8(model->text(name)));
+    }
+
+private:
+    // Types one cell into its field, or says why it cannot be.
+    static QString type(FormModel &model, const QString &column, const QString &cell) {
+        const FormField &field = model.field(column);
+        if (field.kind == FieldKind::Option) {
+            const bool selected = cell == QStringLiteral("1");
+            if (!selected && !cell.isEmpty() && cell != QStringLiteral("0"))
+                return QStringLiteral("选项“%1”的值“%2”应为 1（选中）或空 / option %1 takes 1 "
+                                      "or nothing")
+                    .arg(column, cell);
+            // An option is selected as the engineer clicks it; one left empty is not clicked,
+            // so a group whose options a row all leaves empty keeps its choice of program start.
+            if (selected)
+                model.setText(column, cell);
+            return {};
+        }
+        const bool picked =
+            field.kind == FieldKind::Tabs || (field.kind == FieldKind::List && !field.editable);
+        if (picked && !field.items.contains(cell))
+            return QStringLiteral("“%1”的值“%2”不在列表中（%3）/ %1 takes an item of its list")
+                .arg(column, cell, field.items.join(QStringLiteral("、")));
+        if (cell.size() > MaxFieldText)
+            return QStringLiteral("“%1”的内容过长（%2 个字符）/ %1 is too long")
+                .arg(column)
+                .arg(cell.size());
+        model.setText(column, cell);
+        return {};
+    }
+
+    const FormDescription &program_;
+    std::unique_ptr<FormModel> prototype_; // the form as at program start, for its table
+    QStringList resultNames_;
+    QStringList columns_;
+};
+
+int describe(const FormDescription &program) {
+    const std::unique_ptr<FormModel> model = program.makeModel();
+    for (const FormField &field : model->table())
+        PrintLine(QStringList{field.name, roleName(field.role),
+                              TabCell(ShownCaption(field.caption)), TabCell(field.symbol),
+                              TabCell(field.unit)}
+                      .join(u'\t'));
+    return EXIT_SUCCESS;
+}
+
+// Recomputes each stored case from its inputs and lists, per file, "一致" or every result whose
+// text now differs: objectName, stored text, new text.
+int check(const QStringList &files, const FormDescription &program) {
+    int status = BatchAgrees;
+    for (const QString &file : files) {
+        CaseFile stored;
+        QString cause = ReadCase(file, program.info.name, stored);
+        std::unique_ptr<FormModel> model;
+        if (cause.isEmpty())
+            model = ComputeCase(program, stored.inputs, cause);
+        if (!cause.isEmpty()) {
+            PrintLine(QStringList{file, TabCell(cause)}.join(u'\t'));
+            status = BatchUsageError;
+            continue;
+        }
+        bool agrees = true;
+        for (const QString &name : model->schema().resultNames()) {
+            // A result the stored case does not know (added since) is no difference.
+            const QJsonValue was = stored.results.value(name);
+            if (was.isUndefined() || was.toString() == model->text(name))
+                continue;
+            agrees = false;
+            PrintLine(
+                QStringList{file, name, TabCell(was.toString()), TabCell(model->text(name))}.join(
+                    u'\t'));
+        }
+        if (agrees)
+            PrintLine(QStringList{file, QStringLiteral("一致")}.join(u'\t'));
+        else if (status == BatchAgrees)
+            status = BatchDiffers;
+    }
+    return status;
+}
+
+} // namespace
+
+SheetContent FormDescription::sheetOf(const FormModel &model) const {
+    SheetContent content = sheet(model);
+    content.program = info;
+    if (picture)
+        content.picture = picture(model);
+    return content;
+}
+
+std::unique_ptr<FormModel> ComputeCase(const FormDescription &program, const QJsonObject &inputs,
+                                       QString &refused) {
+    std::unique_ptr<FormModel> model = program.makeModel();
+    refused = model->applyInputs(inputs);
+    if (!refused.isEmpty())
+        return nullptr;
+    runActions(program, *model);
+    model->takeMessages();
+    return model;
+}
+
+int RunFormCommand(const BatchCommand &command, const FormDescription &program) {
+    switch (command.mode) {
+    case BatchMode::Describe:
+        return describe(program);
+    case BatchMode::Check:
+        return check(command.files, program);
+    case BatchMode::Batch: {
+        TableCases cases(program);
+        return RunBatch(command, cases);
+    }
+    case BatchMode::None:
+    case BatchMode::Sheet:
+        break;
+    }
+    return BatchUsageError;
+}
+
+QString SheetOfCase(const FormDescription &program, const QString &casePath, SheetContent &sheet) {
+    if (!program.sheet)
+        return QStringLiteral("此程序没有计算书");
+    CaseFile stored;
+    QString cause = ReadCase(casePath, program.info.name, stored);
+    if (!cause.isEmpty())
+        return cause;
+    const std::unique_ptr<FormModel> model = ComputeCase(program, stored.inputs, cause);
+    if (!model)
+        return cause;
+    sheet = program.sheetOf(*model);
+    sheet.title = SheetTitle::FromJson(stored.sheet);
+    return {};
+}
+
+} // namespace runtime

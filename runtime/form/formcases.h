@@ -1,0 +1,48 @@
+#pragma once
+
+#include "runtime/form/batchrun.h"
+#include "runtime/form/formmodel.h"
+#include "runtime/form/programinfo.h"
+#include "runtime/form/sheetcontent.h"
+
+#include <QJsonObject>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+// A form program as its cases see it, with no window: its names, a fresh model of its form for
+// each case, the actions one case runs, and what its calculation sheet prints. The command-line
+// modes (--describe, --batch, --check, --sheet) and the window's own sheet use it alike.
+namespace runtime {
+
+struct FormDescription {
+    ProgramInfo info;
+    std::function<std::unique_ptr<FormModel>()> makeModel;
+    // The actions one case runs, in order, as the engineer presses their buttons; a case ends
+    // at the first that stops.
+    QStringList caseActions;
+    // What the sheet of the form's case holds (the title block and program are filled in from
+    // the case); empty: the program has no sheet.
+    std::function<SheetContent(const FormModel &)> sheet = {};
+    // The program's picture on the sheet; set by the program's view, which draws it.
+    std::function<SheetPicture(const FormModel &)> picture = {};
+
+    // The sheet of the case in the model: its content, the program and the picture.
+    SheetContent sheetOf(const FormModel &model) const;
+};
+
+// Computes a case on a fresh model: its inputs over the form as at program start, then its
+// actions. Returns the model, or null with the cause when an input does not fit the form.
+std::unique_ptr<FormModel> ComputeCase(const FormDescription &program, const QJsonObject &inputs,
+                                       QString &refused);
+
+// Runs --describe, --batch or --check; returns the exit status.
+int RunFormCommand(const BatchCommand &command, const FormDescription &program);
+
+// The sheet of a stored case, computed as a batch case is, with the title block it holds.
+// Returns the cause of a failure, empty on success.
+QString SheetOfCase(const FormDescription &program, const QString &casePath, SheetContent &sheet);
+
+} // namespace runtime

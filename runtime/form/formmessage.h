@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// What a form tells the engineer and asks, as data: the window shows it through the one message
+// function, a batch run records it with the case.
+namespace runtime {
+
+// Kinds of message box, as the form programs name them.
+enum MessageKind { PlainMessage = 0, InformationMessage = 64 };
+
+// A message: its text, kind and title (empty: the program's name).
+struct FormMessage {
+    QString text;
+    int kind = PlainMessage;
+    QString title{};
+};
+
+// A question: the answers in order and the one Enter gives; the last answer is what Escape
+// and closing the box choose.
+struct FormQuestion {
+    QString text;
+    QStringList answers;
+    int enterAnswer = 0;
+    QString title{};
+};
+
+} // namespace runtime

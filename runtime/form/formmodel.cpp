@@ -1,0 +1,231 @@
+#include "runtime/form/formmodel.h"
+
+#include <QJsonValue>
+
+#include <exception>
+#include <utility>
+
+namespace runtime {
+namespace {
+
+// The field as a case's message names it: its caption as shown, or its objectName.
+QString spokenName(const FormField &field) {
+    const QString caption = ShownCaption(field.caption).trimmed();
+    return caption.isEmpty() ? field.name : QStringLiteral("“%1”（%2）").arg(caption, field.name);
+}
+
+// The text a field takes from a case's value, or the cause why it cannot.
+QString inputText(const FormField &field, const QJsonValue &value, QString &text) {
+    if (field.kind == FieldKind::Option) {
+        if (!value.isBool())
+            return QStringLiteral("算例中%1的值应为 true 或 false，不能打开。")
+                .arg(spokenName(field));
+        text = value.toBool() ? QStringLiteral("1") : QString();
+        return {};
+    }
+    if (!value.isString())
+        return QStringLiteral("算例中%1的值应为文字，不能打开。").arg(spokenName(field));
+    text = value.toString();
+    if (text.size() > MaxFieldText)
+        return QStringLiteral("算例中%1的内容过长（%2 个字符），不能打开。")
+            .arg(spokenName(field))
+            .arg(text.size());
+    // A list that takes typed text takes it as typed; a list that does not, and a tab control,
+    // must be given one of its items, or what it shows at start (nothing chosen yet).
+    const bool picked =
+        field.kind == FieldKind::Tabs || (field.kind == FieldKind::List && !field.editable);
+    if (picked && !field.items.contains(text) && text != field.initialText)
+        return QStringLiteral("算例中%1的值“%2”不在列表中，不能打开。")
+            .arg(spokenName(field), text);
+    return {};
+}
+
+} // namespace
+
+FormModel::FormModel(SharedSchema schema, QObject *parent)
+    : QObject(parent), schema_(std::move(schema)) {
+    texts_.reserve(schema_->table().size());
+    for (const FormField &field : schema_->table())
+        texts_.push_back(field.initialText);
+}
+
+FormModel::~FormModel() = default;
+
+const QString &FormModel::text(const QString &name) const {
+    const int index = schema_->indexOf(name);
+    if (index < 0)
+        schema_->field(name); // ends the program, naming the field it has not got
+    return texts_[static_cast<std::size_t>(index)];
+}
+
+void FormModel::setText(const QString &name, const QString &text) {
+    const FormField &described = field(name);
+    const auto index = static_cast<std::size_t>(schema_->indexOf(name));
+    if (described.kind == FieldKind::Option && text == u"1") {
+        // Options of one group exclude each other, as option buttons in one frame do.
+        for (std::size_t other = 0; other < texts_.size(); ++other) {
+            const FormField &candidate = schema_->table()[other];
+            if (other != index && candidate.kind == FieldKind::Option &&
+                candidate.group == described.group && !texts_[other].isEmpty()) {
+                texts_[other].clear();
+                emit textChanged(candidate.name, texts_[other]);
+            }
+        }
+    }
+    if (texts_[index] == text)
+        return;
+    texts_[index] = text;
+    emit textChanged(name, text);
+}
+
+double FormModel::number(const QString &name) const {
+    const FormField &described = field(name);
+    const std::string fieldName = described.caption.isEmpty()
+                                      ? described.name.toStdString()
+                                      : FieldName(described.caption.toStdString());
+    return ReadFieldNumber(text(name).toStdString(), described.reading, fieldName,
+                           schema_->wording());
+}
+
+void FormModel::resetResults() {
+    for (const FormField &described : table())
+        if (IsShown(described))
+            setText(described.name, described.initialText);
+}
+
+void FormModel::reset() {
+    for (const FormField &described : table())
+        if (described.kind != FieldKind::Option || described.initialText.isEmpty())
+            setText(described.name, described.initialText);
+    for (const FormField &described : table())
+        if (described.kind == FieldKind::Option && !described.initialText.isEmpty())
+            setText(described.name, described.initialText);
+    resetState();
+    notifyState();
+}
+
+QStringList FormModel::actionNames() const {
+    QStringList names;
+    for (const Action &action : actions_)
+        names << action.name;
+    return names;
+}
+
+bool FormModel::hasAction(const QString &name) const {
+    return actionNames().contains(name);
+}
+
+QString FormModel::stopText(const RuntimeError &stop) const {
+    return QString::fromStdString(stop.what());
+}
+
+bool FormModel::isEnabled(const QString &) const {
+    return true;
+}
+
+void FormModel::addAction(const QString &name, std::function<void()> action) {
+    actions_.push_back({name, std::move(action)});
+}
+
+bool FormModel::run(const QString &name) {
+    for (const Action &action : actions_) {
+        if (action.name != name)
+            continue;
+        if (!isEnabled(name))
+            return false;
+        // A stop is told to the engineer and ends the action; what it wrote before stands.
+        try {
+            action.run();
+            return true;
+        } catch (const RuntimeError &stop) {
+            inform(stopText(stop));
+        } catch (const std::exception &failure) {
+            inform(QStringLiteral("计算出错：%1").arg(QString::fromLocal8Bit(failure.what())));
+        }
+        return false;
+    }
+    qFatal("no action %s in the form", qPrintable(name));
+}
+
+void FormModel::inform(const FormMessage &message) {
+    if (messenger_)
+        messenger_(message);
+    else
+        recorded_ << message.text;
+}
+
+int FormModel::ask(const FormQuestion &question) {
+    if (answerer_)
+        return answerer_(question);
+    recorded_ << QStringLiteral("%1（答：%2）")
+                     .arg(question.text, question.answers.value(question.enterAnswer));
+    return question.enterAnswer;
+}
+
+void FormModel::setMessenger(std::function<void(const FormMessage &)> messenger) {
+    messenger_ = std::move(messenger);
+}
+
+void FormModel::setAnswerer(std::function<int(const FormQuestion &)> answerer) {
+    answerer_ = std::move(answerer);
+}
+
+QStringList FormModel::takeMessages() {
+    return std::exchange(recorded_, {});
+}
+
+QJsonObject FormModel::inputTexts() const {
+    QJsonObject inputs;
+    for (std::size_t i = 0; i < texts_.size(); ++i) {
+        const FormField &described = table()[i];
+        if (!IsGiven(described))
+            continue;
+        if (described.kind == FieldKind::Option)
+            inputs.insert(described.name, texts_[i] == u"1");
+        else
+            inputs.insert(described.name, texts_[i]);
+    }
+    return inputs;
+}
+
+QJsonObject FormModel::resultTexts() const {
+    QJsonObject results;
+    for (std::size_t i = 0; i < texts_.size(); ++i)
+        if (IsShown(table()[i]))
+            results.insert(table()[i].name, texts_[i]);
+    return results;
+}
+
+QString FormModel::applyInputs(const QJsonObject &inputs) {
+    std::vector<std::pair<QString, QString>> typed;
+    for (auto input = inputs.begin(); input != inputs.end(); ++input) {
+        const int index = schema_->indexOf(input.key());
+        if (index < 0 || !IsGiven(table()[static_cast<std::size_t>(index)]))
+            continue; // a field this form no longer has
+        QString text;
+        const QString cause =
+            inputText(table()[static_cast<std::size_t>(index)], input.value(), text);
+        if (!cause.isEmpty())
+            return cause;
+        typed.emplace_back(input.key(), text);
+    }
+    // Selected options last in their groups, so that unselecting another does not undo them.
+    for (const auto &[name, text] : typed)
+        if (field(name).kind != FieldKind::Option || text.isEmpty())
+            setText(name, text);
+    for (const auto &[name, text] : typed)
+        if (field(name).kind == FieldKind::Option && !text.isEmpty())
+            setText(name, text);
+    return {};
+}
+
+void FormModel::applyResults(const QJsonObject &results) {
+    for (auto result = results.begin(); result != results.end(); ++result) {
+        const int index = schema_->indexOf(result.key());
+        if (index >= 0 && IsShown(table()[static_cast<std::size_t>(index)]) &&
+            result.value().isString())
+            setText(result.key(), result.value().toString());
+    }
+}
+
+} // namespace runtime

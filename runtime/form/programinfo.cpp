@@ -1,0 +1,9 @@
+#include "runtime/form/programinfo.h"
+
+namespace runtime {
+
+QString SuiteVersion() {
+    return QStringLiteral(CRANE_VERSION);
+}
+
+} // namespace runtime
