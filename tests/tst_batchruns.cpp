@@ -1,5 +1,6 @@
-// The command line of every program, run as the engineer runs it, with no display (DISPLAY and
-// QT_QPA_PLATFORM taken out of its environment): a table of random cases through --batch gives,
+// The command line of every program, run as the engineer runs it, with no display (DISPLAY
+// taken out of its environment, and QT_QPA_PLATFORM naming a platform that does not exist, which
+// a run that builds no window never loads): a table of random cases through --batch gives,
 // cell by cell, what the real window shows when the same cases are typed in and its buttons
 // clicked; stored cases re-checked with --check agree, and one edited by hand does not; broken
 // tables are answered row by row.
@@ -108,8 +109,9 @@ struct Run {
 Run runProgram(const QString &executable, const QStringList &arguments, const QString &folder) {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY"})
         environment.remove(name);
+    environment.insert("QT_QPA_PLATFORM", "nosuch");
     environment.insert("XDG_CONFIG_HOME", QDir(folder).filePath("config"));
     process.setProcessEnvironment(environment);
     process.start(executable, arguments);

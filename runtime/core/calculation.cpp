@@ -1,7 +1,8 @@
 #include "runtime/core/calculation.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
+#include <string>
 
 namespace runtime {
 
@@ -18,15 +19,21 @@ double CalculationOutcome::add(CalculationStep step) {
 }
 
 std::string FormulaNumber(double value) {
+    // As printf's "%.6g" writes it, but never in the process's locale: a decimal comma would
+    // make "1,015" of 1.015 on the sheet.
     char text[32];
-    std::snprintf(text, sizeof text, "%.6g", value);
-    std::string number(text);
-    return value < 0 ? "(" + number + ")" : number;
+    const auto written =
+        std::to_chars(text, text + sizeof text, value, std::chars_format::general, 6);
+    const std::string_view number(text, static_cast<std::size_t>(written.ptr - text));
+    if (value < 0)
+        return "(" + std::string(number) + ")";
+    return std::string(number);
 }
 
 std::string Substitute(std::string_view pattern, std::initializer_list<double> numbers) {
     const std::vector<double> values(numbers);
     std::string text;
+    text.reserve(pattern.size() + 8 * values.size());
     for (std::size_t i = 0; i < pattern.size(); ++i) {
         const char digit = i + 1 < pattern.size() ? pattern[i + 1] : '\0';
         if (pattern[i] == '%' && digit >= '1' && digit <= '9' &&

@@ -8,10 +8,10 @@
 namespace runtime {
 namespace {
 
-// The field as a case's message names it: its caption as shown, or its objectName.
+// The field as a case's message names it: its name in messages and its objectName.
 QString spokenName(const FormField &field) {
-    const QString caption = ShownCaption(field.caption).trimmed();
-    return caption.isEmpty() ? field.name : QStringLiteral("“%1”（%2）").arg(caption, field.name);
+    const QString name = QString::fromStdString(FieldName(field.caption.toStdString()));
+    return name.isEmpty() ? field.name : QStringLiteral("%1（%2）").arg(name, field.name);
 }
 
 // The text a field takes from a case's value, or the cause why it cannot.
