@@ -19,10 +19,14 @@ const QString SteelCoreItem = QStringLiteral("钢芯");
 const QString TwoSlingsItem = QStringLiteral("二点起吊");
 const QString FourSlingsItem = QStringLiteral("四点起吊");
 
-QStringList strengthItems() {
-    QStringList items;
-    for (int strength : NominalStrengths)
-        items << QString::number(strength);
+// The strengths as the list offers them, in the order of NominalStrengths.
+const QStringList &strengthItems() {
+    static const QStringList items = [] {
+        QStringList texts;
+        for (int strength : NominalStrengths)
+            texts << QString::number(strength);
+        return texts;
+    }();
     return items;
 }
 
@@ -70,10 +74,8 @@ const runtime::SharedSchema &ropeSchema() {
 }
 
 int strengthOf(const QString &item) {
-    for (int strength : NominalStrengths)
-        if (item == QString::number(strength))
-            return strength;
-    return 0;
+    const qsizetype row = strengthItems().indexOf(item);
+    return row < 0 ? 0 : NominalStrengths[static_cast<std::size_t>(row)];
 }
 
 RopeCore coreOf(const QString &item) {
