@@ -2,6 +2,6 @@
 #include "ui/ropeselectionwindow.h"
 
 int main(int argc, char **argv) {
-    return runtime::RunFormProgram(argc, argv, "galtry",
+    return runtime::RunFormProgram(argc, argv, hoistrope::GaltryProgram(),
                                    [] { return new hoistrope::RopeSelectionWindow; });
 }

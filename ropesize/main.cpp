@@ -2,6 +2,6 @@
 #include "ui/plinthwindow5.h"
 
 int main(int argc, char *argv[]) {
-    return runtime::RunFormProgram(argc, argv, "ibbrin",
+    return runtime::RunFormProgram(argc, argv, ropesize::IbbrinForm(),
                                    [] { return new ropesize::PlinthWindow5; });
 }

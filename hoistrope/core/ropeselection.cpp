@@ -2,6 +2,7 @@
 
 #include "runtime/core/numbers.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -15,8 +16,9 @@ using runtime::Power;
 using runtime::RuntimeError;
 using runtime::SquareRoot;
 
-// Coefficient C by nominal tensile strength (rows) for a fibre core and a steel core.
-constexpr std::array<std::array<double, 2>, StrengthCount> Coefficients{{
+// Coefficient C by nominal tensile strength (rows, as NominalStrengths lists them) for a fibre
+// core and a steel core.
+constexpr std::array<std::array<double, 2>, NominalStrengths.size()> Coefficients{{
     {0.107, 0.103}, // 1470
     {0.104, 0.100}, // 1570
     {0.101, 0.097}, // 1670
@@ -44,7 +46,7 @@ const std::array<std::pair<double, const char *>, 10> Shackles{{
 // four slings before it.
 double SlingLeg(const SlingLift &lift, RopeSelection &kept, runtime::CalculationOutcome &outcome) {
     const double h = lift.hookHeight;
-    if (lift.arrangement == TwoSlings)
+    if (lift.arrangement == Slings::Two)
         return outcome.add({"l",
                             "单根吊索长度",
                             "√(H²+(L/2)²)",
@@ -74,8 +76,8 @@ double SlingForce(const SlingLift &lift, RopeSelection &kept,
     const double h = lift.hookHeight;
     const double leg = SlingLeg(lift, kept, outcome);
     if (h == 0)
-        throw RuntimeError(ErrorKind::DivisionByZero, "吊钩高度H为0，无法计算吊索拉力，请输入H！");
-    const bool two = lift.arrangement == TwoSlings;
+        throw RuntimeError(ErrorKind::DivisionByZero, SlingStop::NoHookHeight);
+    const bool two = lift.arrangement == Slings::Two;
     const double share = two ? 0.5 : 0.25;
     return outcome.add({"F",
                         "单根吊索拉力",
@@ -126,8 +128,7 @@ void Select(const SlingLift &lift, RopeSelection &kept, runtime::CalculationOutc
     // A negative force comes from a negative hook height or load; its root is undefined, and
     // no shackle can be chosen for it either.
     if (kept.slingForce < 0)
-        throw RuntimeError(ErrorKind::InvalidCall,
-                           "吊索拉力为负值（H或载荷重为负），无法开方计算钢丝绳直径！");
+        throw RuntimeError(ErrorKind::InvalidCall, SlingStop::NegativeForce);
     // Before any coefficient was ever chosen there is no diameter to give; the shackle still
     // follows from the force.
     kept.ropeDiameter.reset();
@@ -156,26 +157,29 @@ void Select(const SlingLift &lift, RopeSelection &kept, runtime::CalculationOutc
 
 std::vector<Advice> AdviceFor(const SlingLift &lift) {
     std::vector<Advice> advice;
-    if (lift.width == 0 && lift.arrangement == FourSlings)
+    if (lift.width == 0 && lift.arrangement == Slings::Four)
         advice.push_back(Advice::WidthMissing);
-    else if (lift.width != 0 && lift.arrangement == TwoSlings)
+    else if (lift.width != 0 && lift.arrangement == Slings::Two)
         advice.push_back(Advice::WidthUnused);
 
     if (lift.load == 0)
         advice.push_back(Advice::LoadMissing);
-    else if (lift.strength == NotChosen)
+    else if (lift.strength == 0)
         advice.push_back(Advice::StrengthMissing);
-    else if (lift.core == NotChosen)
+    else if (lift.core == RopeCore::None)
         advice.push_back(Advice::CoreMissing);
-    else if (lift.arrangement == NotChosen)
+    else if (lift.arrangement == Slings::None)
         advice.push_back(Advice::ArrangementMissing);
     return advice;
 }
 
-std::optional<double> RopeCoefficient(int strength, int core) {
-    if (strength < 0 || strength >= StrengthCount || (core != FibreCore && core != SteelCore))
+std::optional<double> RopeCoefficient(int strength, RopeCore core) {
+    const auto row = std::find(NominalStrengths.begin(), NominalStrengths.end(), strength);
+    if (row == NominalStrengths.end() || core == RopeCore::None)
         return std::nullopt;
-    return Coefficients[static_cast<std::size_t>(strength)][static_cast<std::size_t>(core)];
+    const auto &coefficients =
+        Coefficients[static_cast<std::size_t>(row - NominalStrengths.begin())];
+    return coefficients[core == RopeCore::Fibre ? 0 : 1];
 }
 
 std::optional<Shackle> ShackleFor(double slingForce) {

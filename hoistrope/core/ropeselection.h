@@ -2,6 +2,7 @@
 
 #include "runtime/core/calculation.h"
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,22 +12,31 @@
 // class M6, with the coefficient C by rope core and nominal tensile strength.
 namespace hoistrope {
 
-// List positions as the window offers them; -1 is "nothing chosen".
-inline constexpr int NotChosen = -1;
-inline constexpr int StrengthCount = 7; // 1470, 1570, 1670, 1770, 1870, 1960, 2160 N/mm²
-inline constexpr int FibreCore = 0;
-inline constexpr int SteelCore = 1;
-inline constexpr int TwoSlings = 0;
-inline constexpr int FourSlings = 1;
+// The nominal tensile strengths of the rope's wire the coefficient table knows, N/mm², in the
+// order the engineer is offered them.
+inline constexpr std::array<int, 7> NominalStrengths{1470, 1570, 1670, 1770, 1870, 1960, 2160};
+
+// The core of the rope, none until the engineer chooses one.
+enum class RopeCore { None, Fibre, Steel };
+
+// How the load hangs from the hook, none until the engineer chooses. A lift without an
+// arrangement is worked as one on four slings.
+enum class Slings { None, Two, Four };
 
 struct SlingLift {
     double hookHeight = 0; // H, m, hook above the lifting points
     double spread = 0;     // L, m, between lifting points (two slings) or load length (four)
     double width = 0;      // B, m, load width, four slings only
     double load = 0;       // Q, t
-    int strength = NotChosen;
-    int core = NotChosen;
-    int arrangement = NotChosen;
+    int strength = 0;      // nominal tensile strength, N/mm²; 0 while none is chosen
+    RopeCore core = RopeCore::None;
+    Slings arrangement = Slings::None;
+};
+
+// Why a selection stops before its end, besides undefined arithmetic.
+enum class SlingStop {
+    NoHookHeight = 1, // H = 0: the sling force divides by it
+    NegativeForce,    // a negative H or load gives a negative force, whose root is undefined
 };
 
 // What the engineer is told before the calculation: the width B missing for four slings or
@@ -45,8 +55,8 @@ enum class Advice {
 std::vector<Advice> AdviceFor(const SlingLift &lift);
 
 // Coefficient C of the minimum-diameter rule, or none when the core or the strength is not
-// chosen.
-std::optional<double> RopeCoefficient(int strength, int core);
+// chosen (a strength the table does not know counts as none chosen).
+std::optional<double> RopeCoefficient(int strength, RopeCore core);
 
 // A shackle series and its rated load in tonnes.
 struct Shackle {
@@ -60,7 +70,7 @@ std::optional<Shackle> ShackleFor(double slingForce);
 // Its series alone.
 std::optional<std::string> ShackleSeries(double slingForce);
 
-// What the window keeps between clicks. The coefficient is only written when a core and a
+// What the form keeps between calculations. The coefficient is only written when a core and a
 // strength are chosen, so a later calculation without them uses the previous one.
 struct RopeSelection {
     double slingForce = 0; // F, N, in one sling
@@ -75,8 +85,8 @@ struct RopeSelection {
 // selection, whose coefficient carries over from the previous click, and handed back as the
 // hand calculation goes: the leg l (after the plan diagonal Ld of four slings), the sling force
 // F, the coefficient C, the minimum diameter d, the rope diameter D and the rating [F] of the
-// shackle. A hook height of 0 or a negative sling force stops with its cause, as does any
-// overflow; the steps before it stay written, those after it keep nothing of this click.
+// shackle. A hook height of 0 or a negative sling force stops with its cause (SlingStop), as
+// does any overflow; the steps before it stay written, those after it keep nothing of this click.
 runtime::CalculationOutcome SelectRope(const SlingLift &lift, RopeSelection &kept);
 
 } // namespace hoistrope

@@ -17,11 +17,7 @@ using runtime::ArrayName;
 namespace {
 
 const QString NoWidth = "您还未输入宽度B呢!";
-const QString UselessWidth = "两点起吊，您输入宽度B也没用啊!";
-const QString NoLoad = "您想吊多重的载荷呢？";
 const QString NoStrength = "您用的钢丝绳的抗拉强度是多少？提示一下：平时用的最多的是1770的。";
-const QString NoCore = "您用的钢丝绳的绳芯是什么材质的？";
-const QString NoSlings = "您用几根绳吊的？";
 const QString TooLarge = "没有这么大的卸扣了，自己想办法吧！";
 
 // List positions: strength 3 is "1770"; core 0 fibre, 1 steel; slings 0 two, 1 four.
@@ -44,13 +40,9 @@ private slots:
     void windowAtStart();
     void selection_data();
     void selection();
-    void shackleSeries_data();
-    void shackleSeries();
     void tooLargeForAnyShackle();
-    void noCoefficientYet();
     void previousCoefficientStays();
-    void stopsOnUndefinedArithmetic_data();
-    void stopsOnUndefinedArithmetic();
+    void stopShownAndResultsCleared();
 
 private:
     void enter(const Lift &lift);
@@ -125,6 +117,8 @@ void GaltryTest::windowAtStart() {
         QVERIFY(field(name).isEmpty());
 }
 
+// The lists and fields reach the form and the results come back to the screen; the form's
+// own table of selections is tst_galtryform's.
 void GaltryTest::selection_data() {
     QTest::addColumn<Lift>("lift");
     QTest::addColumn<QStringList>("messages");
@@ -135,39 +129,13 @@ void GaltryTest::selection_data() {
     QTest::newRow("two slings, 1770 fibre core")
         << Lift{"3", "4", "", "10", 3, 0, 0} << QStringList{} << "24"
         << "M-DW10";
-    // Diagonal 5 m, F = 31891.85 N, d = 16.79 mm.
-    QTest::newRow("four slings, 1770 steel core")
-        << Lift{"3", "4", "3", "10", 3, 1, 1} << QStringList{} << "18"
-        << "M-DW5";
-    QTest::newRow("two slings ignore a typed width")
-        << Lift{"3", "4", "7", "10", 3, 0, 0} << QStringList{UselessWidth} << "24"
-        << "M-DW10";
     // The diagonal equals L: F = 29445.33 N, d = 16.13 mm.
     QTest::newRow("four slings without width")
         << Lift{"3", "4", "", "10", 3, 1, 1} << QStringList{NoWidth} << "18"
         << "M-DW5";
-    // Diagonal 5 m with the fibre-core coefficient: F = 31891.85 N, d = 17.50 mm.
-    QTest::newRow("no arrangement lifts on four slings")
-        << Lift{"3", "4", "3", "10", 3, 0, -1} << QStringList{NoSlings} << "18"
-        << "M-DW5";
-    // d = 0 is even, so the diameter goes up to 2.
-    QTest::newRow("no load") << Lift{"3", "4", "", "", 3, 0, 0} << QStringList{NoLoad} << "2"
-                             << "M-DW5";
-    QTest::newRow("width advice before load advice")
-        << Lift{"3", "4", "", "0", 3, 0, 1} << QStringList{NoWidth, NoLoad} << "2"
-        << "M-DW5";
     QTest::newRow("only the first missing input is asked")
         << Lift{"3", "4", "", "10", -1, -1, -1} << QStringList{NoStrength} << ""
         << "M-DW5";
-    QTest::newRow("no core") << Lift{"3", "4", "", "10", 3, -1, 0} << QStringList{NoCore} << ""
-                             << "M-DW10";
-    QTest::newRow("2160 steel core") << Lift{"3", "4", "", "10", 6, 1, 0} << QStringList{} << "22"
-                                     << "M-DW10"; // d = 20.63
-    QTest::newRow("1470 fibre core") << Lift{"3", "4", "", "10", 0, 0, 0} << QStringList{} << "26"
-                                     << "M-DW10"; // d = 25.97
-    QTest::newRow("blanks and text after the number")
-        << Lift{" 3 ", "4 m", "", "1 0", 3, 0, 0} << QStringList{} << "24"
-        << "M-DW10";
 }
 
 void GaltryTest::selection() {
@@ -186,32 +154,6 @@ void GaltryTest::selection() {
     QCOMPARE(field("Text6"), shackle);
 }
 
-void GaltryTest::shackleSeries_data() {
-    // One sling straight above its lifting point (H 1, L 0) carries 4900 N per tonne, so each
-    // load below puts F exactly on a series limit or a hair above it.
-    QTest::addColumn<QString>("load");
-    QTest::addColumn<QString>("shackle");
-    const QList<std::tuple<const char *, const char *, const char *>> series{
-        {"10", "M-DW5", "M-DW10"},   {"20", "M-DW10", "M-DW16"},  {"32", "M-DW16", "M-DW20"},
-        {"40", "M-DW20", "M-DW32"},  {"64", "M-DW32", "M-DW40"},  {"80", "M-DW40", "M-DW50"},
-        {"100", "M-DW50", "M-DW63"}, {"126", "M-DW63", "M-DW80"}, {"160", "M-DW80", "M-DW100"},
-    };
-    for (const auto &[load, atLimit, above] : series) {
-        QTest::addRow("%s t", load) << load << atLimit;
-        QTest::addRow("%s.0001 t", load) << QString(load) + ".0001" << above;
-    }
-    QTest::newRow("200 t") << "200"
-                           << "M-DW100";
-}
-
-void GaltryTest::shackleSeries() {
-    QFETCH(QString, load);
-    QFETCH(QString, shackle);
-    enter(Lift{"1", "0", "", load, 3, 0, 0});
-    QCOMPARE(recorder->texts(), QStringList{});
-    QCOMPARE(field("Text6"), shackle);
-}
-
 void GaltryTest::tooLargeForAnyShackle() {
     // The box comes after the diameter is shown and before the apology replaces the shackle.
     QStringList seen;
@@ -226,18 +168,7 @@ void GaltryTest::tooLargeForAnyShackle() {
     QCOMPARE(field("Text6"), QStringLiteral("抱歉！帮不上你的忙！"));
 }
 
-void GaltryTest::noCoefficientYet() {
-    // Without a coefficient there is no diameter to give; the shackle still follows from F.
-    enter(Lift{"3", "4", "", "10", -1, 0, 0});
-    QCOMPARE(recorder->texts(), QStringList{NoStrength});
-    QCOMPARE(field("Text4"), QString());
-    QCOMPARE(field("Text6"), QStringLiteral("M-DW10"));
-
-    recorder->clear();
-    enter(Lift{"3", "4", "", "10", 3, 0, 0});
-    QCOMPARE(field("Text4"), QStringLiteral("24"));
-}
-
+// The window keeps the coefficient between clicks, as the engineer's session always has.
 void GaltryTest::previousCoefficientStays() {
     enter(Lift{"3", "4", "", "10", 0, 0, 0}); // 1470 fibre core: C = 0.107
     QCOMPARE(field("Text4"), QStringLiteral("26"));
@@ -248,36 +179,17 @@ void GaltryTest::previousCoefficientStays() {
     QCOMPARE(field("Text6"), QStringLiteral("M-DW5"));
 }
 
-void GaltryTest::stopsOnUndefinedArithmetic_data() {
-    QTest::addColumn<Lift>("lift");
-    QTest::addColumn<QStringList>("messages");
-    const QString noHeight = "吊钩高度H为0，无法计算吊索拉力，请输入H！";
-    const QString negative = "吊索拉力为负值（H或载荷重为负），无法开方计算钢丝绳直径！";
-    QTest::newRow("H empty") << Lift{"", "4", "", "10", 3, 0, 0} << QStringList{noHeight};
-    QTest::newRow("H not a number") << Lift{"abc", "4", "", "10", 3, 0, 0} << QStringList{noHeight};
-    QTest::newRow("H 0 without a coefficient")
-        << Lift{"0", "4", "3", "10", -1, -1, 1} << QStringList{NoStrength, noHeight};
-    QTest::newRow("negative H") << Lift{"-3", "4", "", "10", 3, 0, 0} << QStringList{negative};
-    QTest::newRow("negative load")
-        << Lift{"3", "4", "", "-10", 3, 1, 1} << QStringList{NoWidth, negative};
-    QTest::newRow("negative load without a coefficient")
-        << Lift{"3", "4", "", "-10", -1, 1, 0} << QStringList{NoStrength, negative};
-    QTest::newRow("H beyond range") << Lift{"1E300", "4", "", "10", 3, 0, 0} << QStringList{"溢出"};
-    QTest::newRow("load beyond range")
-        << Lift{"3", "4", "", "1E306", 3, 0, 0} << QStringList{"溢出"};
-}
-
-void GaltryTest::stopsOnUndefinedArithmetic() {
-    QFETCH(Lift, lift);
-    QFETCH(QStringList, messages);
+// The form's words for a stop reach the engineer in a message box, and the results of the
+// lift before go.
+void GaltryTest::stopShownAndResultsCleared() {
     enter(Lift{"3", "4", "", "10", 3, 0, 0});
     QCOMPARE(field("Text4"), QStringLiteral("24"));
     recorder->clear();
 
-    enter(lift);
-    QCOMPARE(recorder->texts(), messages);
-    // The click stops before either result is written: nothing undefined is shown, and the
-    // results of the earlier lift are gone, as when the window opened.
+    enter(Lift{"0", "4", "3", "10", -1, -1, 1});
+    QCOMPARE(recorder->texts(),
+             (QStringList{NoStrength, "吊钩高度H为0，无法计算吊索拉力，请输入H！"}));
+    QCOMPARE(recorder->messages.last().kind, 0);
     QCOMPARE(field("Text4"), QString());
     QCOMPARE(field("Text6"), QString());
 }

@@ -1,11 +1,11 @@
 #include "ui/ropeselectionwindow.h"
 
+#include "runtime/ui/calcsheet.h"
 #include "runtime/ui/casecontroller.h"
+#include "runtime/ui/formfields.h"
+#include "runtime/ui/formview.h"
 #include "runtime/ui/formwidgets.h"
-#include "runtime/ui/handlers.h"
-#include "runtime/ui/message.h"
-#include "ui/ropefields.h"
-#include "ui/slingsheet.h"
+#include "ui/ropeplacements.h"
 #include "ui/slingsketch.h"
 
 #include <QComboBox>
@@ -18,24 +18,39 @@ using runtime::ArrayName;
 
 namespace hoistrope {
 
+runtime::FormDescription GaltryProgram() {
+    runtime::FormDescription program = GaltryForm();
+    program.picture = [](const runtime::FormModel &) {
+        return runtime::SheetPicture{SlingSketchSize, [](QPainter &painter, const QFont &font) {
+                                         // The window's 12-point letters, at its 96 pixels an
+                                         // inch.
+                                         QFont letters = font;
+                                         letters.setPixelSize(16);
+                                         PaintSlingSketch(painter, letters);
+                                     }};
+    };
+    return program;
+}
+
 RopeSelectionWindow::RopeSelectionWindow(QWidget *parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("galtry选择"));
     setFont(runtime::FormFont(QStringLiteral("宋体"), 12));
     createWidgets();
-    createConnections();
+    runtime::BindFields(*fields_, form_);
+    runtime::BindAction(calculateButton_, form_);
+    runtime::ShowFormMessages(form_);
     setFixedSize(760, 420);
-    auto *cases = new runtime::CaseController(
-        this, *fields_,
-        {"galtry", "galtry选择", "起重钢丝绳吊索直径与卸扣型号选择（二点或四点起吊）"});
-    cases->setCaseSteps({QStringLiteral("Command1")});
-    new runtime::SheetController(cases, [this] { return SlingSheet(*fields_, selection_); });
+    const runtime::FormDescription program = GaltryProgram();
+    auto *cases = new runtime::CaseController(this, *fields_, program.info);
+    new runtime::SheetController(cases, [this, program] { return program.sheetOf(form_); });
 }
 
 RopeSelectionWindow::~RopeSelectionWindow() = default;
 
 void RopeSelectionWindow::createWidgets() {
-    fields_ = std::make_unique<runtime::FormFields>(this, RopeFields());
+    fields_ = std::make_unique<runtime::FormFields>(
+        this, runtime::PlaceFields(form_.table(), RopePlacements()));
 
     // Each list shows its prompt while nothing is chosen.
     const QList<std::pair<QString, QString>> prompts{{field::Strength, "请选择抗拉强度"},
@@ -73,30 +88,6 @@ void RopeSelectionWindow::createWidgets() {
     for (int line = 0; line < note.size(); ++line)
         AddLabel(this, ArrayName("Label4", line + 1), note[line],
                  QRect(noteX, 300 + 24 * line, 260, 22));
-}
-
-void RopeSelectionWindow::createConnections() {
-    runtime::OnClick(calculateButton_, [this] { calculate(); });
-}
-
-void RopeSelectionWindow::calculate() {
-    // A step that cannot be computed stops the click with its cause; the diameter and the
-    // shackle are then as the window opened, so that none of an earlier lift stands beside
-    // these inputs.
-    fields_->resetResults();
-    lift_ = ReadLift(*fields_);
-
-    for (Advice advice : AdviceFor(lift_))
-        runtime::ShowMessage(AdviceText(advice));
-
-    const runtime::CalculationOutcome outcome = SelectRope(lift_, selection_);
-    if (outcome.stop)
-        throw *outcome.stop;
-
-    fields_->setText(field::RopeDiameter, RopeDiameterText(selection_));
-    if (!selection_.shackle)
-        runtime::ShowMessage(ShackleTooLargeMessage());
-    fields_->setText(field::Shackle, ShackleText(selection_));
 }
 
 } // namespace hoistrope

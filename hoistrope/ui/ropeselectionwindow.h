@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/ropeselection.h"
+#include "form/ropeselectionform.h"
 
 #include <QWidget>
 
@@ -14,24 +14,25 @@ class FormFields;
 
 namespace hoistrope {
 
-// The window Form1 of galtry: the rope strength, core and sling arrangement, the hook height,
-// spread, width and load, and the rope diameter and shackle that suit them.
+// galtry with its pictures: the form's cases, and its sheet with the slings sketched.
+runtime::FormDescription GaltryProgram();
+
+// The window Form1 of galtry, a view over its RopeSelectionForm: the rope strength, core and
+// sling arrangement, the hook height, spread, width and load, and the rope diameter and
+// shackle that suit them. Cases of them open and save through its menus.
 class RopeSelectionWindow : public QWidget {
 public:
     explicit RopeSelectionWindow(QWidget *parent = nullptr);
     ~RopeSelectionWindow() override;
 
+    RopeSelectionForm &form() { return form_; }
+
 private:
     void createWidgets();
-    void createConnections();
-    void calculate();
 
+    RopeSelectionForm form_;
     std::unique_ptr<runtime::FormFields> fields_;
     QPushButton *calculateButton_ = nullptr; // Command1
-
-    // The values kept between clicks, the coefficient among them.
-    SlingLift lift_;
-    RopeSelection selection_;
 };
 
 } // namespace hoistrope

@@ -28,9 +28,11 @@ namespace {
 // The first standard size of the series strictly larger than the computed diameter, or none.
 // A size equal to it has no strength to spare and is passed over. Sizes are compared as
 // singles, as the diameter is kept.
-std::optional<float> nextStandardSize(RopeValues &values, const Construction &construction,
-                                      const StringTable &table) {
+std::optional<float> nextStandardSize(RopeSizing &sizing, RopeValues &values,
+                                      const Construction &construction, const StringTable &table) {
     for (int number = construction.firstNumber; number <= construction.lastNumber; ++number) {
+        if (!table.Holds(number))
+            sizing.missingText = number; // the load below stops on it
         const float size = runtime::ToSingle(runtime::ReadNumber(table.Load(number)));
         if (size > values.diameter) {
             values.noStandardSize = false;
@@ -54,7 +56,7 @@ void chooseDiameter(RopeSizing &sizing, RopeValues &values, const std::string &n
     const float computed = values.diameter;
     const Construction *construction = findConstruction(name);
     const std::optional<float> size =
-        construction ? nextStandardSize(values, *construction, table) : std::nullopt;
+        construction ? nextStandardSize(sizing, values, *construction, table) : std::nullopt;
     if (size) {
         values.diameter = *size;
         sizing.standardSize = true;

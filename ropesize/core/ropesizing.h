@@ -25,7 +25,7 @@ const std::array<Construction, 4> &Constructions();
 // The strength grades of the wire in kgf/mm², as the list offers them.
 const std::array<std::string_view, 8> &StrengthGrades();
 
-// What the window keeps between clicks of the calculate button.
+// What the form keeps between calculations.
 struct RopeValues {
     float force = 0;               // P, rope force in kgf
     std::int16_t safetyFactor = 0; // K
@@ -50,13 +50,16 @@ struct RopeSizing : runtime::CalculationOutcome {
     bool standardSize = false;
     // Whole per cent, halves rounded up; none when the rope is beyond the series.
     std::optional<double> margin;
+    // The number of the standard size the table lacks, when the sizing stopped on it
+    // (TableStop::NoText); 0 otherwise.
+    int missingText = 0;
 };
 
 // Sizes the rope: the diameter needed for a breaking force of 0.3·σb·d² (kgf) at K times the
 // rope force, raised to the next larger standard size of the construction, and the margin of
 // that rope's allowed force over the rope force. A step meeting undefined arithmetic (zero
-// divisor, root of a negative force, overflow) stops the calculation with its cause; values
-// holds the state reached by then.
+// divisor, root of a negative force, overflow) stops the calculation with its cause, as does a
+// standard size missing from the table; values holds the state reached by then.
 RopeSizing SizeRope(RopeValues &values, const RopeInputs &inputs, const StringTable &table);
 
 } // namespace ropesize

@@ -45,8 +45,7 @@ const StringTable &StringTable::RopeDiameters() {
 const std::string &StringTable::Load(int number) const {
     const auto found = texts_.find(number);
     if (found == texts_.end())
-        throw runtime::RuntimeError(runtime::ErrorKind::InvalidCall,
-                                    "找不到编号为" + std::to_string(number) + "的字符串资源");
+        throw runtime::RuntimeError(runtime::ErrorKind::InvalidCall, TableStop::NoText);
     return found->second;
 }
 

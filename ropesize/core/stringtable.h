@@ -6,6 +6,11 @@
 
 namespace ropesize {
 
+// Why a text cannot be loaded.
+enum class TableStop {
+    NoText = 1, // the table holds no text of the number asked for
+};
+
 // Texts kept by number, as the program's resources hold the standard rope diameters. The
 // table is read from lines "number<TAB>text"; blank lines and lines starting with "#" are
 // notes. A number listed without text holds an empty text.
@@ -17,7 +22,8 @@ public:
     // The table of rope diameters built into the program.
     static const StringTable &RopeDiameters();
 
-    // The text of the given number; a number that the table does not hold is an invalid call.
+    // The text of the given number; a number that the table does not hold is an invalid call
+    // (TableStop::NoText).
     const std::string &Load(int number) const;
     bool Holds(int number) const { return texts_.count(number) != 0; }
 

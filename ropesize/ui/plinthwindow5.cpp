@@ -1,19 +1,15 @@
 #include "ui/plinthwindow5.h"
 
-#include "core/stringtable.h"
+#include "runtime/ui/calcsheet.h"
 #include "runtime/ui/casecontroller.h"
+#include "runtime/ui/formview.h"
 #include "runtime/ui/formwidgets.h"
 #include "runtime/ui/handlers.h"
-#include "runtime/ui/message.h"
-#include "ui/ropefields.h"
-#include "ui/ropesheet.h"
+#include "ui/ropeplacements.h"
 
 #include <QApplication>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QDesktopServices>
-#include <QDir>
-#include <QFileInfo>
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
@@ -21,12 +17,9 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include <exception>
-
 namespace ropesize {
 namespace {
 
-const QString ProgramTitle = QStringLiteral("ibbrin");
 constexpr int FrameWidth = 400;
 constexpr int FrameHeight = 84;
 
@@ -40,33 +33,22 @@ PlinthWindow5::PlinthWindow5(QWidget *parent)
     // A fixed dialog border with a close button only: no minimise, no maximise, no task bar.
     : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                           Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowCloseButtonHint),
-      pageOpener_(openInBrowser), supportPage_(InstalledSupportPage()) {
+                          Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("PlinthWindow5"));
     setWindowTitle(ProgramTitle);
+    form_.setPageOpener(openInBrowser);
     createWidgets();
+    runtime::BindFields(*fields_, form_);
+    runtime::BindAction(calculateButton_, form_);
+    runtime::BindAction(supportButton_, form_);
+    runtime::ShowFormMessages(form_);
     createConnections();
-    load();
-    auto *cases = new runtime::CaseController(
-        this, *fields_,
-        {ProgramTitle, ProgramTitle,
-         QStringLiteral("钢丝绳选择计算：由钢丝绳受力、安全系数、强度等级和"
-                        "型号求标准钢丝绳直径及强度裕度")});
-    // The engineer types into the lists and leaves them for the button: a typed value that is
-    // none of a list's items is refused on the way, and the button is then not pressed.
-    cases->setCaseSteps({.press = [this] {
-        if (acceptChoice(gradeList_) && acceptChoice(constructionList_))
-            calculateButton_->click();
-    }});
-    new runtime::SheetController(cases, [this] { return RopeSheet(*fields_); });
+    const runtime::FormDescription program = IbbrinForm();
+    auto *cases = new runtime::CaseController(this, *fields_, program.info);
+    new runtime::SheetController(cases, [this, program] { return program.sheetOf(form_); });
 }
 
 PlinthWindow5::~PlinthWindow5() = default;
-
-QString PlinthWindow5::InstalledSupportPage() {
-    return QDir::cleanPath(QCoreApplication::applicationDirPath() +
-                           QStringLiteral("/../share/cranecalc/ibbrin/index.html"));
-}
 
 void PlinthWindow5::createWidgets() {
     using runtime::AddFrame;
@@ -78,7 +60,8 @@ void PlinthWindow5::createWidgets() {
              QRect(10, 100, FrameWidth, FrameHeight));
     AddFrame(this, ArrayName("Frame3", 1), QStringLiteral("原始数据"),
              QRect(10, 192, FrameWidth, FrameHeight));
-    fields_ = std::make_unique<runtime::FormFields>(this, RopeFields());
+    fields_ = std::make_unique<runtime::FormFields>(
+        this, runtime::PlaceFields(form_.table(), RopePlacements()));
     gradeList_ = fields_->list(field::Grade);
     constructionList_ = fields_->list(field::Construction);
 
@@ -91,9 +74,6 @@ void PlinthWindow5::createWidgets() {
 }
 
 void PlinthWindow5::createConnections() {
-    runtime::OnClick(calculateButton_, [this] { calculate(); });
-    runtime::OnClick(supportButton_, [this] { openSupportPage(); });
-
     // The lists refuse a typed value when the focus leaves them; the controls that could take
     // the focus away are watched so that the refused move does not act.
     for (QComboBox *list : {gradeList_, constructionList_}) {
@@ -106,41 +86,6 @@ void PlinthWindow5::createConnections() {
         button->installEventFilter(this);
 }
 
-// The lists were filled and show their first choices as the table built them.
-void PlinthWindow5::load() {
-    values_.noStandardSize = false;
-}
-
-void PlinthWindow5::showErrorMessage(const QString &description) {
-    runtime::ShowMessage(description, runtime::PlainMessage, ProgramTitle);
-}
-
-void PlinthWindow5::calculate() {
-    // A calculation that stops shows neither the diameter nor a margin of an earlier rope.
-    fields_->resetResults();
-    try {
-        const RopeSizing sizing =
-            SizeRope(values_, ReadRope(*fields_), StringTable::RopeDiameters());
-        if (sizing.stop)
-            throw *sizing.stop;
-        fields_->setText(field::Diameter, DiameterText(sizing));
-        fields_->setText(field::Margin, MarginText(sizing));
-    } catch (const std::exception &error) {
-        showErrorMessage(QString::fromUtf8(error.what()));
-        values_.noStandardSize = false;
-    }
-}
-
-void PlinthWindow5::openSupportPage() {
-    const QString page = QDir::toNativeSeparators(supportPage_);
-    if (!QFileInfo(supportPage_).isFile()) {
-        showErrorMessage(QStringLiteral("找不到技术支持网页：%1").arg(page));
-        return;
-    }
-    if (!pageOpener_ || !pageOpener_(QUrl::fromLocalFile(supportPage_)))
-        showErrorMessage(QStringLiteral("无法在浏览器中打开技术支持网页：%1").arg(page));
-}
-
 QComboBox *PlinthWindow5::choiceList(QObject *object) const {
     for (QComboBox *list : {gradeList_, constructionList_})
         if (object == list || object == list->lineEdit())
@@ -148,16 +93,11 @@ QComboBox *PlinthWindow5::choiceList(QObject *object) const {
     return nullptr;
 }
 
-// A typed grade or construction that is not one of the list's items is refused: the engineer
-// is told, the list shows its usual choice again and keeps the focus.
+// A typed grade or construction that is not one of the list's items is refused by the form,
+// which tells the engineer and shows the usual choice again; the list keeps the focus.
 bool PlinthWindow5::acceptChoice(QComboBox *list) {
-    if (list->findText(list->currentText(), Qt::MatchExactly | Qt::MatchCaseSensitive) >= 0)
+    if (form_.acceptChoice(list->objectName()))
         return true;
-    runtime::ShowMessage(QStringLiteral("不得输入,只供选择!"), runtime::InformationMessage,
-                         ProgramTitle);
-    // Back to the choice shown at start; through no choice first, so that the typed text goes.
-    list->setCurrentIndex(-1);
-    fields_->setText(list->objectName(), fields_->row(list->objectName()).initialText);
     refusedList_ = list;
     QTimer::singleShot(0, list, [this, list] {
         refusedList_ = nullptr;

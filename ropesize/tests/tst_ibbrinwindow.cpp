@@ -122,6 +122,8 @@ void PlinthWindow5Test::windowAtStart() {
     QVERIFY(list("ComS")->isEditable());
 }
 
+// The fields and lists reach the form and its results and boxes come back to the screen; the
+// form's own table of sizes and stops is tst_ibbrinform's.
 void PlinthWindow5Test::calculate_data() {
     QTest::addColumn<QString>("force");
     QTest::addColumn<QString>("factor");
@@ -132,13 +134,6 @@ void PlinthWindow5Test::calculate_data() {
     QTest::addColumn<QString>("message");
 
     // Each row follows a first rope of 5 t, K 6, "150", "6×19" (26.5 mm, margin 5).
-    QTest::newRow("5 t, K 6") << "5"
-                              << "6"
-                              << "150"
-                              << "6×19"
-                              << "26.5"
-                              << "5"
-                              << "";
     QTest::newRow("10 t, K 5, 170, 6×37") << "10"
                                           << "5"
                                           << "170"
@@ -146,13 +141,6 @@ void PlinthWindow5Test::calculate_data() {
                                           << "32.5"
                                           << "7"
                                           << "";
-    QTest::newRow("1 t, K 5") << "1"
-                              << "5"
-                              << "150"
-                              << "6×19"
-                              << "11.0"
-                              << "8"
-                              << "";
     QTest::newRow("beyond the series empties the margin") << "50"
                                                           << "6"
                                                           << "130"
@@ -168,13 +156,6 @@ void PlinthWindow5Test::calculate_data() {
                                                                << ""
                                                                << ""
                                                                << "除数为零";
-    QTest::newRow("negative force") << "-5"
-                                    << "6"
-                                    << "150"
-                                    << "6×19"
-                                    << ""
-                                    << ""
-                                    << "无效的过程调用或参数";
 }
 
 void PlinthWindow5Test::calculate() {
@@ -348,4 +329,4 @@ void PlinthWindow5Test::textsInCutFaces() {
 }
 
 QTEST_MAIN(PlinthWindow5Test)
-#include "tst_plinthwindow5.moc"
+#include "tst_ibbrinwindow.moc"
