@@ -2,5 +2,6 @@
 #include "ui/mainwindow.h"
 
 int main(int argc, char *argv[]) {
-    return runtime::RunFormProgram(argc, argv, "corvell", [] { return new girder::MainWindow; });
+    return runtime::RunFormProgram(argc, argv, girder::CorvellProgram(),
+                                   [] { return new girder::MainWindow; });
 }

@@ -2,6 +2,6 @@
 #include "ui/mainwindow.h"
 
 int main(int argc, char *argv[]) {
-    return runtime::RunFormProgram(argc, argv, "dunmoor",
+    return runtime::RunFormProgram(argc, argv, travelmotor::DunmoorProgram(),
                                    [] { return new travelmotor::MainWindow; });
 }

@@ -4,14 +4,15 @@
 #include "runtime/core/runtimeerror.h"
 
 #include <cmath>
+#include <initializer_list>
+#include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 namespace girder {
 
 namespace {
-
-using runtime::Substitute;
 
 // kg per metre of girder for each cm^2 of steel section.
 constexpr double steelWeightPerArea = 0.785;
@@ -26,21 +27,35 @@ double power(double base, double exponent) {
 }
 
 // A divisor of zero stops the solve with the engineer's reason rather than a bare
-// "division by zero": which quantity vanished and which inputs make it.
-void requireNonZero(double divisor, const char *reason) {
+// "division by zero": which quantity vanished, and so which inputs make it.
+void requireNonZero(double divisor, GirderStop cause) {
     if (divisor == 0)
-        throw runtime::RuntimeError(runtime::ErrorKind::DivisionByZero, reason);
+        throw runtime::RuntimeError(runtime::ErrorKind::DivisionByZero, cause);
 }
 
+// A solve under way: the outcome it fills, and whether its steps carry their worked formulas.
+struct Solving {
+    GirderSolve &outcome;
+    Working working;
+
+    double add(runtime::CalculationStep step) { return outcome.add(std::move(step)); }
+    // The formula with its numbers put in, when the steps carry them.
+    std::string substitute(std::string_view pattern, std::initializer_list<double> numbers) const {
+        return working == Working::Formulas ? runtime::Substitute(pattern, numbers) : std::string();
+    }
+};
+
 // Runs a solve; a step that cannot be computed ends it with its cause.
-template <typename Steps> GirderSolve solving(Steps steps) {
-    GirderSolve solve;
+template <typename Steps> GirderSolve solving(Working working, Steps steps) {
+    GirderSolve outcome;
+    outcome.steps.reserve(24); // the I-beam girder's 22 steps at most, the box girder's 12
+    Solving solve{outcome, working};
     try {
         steps(solve);
     } catch (const runtime::RuntimeError &error) {
-        solve.stop = error;
+        outcome.stop = error;
     }
-    return solve;
+    return outcome;
 }
 
 // Bending moments in kg·cm: the girder's own weight as a uniform load, the crab load at
@@ -55,73 +70,79 @@ Moments MomentsOf(double weightPerMetre, double load, double span) {
 }
 
 // The weight steps both girder kinds share: G from S with the weld factor, Gz over the span.
-double addWeight(GirderSolve &solve, double area, double weldFactor) {
+double addWeight(Solving &solve, double area, double weldFactor) {
     return solve.add({"G",
                       "理论重量",
                       "S×0.785×" + runtime::FormulaNumber(weldFactor),
-                      Substitute("%1×%2×%3", {area, steelWeightPerArea, weldFactor}),
+                      solve.substitute("%1×%2×%3", {area, steelWeightPerArea, weldFactor}),
                       area * steelWeightPerArea * weldFactor,
                       "kg/m",
                       {}});
 }
 
-void addTotalWeight(GirderSolve &solve, double weight, double span) {
-    solve.add(
-        {"Gz", "主梁总重", "G×L", Substitute("%1×%2", {weight, span}), weight * span, "kg", {}});
+void addTotalWeight(Solving &solve, double weight, double span) {
+    solve.add({"Gz",
+               "主梁总重",
+               "G×L",
+               solve.substitute("%1×%2", {weight, span}),
+               weight * span,
+               "kg",
+               {}});
 }
 
-void addModulusX(GirderSolve &solve, double momentX, double centroid, const char *centroidSymbol,
-                 const char *reason) {
-    requireNonZero(centroid, reason);
+void addModulusX(Solving &solve, double momentX, double centroid, const char *centroidSymbol,
+                 GirderStop cause) {
+    requireNonZero(centroid, cause);
     solve.add({"Wx",
                "截面模数",
                std::string("Ix/") + centroidSymbol,
-               Substitute("%1/%2", {momentX, centroid}),
+               solve.substitute("%1/%2", {momentX, centroid}),
                momentX / centroid,
                "cm³",
                {}});
 }
 
 // The two verdicts that both girder kinds end with, and the working stress between them.
-void addVerdicts(GirderSolve &solve, double weightPerMetre, double momentX, double modulusX,
+void addVerdicts(Solving &solve, double weightPerMetre, double momentX, double modulusX,
                  double momentY, double modulusY, const CraneParameters &crane) {
-    solve.stiff = StiffnessHolds(momentX, momentY, crane.requiredMomentX, crane.requiredMomentY);
-    requireNonZero(modulusX, "截面模数Wx为零，无法校核强度：请检查截面尺寸！");
-    requireNonZero(modulusY, "截面模数Wy为零，无法校核强度：请检查截面尺寸！");
+    solve.outcome.stiff =
+        StiffnessHolds(momentX, momentY, crane.requiredMomentX, crane.requiredMomentY);
+    requireNonZero(modulusX, GirderStop::ModulusXZero);
+    requireNonZero(modulusY, GirderStop::ModulusYZero);
     const double G = weightPerMetre, P = crane.load, L = crane.span;
     const Moments moments = MomentsOf(G, P, L);
     solve.add({"Mg",
                "自重弯矩",
                "G×(100×L)²/800",
-               Substitute("%1×(100×%2)²/800", {G, L}),
+               solve.substitute("%1×(100×%2)²/800", {G, L}),
                moments.deadLoad,
                "kg·cm",
                {}});
     solve.add({"Mv",
                "垂直载荷弯矩",
                "1.25×P×1000×L×100/4",
-               Substitute("1.25×%1×1000×%2×100/4", {P, L}),
+               solve.substitute("1.25×%1×1000×%2×100/4", {P, L}),
                moments.vertical,
                "kg·cm",
                {}});
     solve.add({"Mh",
                "水平载荷弯矩",
                "P×1000×L×100/4",
-               Substitute("%1×1000×%2×100/4", {P, L}),
+               solve.substitute("%1×1000×%2×100/4", {P, L}),
                moments.horizontal,
                "kg·cm",
                {}});
     const float stress = WorkingStress(G, P, L, modulusX, modulusY);
     const bool holds = StrengthHolds(stress);
-    solve.add(
-        {"σ", "工作应力", "1.05×(Mg+Mv)/Wx+0.15×(Mg+Mh)/Wy",
-         Substitute("1.05×(%1+%2)/%3+0.15×(%1+%4)/%5",
-                    {moments.deadLoad, moments.vertical, modulusX, moments.horizontal, modulusY}),
-         stress, "kg/cm²", runtime::StepCheck{allowableStress, "[σ]", holds}});
-    solve.strong = holds;
+    solve.add({"σ", "工作应力", "1.05×(Mg+Mv)/Wx+0.15×(Mg+Mh)/Wy",
+               solve.substitute(
+                   "1.05×(%1+%2)/%3+0.15×(%1+%4)/%5",
+                   {moments.deadLoad, moments.vertical, modulusX, moments.horizontal, modulusY}),
+               stress, "kg/cm²", runtime::StepCheck{allowableStress, "[σ]", holds}});
+    solve.outcome.strong = holds;
 }
 
-void solveBox(GirderSolve &solve, const BoxSection &section, const CraneParameters &crane) {
+void solveBox(Solving &solve, const BoxSection &section, const CraneParameters &crane) {
     const double t1 = section.topFlangeThickness;
     const double t2 = section.bottomFlangeThickness;
     const double t3 = section.webThickness;
@@ -130,29 +151,29 @@ void solveBox(GirderSolve &solve, const BoxSection &section, const CraneParamete
     const double B3 = section.webSpacing;
     const double H = section.webHeight;
 
-    const double area = solve.add({"S",
-                                   "截面面积",
-                                   "(t1×B1+t2×B2+2×t3×H)/100",
-                                   Substitute("(%1×%2+%3×%4+2×%5×%6)/100", {t1, B1, t2, B2, t3, H}),
-                                   (t1 * B1 + t2 * B2 + 2 * t3 * H) / 100,
-                                   "cm²",
-                                   {}});
+    const double area =
+        solve.add({"S",
+                   "截面面积",
+                   "(t1×B1+t2×B2+2×t3×H)/100",
+                   solve.substitute("(%1×%2+%3×%4+2×%5×%6)/100", {t1, B1, t2, B2, t3, H}),
+                   (t1 * B1 + t2 * B2 + 2 * t3 * H) / 100,
+                   "cm²",
+                   {}});
     const double weight = addWeight(solve, area, boxWeldFactor);
 
-    requireNonZero(area, "截面面积S为零，无法求中心位置Yc：请输入翼缘厚度t1、t2，腹板厚度t3，"
-                         "翼缘宽度B1、B2和腹板高度H！");
+    requireNonZero(area, GirderStop::BoxAreaZero);
     // First moments of bottom flange, webs and top flange about the underside, in cm^3.
-    const double centroid =
-        solve.add({"Yc",
-                   "中心位置",
-                   "(B2×t2²/2000+2×t3×H×(t2+H/2)/1000+t1×B1×(t2+H+t1/2)/1000)/S",
-                   Substitute("(%1×%2²/2000+2×%3×%4×(%2+%4/2)/1000+%5×%6×(%2+%4+%5/2)/1000)/%7",
-                              {B2, t2, t3, H, t1, B1, area}),
-                   (B2 * t2 * t2 / 2000 + 2 * t3 * H * (t2 + H / 2) / 1000 +
-                    t1 * B1 * (t2 + H + t1 / 2) / 1000) /
-                       area,
-                   "cm",
-                   {}});
+    const double centroid = solve.add(
+        {"Yc",
+         "中心位置",
+         "(B2×t2²/2000+2×t3×H×(t2+H/2)/1000+t1×B1×(t2+H+t1/2)/1000)/S",
+         solve.substitute("(%1×%2²/2000+2×%3×%4×(%2+%4/2)/1000+%5×%6×(%2+%4+%5/2)/1000)/%7",
+                          {B2, t2, t3, H, t1, B1, area}),
+         (B2 * t2 * t2 / 2000 + 2 * t3 * H * (t2 + H / 2) / 1000 +
+          t1 * B1 * (t2 + H + t1 / 2) / 1000) /
+             area,
+         "cm",
+         {}});
 
     const double y = 10 * centroid; // mm
     const double momentX = solve.add(
@@ -160,40 +181,38 @@ void solveBox(GirderSolve &solve, const BoxSection &section, const CraneParamete
          "垂直惯性距",
          "B1×t1³/120000+B1×t1×(H+t2−10×Yc+t1/2)²/10000+B2×t2³/120000+B2×t2×(10×Yc−t2/2)²/10000+"
          "t3×H³/60000+t3×H×(10×Yc−t2−H/2)²/5000",
-         Substitute("%1×%2³/120000+%1×%2×(%3+%4−10×%5+%2/2)²/10000+%6×%4³/120000+"
-                    "%6×%4×(10×%5−%4/2)²/10000+%7×%3³/60000+%7×%3×(10×%5−%4−%3/2)²/5000",
-                    {B1, t1, H, t2, centroid, B2, t3}),
+         solve.substitute("%1×%2³/120000+%1×%2×(%3+%4−10×%5+%2/2)²/10000+%6×%4³/120000+"
+                          "%6×%4×(10×%5−%4/2)²/10000+%7×%3³/60000+%7×%3×(10×%5−%4−%3/2)²/5000",
+                          {B1, t1, H, t2, centroid, B2, t3}),
          B1 * power(t1, 3) / 120000 + B1 * t1 * power((H + t2 - y) + t1 / 2, 2) / 10000 +
              B2 * power(t2, 3) / 120000 + B2 * t2 * power(y - t2 / 2, 2) / 10000 +
              t3 * power(H, 3) / 60000 + t3 * H * power((y - t2) - H / 2, 2) / 5000,
          "cm⁴",
          {}});
 
-    addModulusX(solve, momentX, centroid, "Yc",
-                "中心位置Yc为零，无法求截面模数Wx：请检查翼缘和腹板尺寸！");
+    addModulusX(solve, momentX, centroid, "Yc", GirderStop::BoxCentroidZero);
     const double modulusX = momentX / centroid;
 
     // The webs' own term is taken once, as the hand calculation has it; their offset term
     // counts both webs.
-    const double momentY =
-        solve.add({"Iy",
-                   "水平惯性距",
-                   "t1×B1³/120000+t2×B2³/120000+H×t3³/120000+H×t3×(B3/2+t3/2)²/5000",
-                   Substitute("%1×%2³/120000+%3×%4³/120000+%5×%6³/120000+%5×%6×(%7/2+%6/2)²/5000",
-                              {t1, B1, t2, B2, H, t3, B3}),
-                   t1 * power(B1, 3) / 120000 + t2 * power(B2, 3) / 120000 +
-                       H * power(t3, 3) / 120000 + H * t3 * power(B3 / 2 + t3 / 2, 2) / 5000,
-                   "cm⁴",
-                   {}});
+    const double momentY = solve.add(
+        {"Iy",
+         "水平惯性距",
+         "t1×B1³/120000+t2×B2³/120000+H×t3³/120000+H×t3×(B3/2+t3/2)²/5000",
+         solve.substitute("%1×%2³/120000+%3×%4³/120000+%5×%6³/120000+%5×%6×(%7/2+%6/2)²/5000",
+                          {t1, B1, t2, B2, H, t3, B3}),
+         t1 * power(B1, 3) / 120000 + t2 * power(B2, 3) / 120000 + H * power(t3, 3) / 120000 +
+             H * t3 * power(B3 / 2 + t3 / 2, 2) / 5000,
+         "cm⁴",
+         {}});
 
     const bool topWidest = B1 >= B2;
     const double widestFlange = topWidest ? B1 : B2;
-    requireNonZero(widestFlange,
-                   "上翼缘宽度B1和下翼缘宽度B2均为零，无法求截面模数Wy：请输入翼缘宽度！");
+    requireNonZero(widestFlange, GirderStop::NoFlangeWidth);
     const double modulusY = solve.add({"Wy",
                                        "截面模数",
                                        topWidest ? "20×Iy/B1" : "20×Iy/B2",
-                                       Substitute("20×%1/%2", {momentY, widestFlange}),
+                                       solve.substitute("20×%1/%2", {momentY, widestFlange}),
                                        20 * momentY / widestFlange,
                                        "cm³",
                                        {}});
@@ -202,7 +221,7 @@ void solveBox(GirderSolve &solve, const BoxSection &section, const CraneParamete
     addVerdicts(solve, weight, momentX, modulusX, momentY, modulusY, crane);
 }
 
-void solveIBeam(GirderSolve &solve, const IBeamSection &section, const CraneParameters &crane) {
+void solveIBeam(Solving &solve, const IBeamSection &section, const CraneParameters &crane) {
     const double L1 = section.girderWidth;
     const double L2 = section.inclinedPlateLength;
     const double L3 = section.reinforcingPlateWidth;
@@ -221,14 +240,14 @@ void solveIBeam(GirderSolve &solve, const IBeamSection &section, const CranePara
     const double d = solve.add({"d",
                                 "斜板垂直高度",
                                 "H−h1−t3−h3",
-                                Substitute("%1−%2−%3−%4", {H, h1, t3, h3}),
+                                solve.substitute("%1−%2−%3−%4", {H, h1, t3, h3}),
                                 H - h1 - t3 - h3,
                                 "mm",
                                 {}});
     const double b = solve.add({"b",
                                 "顶板宽度",
                                 "L1−2×t1",
-                                Substitute("%1−2×%2", {L1, t1}),
+                                solve.substitute("%1−2×%2", {L1, t1}),
                                 L1 - 2 * t1,
                                 "mm",
                                 {}}); // between the side plates
@@ -237,15 +256,14 @@ void solveIBeam(GirderSolve &solve, const IBeamSection &section, const CranePara
         {"S",
          "截面面积",
          "(t1×b+2×t1×h1+2×t2×L2+t3×L3)/100+Si",
-         Substitute("(%1×%2+2×%1×%3+2×%4×%5+%6×%7)/100+%8", {t1, b, h1, t2, L2, t3, L3, Si}),
+         solve.substitute("(%1×%2+2×%1×%3+2×%4×%5+%6×%7)/100+%8", {t1, b, h1, t2, L2, t3, L3, Si}),
          (t1 * b + 2 * t1 * h1 + 2 * t2 * L2 + t3 * L3) / 100 + Si,
          "cm²",
          {}});
     const double weight = addWeight(solve, area, beamWeldFactor);
     addTotalWeight(solve, weight, crane.span);
 
-    requireNonZero(area, "截面面积S为零，无法求中心位置C：请输入各板的宽度、高度、厚度和"
-                         "工字钢截面面积S！");
+    requireNonZero(area, GirderStop::BeamAreaZero);
     // First moments about the underside, cm^3: top and side plates, inclined and reinforcing
     // plates, the I-beam.
     const double q1 = (t1 * b * (H - t1 / 2) + 2 * t1 * h1 * (H - h1 / 2)) / 1000;
@@ -254,28 +272,28 @@ void solveIBeam(GirderSolve &solve, const IBeamSection &section, const CranePara
     solve.add({"Q1",
                "顶板和包板静矩",
                "(t1×b×(H−t1/2)+2×t1×h1×(H−h1/2))/1000",
-               Substitute("(%1×%2×(%3−%1/2)+2×%1×%4×(%3−%4/2))/1000", {t1, b, H, h1}),
+               solve.substitute("(%1×%2×(%3−%1/2)+2×%1×%4×(%3−%4/2))/1000", {t1, b, H, h1}),
                q1,
                "cm³",
                {}});
     solve.add({"Q2",
                "斜板和加强板静矩",
                "(2×t2×L2×(t3+h3+d/2)+t3×L3×t3/2)/1000",
-               Substitute("(2×%1×%2×(%3+%4+%5/2)+%3×%6×%3/2)/1000", {t2, L2, t3, h3, d, L3}),
+               solve.substitute("(2×%1×%2×(%3+%4+%5/2)+%3×%6×%3/2)/1000", {t2, L2, t3, h3, d, L3}),
                q2,
                "cm³",
                {}});
     solve.add({"Q3",
                "工字钢静矩",
                "Si×(t3+h2/2)/10",
-               Substitute("%1×(%2+%3/2)/10", {Si, t3, h2}),
+               solve.substitute("%1×(%2+%3/2)/10", {Si, t3, h2}),
                q3,
                "cm³",
                {}});
     const double centroid = solve.add({"C",
                                        "中心位置",
                                        "(Q1+Q2+Q3)/S",
-                                       Substitute("(%1+%2+%3)/%4", {q1, q2, q3, area}),
+                                       solve.substitute("(%1+%2+%3)/%4", {q1, q2, q3, area}),
                                        ((t1 * b * (H - t1 / 2) + 2 * t1 * h1 * (H - h1 / 2) +
                                          2 * t2 * L2 * ((t3 + h3) + d / 2) + t3 * L3 * t3 / 2) /
                                             1000 +
@@ -296,33 +314,34 @@ void solveIBeam(GirderSolve &solve, const IBeamSection &section, const CranePara
     solve.add({"Ix1",
                "顶板和包板惯性距",
                "b×t1³/120000+b×t1×(H−10×C−t1/2)²/10000+t1×h1³/60000+t1×h1×(H−10×C−h1/2)²/5000",
-               Substitute("%1×%2³/120000+%1×%2×(%3−10×%4−%2/2)²/10000+%2×%5³/60000+"
-                          "%2×%5×(%3−10×%4−%5/2)²/5000",
-                          {b, t1, H, centroid, h1}),
+               solve.substitute("%1×%2³/120000+%1×%2×(%3−10×%4−%2/2)²/10000+%2×%5³/60000+"
+                                "%2×%5×(%3−10×%4−%5/2)²/5000",
+                                {b, t1, H, centroid, h1}),
                ix1,
                "cm⁴",
                {}});
     solve.add({"Ix2",
                "斜板惯性距",
                "t2×d²×L2/60000+t2×L2×(10×C−t3−h3−d/2)²/5000",
-               Substitute("%1×%2²×%3/60000+%1×%3×(10×%4−%5−%6−%2/2)²/5000",
-                          {t2, d, L2, centroid, t3, h3}),
+               solve.substitute("%1×%2²×%3/60000+%1×%3×(10×%4−%5−%6−%2/2)²/5000",
+                                {t2, d, L2, centroid, t3, h3}),
                ix2,
                "cm⁴",
                {}});
-    solve.add({"Ix3",
-               "工字钢和加强板惯性距",
-               "Ixi+Si×(10×C−t3−h2/2)²/100+L3×t3³/120000+L3×t3×(10×C−t3/2)²/10000",
-               Substitute("%1+%2×(10×%3−%4−%5/2)²/100+%6×%4³/120000+%6×%4×(10×%3−%4/2)²/10000",
+    solve.add(
+        {"Ix3",
+         "工字钢和加强板惯性距",
+         "Ixi+Si×(10×C−t3−h2/2)²/100+L3×t3³/120000+L3×t3×(10×C−t3/2)²/10000",
+         solve.substitute("%1+%2×(10×%3−%4−%5/2)²/100+%6×%4³/120000+%6×%4×(10×%3−%4/2)²/10000",
                           {Ixi, Si, centroid, t3, h2, L3}),
-               ix3,
-               "cm⁴",
-               {}});
+         ix3,
+         "cm⁴",
+         {}});
     const double momentX = solve.add(
         {"Ix",
          "垂直惯性距",
          "Ix1+Ix2+Ix3",
-         Substitute("%1+%2+%3", {ix1, ix2, ix3}),
+         solve.substitute("%1+%2+%3", {ix1, ix2, ix3}),
          b * power(t1, 3) / 120000 + b * t1 * power((H - y) - t1 / 2, 2) / 10000 +
              t1 * power(h1, 3) / 60000 + t1 * h1 * power((H - y) - h1 / 2, 2) / 5000 +
              t2 * power(d, 2) * L2 / 60000 + t2 * L2 * power((y - t3 - h3) - d / 2, 2) / 5000 +
@@ -331,8 +350,7 @@ void solveIBeam(GirderSolve &solve, const IBeamSection &section, const CranePara
          "cm⁴",
          {}});
 
-    addModulusX(solve, momentX, centroid, "C",
-                "中心位置C为零，无法求截面模数Wx：请检查主梁总高度H和各板尺寸！");
+    addModulusX(solve, momentX, centroid, "C", GirderStop::BeamCentroidZero);
     const double modulusX = momentX / centroid;
 
     // The side plates' own term is taken once, their offset term for both plates; the inclined
@@ -342,18 +360,19 @@ void solveIBeam(GirderSolve &solve, const IBeamSection &section, const CranePara
                        h1 * t1 * power(L1 / 2 - t1 / 2, 2) / 5000;
     const double iy2 = t2 * (power(L2, 2) - power(run, 2)) * L2 / 60000 +
                        t2 * L2 * power(L1 / 4, 2) / 5000 + Iyi + t3 * power(L3, 3) / 120000;
-    solve.add({"Iy1",
-               "顶板和包板惯性距",
-               "t1×b³/120000+h1×t1³/120000+h1×t1×(L1/2−t1/2)²/5000",
-               Substitute("%1×%2³/120000+%3×%1³/120000+%3×%1×(%4/2−%1/2)²/5000", {t1, b, h1, L1}),
-               iy1,
-               "cm⁴",
-               {}});
+    solve.add(
+        {"Iy1",
+         "顶板和包板惯性距",
+         "t1×b³/120000+h1×t1³/120000+h1×t1×(L1/2−t1/2)²/5000",
+         solve.substitute("%1×%2³/120000+%3×%1³/120000+%3×%1×(%4/2−%1/2)²/5000", {t1, b, h1, L1}),
+         iy1,
+         "cm⁴",
+         {}});
     solve.add({"Iy2",
                "斜板、工字钢和加强板惯性距",
                "t2×(L2²−d²)×L2/60000+t2×L2×(L1/4)²/5000+Iyi+t3×L3³/120000",
-               Substitute("%1×(%2²−%3²)×%2/60000+%1×%2×(%4/4)²/5000+%5+%6×%7³/120000",
-                          {t2, L2, run, L1, Iyi, t3, L3}),
+               solve.substitute("%1×(%2²−%3²)×%2/60000+%1×%2×(%4/4)²/5000+%5+%6×%7³/120000",
+                                {t2, L2, run, L1, Iyi, t3, L3}),
                iy2,
                "cm⁴",
                {}});
@@ -361,7 +380,7 @@ void solveIBeam(GirderSolve &solve, const IBeamSection &section, const CranePara
         solve.add({"Iy",
                    "水平惯性距",
                    "Iy1+Iy2",
-                   Substitute("%1+%2", {iy1, iy2}),
+                   solve.substitute("%1+%2", {iy1, iy2}),
                    t1 * power(b, 3) / 120000 + h1 * power(t1, 3) / 120000 +
                        h1 * t1 * power(L1 / 2 - t1 / 2, 2) / 5000 +
                        t2 * (power(L2, 2) - power(run, 2)) * L2 / 60000 +
@@ -369,11 +388,11 @@ void solveIBeam(GirderSolve &solve, const IBeamSection &section, const CranePara
                    "cm⁴",
                    {}});
 
-    requireNonZero(L1, "梁宽度L1为零，无法求截面模数Wy：请输入梁宽度L1！");
+    requireNonZero(L1, GirderStop::GirderWidthZero);
     const double modulusY = solve.add({"Wy",
                                        "截面模数",
                                        "20×Iy/L1",
-                                       Substitute("20×%1/%2", {momentY, L1}),
+                                       solve.substitute("20×%1/%2", {momentY, L1}),
                                        20 * momentY / L1,
                                        "cm³",
                                        {}});
@@ -409,12 +428,14 @@ std::optional<double> GirderSolve::value(Result result) const {
     return std::nullopt;
 }
 
-GirderSolve SolveBoxGirder(const BoxSection &section, const CraneParameters &crane) {
-    return solving([&](GirderSolve &solve) { solveBox(solve, section, crane); });
+GirderSolve SolveBoxGirder(const BoxSection &section, const CraneParameters &crane,
+                           Working working) {
+    return solving(working, [&](Solving &solve) { solveBox(solve, section, crane); });
 }
 
-GirderSolve SolveIBeamGirder(const IBeamSection &section, const CraneParameters &crane) {
-    return solving([&](GirderSolve &solve) { solveIBeam(solve, section, crane); });
+GirderSolve SolveIBeamGirder(const IBeamSection &section, const CraneParameters &crane,
+                             Working working) {
+    return solving(working, [&](Solving &solve) { solveIBeam(solve, section, crane); });
 }
 
 GirderSolve EstimateRequiredMoments(double load, double span) {
@@ -422,14 +443,14 @@ GirderSolve EstimateRequiredMoments(double load, double span) {
     solve.add({"[Ix]",
                "要求垂直惯性距",
                "80×P×L²",
-               Substitute("80×%1×%2²", {load, span}),
+               runtime::Substitute("80×%1×%2²", {load, span}),
                80 * load * power(span, 2),
                "cm⁴",
                {}});
     solve.add({"[Iy]",
                "要求水平惯性距",
                "20×P×L²",
-               Substitute("20×%1×%2²", {load, span}),
+               runtime::Substitute("20×%1×%2²", {load, span}),
                runtime::ToSingle(20 * load * power(span, 2)),
                "cm⁴",
                {}});

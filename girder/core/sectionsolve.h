@@ -10,8 +10,8 @@
 // checked against the required moments of inertia and the allowable stress.
 //
 // Each solve gives back the steps of the hand calculation it reached, in their order. A step
-// that cannot be computed (a zero divisor) stops the solve with the cause; the steps before it
-// stand.
+// that cannot be computed (a zero divisor) stops the solve with its cause (a GirderStop); the
+// steps before it stand.
 namespace girder {
 
 // The quantities both girder kinds show, and the estimate of the required moments.
@@ -28,6 +28,20 @@ enum class Result {
     Strength,        // the strength verdict
     RequiredMomentX, // Ix the girder must reach, cm^4
     RequiredMomentY, // Iy the girder must reach, cm^4
+};
+constexpr int ResultCount = 12;
+
+// Why a solve stops before its end: a divisor that vanished, named by the quantity it would
+// have given.
+enum class GirderStop {
+    BoxAreaZero = 1,  // S = 0: no centroid Yc of the box
+    BoxCentroidZero,  // Yc = 0: no modulus Wx of the box
+    NoFlangeWidth,    // B1 = B2 = 0: no modulus Wy of the box
+    BeamAreaZero,     // S = 0: no centroid C of the I-beam girder
+    BeamCentroidZero, // C = 0: no modulus Wx of the I-beam girder
+    GirderWidthZero,  // L1 = 0: no modulus Wy of the I-beam girder
+    ModulusXZero,     // Wx = 0: no working stress
+    ModulusYZero,     // Wy = 0: no working stress
 };
 
 // The quantity a step of a solve or the estimate gives, by the step's symbol; none for the
@@ -83,11 +97,18 @@ struct IBeamSection {
     double beamMomentY = 0;               // Iyi, cm^4
 };
 
+// What the steps of a solve carry besides their values: their formulas with the numbers put
+// in, as the calculation sheet prints them, or nothing more, as the form's fields need (writing
+// out the numbers costs most of a solve's time).
+enum class Working { Formulas, ValuesOnly };
+
 // Welded box girder: S, G, Yc, Ix, Wx, Iy, Wy, total weight, stiffness, strength.
-GirderSolve SolveBoxGirder(const BoxSection &section, const CraneParameters &crane);
+GirderSolve SolveBoxGirder(const BoxSection &section, const CraneParameters &crane,
+                           Working working = Working::Formulas);
 
 // I-beam girder: S, G, total weight, C, Ix, Wx, Iy, Wy, stiffness, strength.
-GirderSolve SolveIBeamGirder(const IBeamSection &section, const CraneParameters &crane);
+GirderSolve SolveIBeamGirder(const IBeamSection &section, const CraneParameters &crane,
+                             Working working = Working::Formulas);
 
 // Proposes the required moments of inertia from load and span: Ix = 80·P·L², then
 // Iy = 20·P·L² as a single (steps of RequiredMomentX and RequiredMomentY).

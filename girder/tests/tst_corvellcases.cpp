@@ -43,6 +43,8 @@ private slots:
     void openedFromTheCommandLine();
     void refusals_data();
     void refusals();
+    void checkOfASavedCaseAgrees_data();
+    void checkOfASavedCaseAgrees();
 
 private:
     // Both girders solved for P = 10 t, L = 20 m with the estimated moments of inertia, the
@@ -82,9 +84,10 @@ private:
 
 void CorvellCasesTest::tabFollowsReadingOrder_data() {
     QTest::addColumn<int>("tab");
-    QTest::addColumn<int>("reachable"); // the tab control, the tab's inputs, load and span
-    QTest::newRow("box girder shown") << 0 << 1 + 7 + 2;
-    QTest::newRow("I-beam girder shown") << 1 << 1 + 14 + 2;
+    // the tab control, the tab's inputs, load and span, the required moments of inertia
+    QTest::addColumn<int>("reachable");
+    QTest::newRow("box girder shown") << 0 << 1 + 7 + 2 + 2;
+    QTest::newRow("I-beam girder shown") << 1 << 1 + 14 + 2 + 2;
 }
 
 // Tab reaches the inputs of the tab shown, never those hidden behind the other tab.
@@ -113,8 +116,10 @@ void CorvellCasesTest::roundTrip() {
     QCOMPARE(inputs.value("SSTab1").toString(), QStringLiteral("国产工字钢包梁"));
     QCOMPARE(inputs.value("Text35").toString(), QStringLiteral("5e2"));
     QCOMPARE(inputs.value("Text7").toString(), QStringLiteral("800"));
+    // The required moments of inertia are inputs, as the estimate filled them.
+    QCOMPARE(inputs.value("Text17").toString(), QStringLiteral("320000"));
     const QJsonObject results = json.value("results").toObject();
-    QCOMPARE(results.value("Text17").toString(), QStringLiteral("320000"));
+    QVERIFY(!results.contains("Text17"));
     QCOMPARE(results.value("Text44").toString(), QStringLiteral("刚度不合格"));
 
     auto fresh = newWindow();
@@ -160,6 +165,56 @@ void CorvellCasesTest::refusals() {
     type(window_.get(), {{"Text1", "7"}});
     const QString problem = refusalProblem();
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
+}
+
+void CorvellCasesTest::checkOfASavedCaseAgrees_data() {
+    QTest::addColumn<int>("tab");
+    QTest::newRow("box girder") << 0;
+    QTest::newRow("I-beam girder") << 1;
+}
+
+// A case saved after the estimate and the solve of the girder shown is recomputed to the same
+// texts by --check, which needs no display.
+void CorvellCasesTest::checkOfASavedCaseAgrees() {
+    QFETCH(int, tab);
+    tabs(window_.get())->setCurrentIndex(tab);
+    type(window_.get(), {{"Text15", "12.5"}, {"Text16", "22"}});
+    click(window_.get(), "Command3");
+    if (tab == 0)
+        type(window_.get(), {{"Text1", "12"},
+                             {"Text2", "10"},
+                             {"Text3", "6"},
+                             {"Text4", "400"},
+                             {"Text5", "380"},
+                             {"Text6", "300"},
+                             {"Text7", "1000"}});
+    else
+        type(window_.get(), {{"Text22", "400"},
+                             {"Text23", "300"},
+                             {"Text24", "200"},
+                             {"Text25", "300"},
+                             {"Text26", "300"},
+                             {"Text27", "100"},
+                             {"Text28", "8"},
+                             {"Text29", "8"},
+                             {"Text30", "10"},
+                             {"Text31", "900"},
+                             {"Text33", "60"},
+                             {"Text34", "9000"},
+                             {"Text35", "500"}});
+    click(window_.get(), tab == 0 ? "Command1" : "Command4");
+    const QString path = QDir(folder_.path()).filePath("girder.corvell");
+    TriggerWithFile(window_.get(), "caseSave", path);
+    QVERIFY(QFile::exists(path));
+
+    QProcess check;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "nosuch");
+    check.setProcessEnvironment(environment);
+    check.start(CORVELL_PROGRAM, {"--check", path});
+    QVERIFY(check.waitForFinished(30000));
+    QCOMPARE(QString::fromUtf8(check.readAllStandardOutput()), path + "\t一致\n");
+    QCOMPARE(check.exitCode(), 0);
 }
 
 QTEST_MAIN(CorvellCasesTest)

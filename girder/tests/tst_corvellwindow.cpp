@@ -16,44 +16,37 @@ using formtest::Click;
 using formtest::Find;
 using formtest::MessageRecorder;
 using formtest::TypeInto;
+namespace field = girder::field;
 
-using Entries = QList<QPair<int, QString>>; // field number, text
-using FieldTexts = QMap<int, QString>;
+using Entries = QList<QPair<QString, QString>>; // field, text
 
 namespace {
 
-const Entries boxExample = {{1, "10"},  {2, "10"},  {3, "6"},  {4, "300"},
-                            {5, "300"}, {6, "280"}, {7, "800"}};
-const FieldTexts boxExampleResults = {
-    {8, "124.2969"},          {9, "156"},        {10, "41"},       {11, "149620"},
-    {12, "3649.26829268293"}, {13, "24132.48"},  {14, "1608.832"}, {19, "2485.938"},
-    {20, "刚度不合格"},       {21, "强度不合格"}};
-const Entries beamExample = {{22, "400"}, {23, "300"}, {24, "200"},  {25, "300"}, {26, "300"},
-                             {27, "100"}, {28, "8"},   {29, "8"},    {30, "10"},  {31, "900"},
-                             {32, "100"}, {33, "60"},  {34, "9000"}, {35, "500"}};
-const FieldTexts beamExampleResults = {{36, "165.520704"},       {37, "206.72"},
-                                       {38, "43.6654024767802"}, {39, "220543.100825181"},
-                                       {40, "5050.75158628065"}, {41, "22178.5002666667"},
-                                       {42, "1108.92501333333"}, {43, "2648.331264"},
-                                       {44, "刚度合格"},         {45, "强度合格"}};
-
-// What a result field shows when the window opens: the verdicts their prompts, the rest nothing.
-QString initialText(int number) {
-    const QMap<int, QString> prompts = {
-        {20, "刚度校核"}, {21, "强度校核"}, {44, "刚度校核"}, {45, "强度校核"}};
-    return prompts.value(number);
-}
-
-// Every field of the I-beam tab emptied but the ones given.
-Entries beamOnly(const Entries &typed) {
-    Entries entries;
-    for (int number = 22; number <= 35; ++number)
-        entries.append({number, QString()});
-    return entries + typed;
-}
+const Entries boxExample = {
+    {field::BoxTopFlangeThickness, "10"}, {field::BoxBottomFlangeThickness, "10"},
+    {field::BoxWebThickness, "6"},        {field::BoxTopFlangeWidth, "300"},
+    {field::BoxBottomFlangeWidth, "300"}, {field::BoxWebSpacing, "280"},
+    {field::BoxWebHeight, "800"}};
+const Entries beamExample = {{field::BeamGirderWidth, "400"},
+                             {field::BeamInclinedPlateLength, "300"},
+                             {field::BeamReinforcingPlateWidth, "200"},
+                             {field::BeamSidePlateHeight, "300"},
+                             {field::BeamHeight, "300"},
+                             {field::BeamExposedHeight, "100"},
+                             {field::BeamSidePlateThickness, "8"},
+                             {field::BeamInclinedPlateThickness, "8"},
+                             {field::BeamReinforcingPlateThickness, "10"},
+                             {field::BeamGirderHeight, "900"},
+                             {field::BeamWidth, "100"},
+                             {field::BeamArea, "60"},
+                             {field::BeamMomentX, "9000"},
+                             {field::BeamMomentY, "500"}};
 
 } // namespace
 
+// What only corvell's window shows: its controls, colours and texts, the form reached through
+// its fields, tabs and buttons, the form's messages in message boxes, and results shown from
+// their first digit.
 class CorvellWindowTest : public QObject {
     Q_OBJECT
 private slots:
@@ -64,46 +57,22 @@ private slots:
     void controlsAsTheEngineerKnowsThem_data();
     void controlsAsTheEngineerKnowsThem();
     void coloursOfInputsAndResults();
-    void boxGirderWorkedExample();
-    void beamGirderWorkedExample();
+    void workedExamplesThroughTheWindow_data();
+    void workedExamplesThroughTheWindow();
     void estimateWithoutParametersAsksAndGoesOn();
-    void emptyRequirementsPassStiffness();
     void longResultsShowTheirLeadingDigits();
-    void clearEmptiesOnlyItsTab_data();
-    void clearEmptiesOnlyItsTab();
-    void zeroDivisorStopsWithCause_data();
-    void zeroDivisorStopsWithCause();
-    void overflowIsTold_data();
-    void overflowIsTold();
+    void typedRequirementStaysAsTyped();
+    void clearButtonEmptiesItsTab();
+    void stopToldAndResultsPutBack();
 
 private:
-    QLineEdit *field(int number) const {
-        return Find<QLineEdit>(window_, QStringLiteral("Text%1").arg(number));
-    }
-    QPushButton *button(int number) const {
-        return Find<QPushButton>(window_, QStringLiteral("Command%1").arg(number));
-    }
+    QLineEdit *field(const QString &name) const { return Find<QLineEdit>(window_, name); }
+    QPushButton *button(const QString &name) const { return Find<QPushButton>(window_, name); }
     void type(const Entries &entries) {
-        for (const auto &[number, text] : entries)
-            TypeInto(field(number), text);
+        for (const auto &[name, text] : entries)
+            TypeInto(field(name), text);
     }
-    void showTab(int index) { Find<QTabWidget>(window_, "SSTab1")->setCurrentIndex(index); }
-    FieldTexts allTexts() const {
-        FieldTexts texts;
-        for (int number = 1; number <= 45; ++number)
-            texts.insert(number, field(number)->text());
-        return texts;
-    }
-    void solveBothExamples() {
-        type({{15, "10"}, {16, "20"}});
-        Click(button(3));
-        type(boxExample);
-        Click(button(1));
-        showTab(1);
-        type(beamExample);
-        Click(button(4));
-        showTab(0);
-    }
+    void showTab(int index) { Find<QTabWidget>(window_, field::Tabs)->setCurrentIndex(index); }
 
     girder::MainWindow *window_ = nullptr;
 };
@@ -184,215 +153,134 @@ void CorvellWindowTest::controlsAsTheEngineerKnowsThem() {
 }
 
 void CorvellWindowTest::coloursOfInputsAndResults() {
-    for (int number : {1, 7, 15, 16, 22, 35})
-        QCOMPARE(field(number)->palette().color(QPalette::Base), runtime::LightBlueField);
-    for (int number : {8, 14, 17, 18, 19, 20, 21, 36, 42, 43, 44, 45})
-        QCOMPARE(field(number)->palette().color(QPalette::Base), runtime::RedField);
-    QCOMPARE(field(3)->alignment(), Qt::AlignCenter);
+    using namespace field;
+    for (const QString &name :
+         {BoxTopFlangeThickness, BoxWebHeight, Load, Span, BeamGirderWidth, BeamMomentY})
+        QCOMPARE(field(name)->palette().color(QPalette::Base), runtime::LightBlueField);
+    // The required moments of inertia, which the estimate fills, look like results.
+    for (const QString &name : {BoxWeight, BoxModulusY, RequiredMomentX, RequiredMomentY,
+                                BoxTotalWeight, BoxStiffness, BoxStrength, BeamGirderWeight,
+                                BeamModulusY, BeamTotalWeight, BeamStiffness, BeamStrength})
+        QCOMPARE(field(name)->palette().color(QPalette::Base), runtime::RedField);
+    for (const QString &name : {BoxWebThickness, Load, BoxStiffness, BeamStrength})
+        QCOMPARE(field(name)->alignment(), Qt::AlignCenter);
+    for (const QString &name : {BoxWeight, RequiredMomentX, RequiredMomentY, BeamTotalWeight})
+        QCOMPARE(field(name)->alignment(), Qt::AlignLeft | Qt::AlignVCenter);
+    for (const QString &name : {BoxWeight, RequiredMomentY, BeamStrength, Span})
+        QVERIFY(!field(name)->isReadOnly());
 }
 
-void CorvellWindowTest::boxGirderWorkedExample() {
-    MessageRecorder messages;
-    type({{15, "10"}, {16, "20"}});
-    Click(button(3));
-    QCOMPARE(field(17)->text(), QStringLiteral("320000"));
-    QCOMPARE(field(18)->text(), QStringLiteral("80000"));
-    type(boxExample);
-    Click(button(1));
-    for (auto it = boxExampleResults.begin(); it != boxExampleResults.end(); ++it)
-        QCOMPARE(field(it.key())->text(), it.value());
-    QVERIFY(messages.messages.isEmpty());
+void CorvellWindowTest::workedExamplesThroughTheWindow_data() {
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<Entries>("basic");
+    QTest::addColumn<Entries>("section");
+    QTest::addColumn<QString>("solve");
+    QTest::addColumn<Entries>("shown");
+    QTest::newRow("box girder")
+        << 0 << Entries{{field::Load, "10"}, {field::Span, "20"}} << boxExample << "Command1"
+        << Entries{{field::RequiredMomentX, "320000"},       {field::RequiredMomentY, "80000"},
+                   {field::BoxModulusX, "3649.26829268293"}, {field::BoxTotalWeight, "2485.938"},
+                   {field::BoxStiffness, "刚度不合格"},      {field::BoxStrength, "强度不合格"}};
+    QTest::newRow("I-beam girder")
+        << 1 << Entries{{field::Load, "5"}, {field::Span, "16"}} << beamExample << "Command4"
+        << Entries{{field::RequiredMomentX, "102400"},
+                   {field::RequiredMomentY, "25600"},
+                   {field::BeamCentroidHeight, "43.6654024767802"},
+                   {field::BeamTotalWeight, "2648.331264"},
+                   {field::BeamStiffness, "刚度合格"},
+                   {field::BeamStrength, "强度合格"}};
 }
 
-void CorvellWindowTest::beamGirderWorkedExample() {
+// The tab shown, what is typed and the buttons clicked reach the form; what it computes shows.
+void CorvellWindowTest::workedExamplesThroughTheWindow() {
+    QFETCH(int, tab);
+    QFETCH(Entries, basic);
+    QFETCH(Entries, section);
+    QFETCH(QString, solve);
+    QFETCH(Entries, shown);
     MessageRecorder messages;
-    showTab(1);
-    type({{15, "5"}, {16, "16"}});
-    Click(button(3));
-    QCOMPARE(field(17)->text(), QStringLiteral("102400"));
-    QCOMPARE(field(18)->text(), QStringLiteral("25600"));
-    type(beamExample);
-    Click(button(4));
-    for (auto it = beamExampleResults.begin(); it != beamExampleResults.end(); ++it)
-        QCOMPARE(field(it.key())->text(), it.value());
+    showTab(tab);
+    QCOMPARE(window_->form().shownKind(),
+             tab == 0 ? girder::GirderKind::Box : girder::GirderKind::IBeam);
+    type(basic);
+    Click(button("Command3"));
+    type(section);
+    Click(button(solve));
+    for (const auto &[name, text] : shown)
+        QCOMPARE(field(name)->text(), text);
     QVERIFY(messages.messages.isEmpty());
 }
 
 void CorvellWindowTest::estimateWithoutParametersAsksAndGoesOn() {
     MessageRecorder messages;
-    field(17)->setText("999");
-    field(18)->setText("999");
-    type({{15, "10"}});
-    Click(button(3));
+    field(field::RequiredMomentX)->setText("999");
+    field(field::RequiredMomentY)->setText("999");
+    type({{field::Load, "10"}});
+    Click(button("Command3"));
     QCOMPARE(messages.messages.size(), 1);
     QCOMPARE(messages.messages[0].text, QStringLiteral("请输入起重机基本参数！"));
     QCOMPARE(messages.messages[0].kind, 64);
     QCOMPARE(messages.messages[0].title, QStringLiteral("出错啦！"));
-    QCOMPARE(field(17)->text(), QStringLiteral("0"));
-    QCOMPARE(field(18)->text(), QStringLiteral("0"));
-}
-
-void CorvellWindowTest::emptyRequirementsPassStiffness() {
-    type(boxExample);
-    Click(button(1));
-    QCOMPARE(field(20)->text(), QStringLiteral("刚度合格"));
-    // A typed requirement is used as it stands at the click: Ix short but Iy enough passes.
-    type({{17, "320000"}, {18, "20000"}});
-    Click(button(1));
-    QCOMPARE(field(20)->text(), QStringLiteral("刚度合格"));
-    type({{18, "24132.49"}});
-    Click(button(1));
-    QCOMPARE(field(20)->text(), QStringLiteral("刚度不合格"));
+    QCOMPARE(field(field::RequiredMomentX)->text(), QStringLiteral("0"));
+    QCOMPARE(field(field::RequiredMomentY)->text(), QStringLiteral("0"));
 }
 
 // A result longer than its field, such as 15 digits in exponent form, is shown from its first
-// digit, never as a tail that reads like another number.
+// digit, never as a tail that reads like another number; the required moments too.
 void CorvellWindowTest::longResultsShowTheirLeadingDigits() {
+    using namespace field;
     type(boxExample);
-    type({{7, "3e7"}, {15, "1e9"}, {16, "3.3e8"}});
-    Click(button(3));
-    Click(button(1));
-    QCOMPARE(field(11)->text(), QStringLiteral("2.70013500009E+18"));
-    QCOMPARE(field(17)->text(), QStringLiteral("8.712E+27"));
-    for (int number : {8, 9, 10, 11, 12, 13, 14, 17, 18, 19})
-        QCOMPARE(field(number)->cursorPosition(), 0);
+    type({{BoxWebHeight, "3e7"}, {Load, "1e9"}, {Span, "3.3e8"}});
+    Click(button("Command3"));
+    Click(button("Command1"));
+    QCOMPARE(field(BoxMomentX)->text(), QStringLiteral("2.70013500009E+18"));
+    QCOMPARE(field(RequiredMomentX)->text(), QStringLiteral("8.712E+27"));
+    for (const QString &name :
+         {BoxWeight, BoxArea, BoxCentroidHeight, BoxMomentX, BoxModulusX, BoxMomentY, BoxModulusY,
+          RequiredMomentX, RequiredMomentY, BoxTotalWeight})
+        QCOMPARE(field(name)->cursorPosition(), 0);
 }
 
-void CorvellWindowTest::clearEmptiesOnlyItsTab_data() {
-    QTest::addColumn<int>("clearButton");
-    QTest::addColumn<QList<int>>("emptied");
-    QTest::addColumn<QList<int>>("prompts"); // stiffness, strength
-    QList<int> boxFields;
-    for (int number = 1; number <= 14; ++number)
-        boxFields << number;
-    boxFields << 19;
-    QList<int> beamFields;
-    for (int number = 22; number <= 43; ++number)
-        beamFields << number;
-    QTest::newRow("box girder tab") << 2 << boxFields << QList<int>{20, 21};
-    QTest::newRow("I-beam girder tab") << 5 << beamFields << QList<int>{44, 45};
+// What the engineer types into a required moment stays as typed, the cursor where typing left
+// it, and is what the solve reads.
+void CorvellWindowTest::typedRequirementStaysAsTyped() {
+    type(boxExample);
+    type({{field::RequiredMomentX, "320000"}, {field::RequiredMomentY, "24132.49"}});
+    QCOMPARE(field(field::RequiredMomentY)->cursorPosition(), 8);
+    QCOMPARE(window_->form().text(field::RequiredMomentY), QStringLiteral("24132.49"));
+    Click(button("Command1"));
+    QCOMPARE(field(field::BoxStiffness)->text(), QStringLiteral("刚度不合格"));
 }
 
-void CorvellWindowTest::clearEmptiesOnlyItsTab() {
-    QFETCH(int, clearButton);
-    QFETCH(QList<int>, emptied);
-    QFETCH(QList<int>, prompts);
-    solveBothExamples();
-    const FieldTexts before = allTexts();
-    showTab(clearButton == 2 ? 0 : 1);
-    Click(button(clearButton));
-    showTab(clearButton == 2 ? 1 : 0);
-
-    FieldTexts expected = before;
-    for (int number : emptied)
-        expected[number] = QString();
-    expected[prompts[0]] = QStringLiteral("刚度校核");
-    expected[prompts[1]] = QStringLiteral("强度校核");
-    QCOMPARE(allTexts(), expected);
+void CorvellWindowTest::clearButtonEmptiesItsTab() {
+    type({{field::Load, "10"}, {field::Span, "20"}});
+    Click(button("Command3"));
+    type(boxExample);
+    Click(button("Command1"));
+    Click(button("Command2"));
+    for (const QString &name : {field::BoxTopFlangeThickness, field::BoxWebHeight, field::BoxWeight,
+                                field::BoxTotalWeight})
+        QCOMPARE(field(name)->text(), QString());
+    QCOMPARE(field(field::BoxStiffness)->text(), QStringLiteral("刚度校核"));
+    QCOMPARE(field(field::BoxStrength)->text(), QStringLiteral("强度校核"));
+    QCOMPARE(field(field::Load)->text(), QStringLiteral("10"));
+    QCOMPARE(field(field::RequiredMomentX)->text(), QStringLiteral("320000"));
 }
 
-void CorvellWindowTest::zeroDivisorStopsWithCause_data() {
-    QTest::addColumn<int>("solveButton");
-    QTest::addColumn<Entries>("typed");
-    QTest::addColumn<QString>("cause");
-    QTest::addColumn<FieldTexts>("computed"); // results written before the failing step
-    QTest::addColumn<QList<int>>("reset");    // results after it, back to their initial text
-
-    // The worked examples are solved first, with P = 10 t and L = 20 m.
-    QTest::newRow("box: all plates empty")
-        << 1 << Entries{{1, ""}, {2, ""}, {3, ""}, {4, ""}, {5, ""}, {6, ""}, {7, ""}}
-        << "截面面积S为零，无法求中心位置Yc" << FieldTexts{{9, "0"}, {8, "0"}}
-        << QList<int>{10, 11, 12, 13, 14, 19, 20, 21};
-    QTest::newRow("box: no flange widths")
-        << 1 << Entries{{4, ""}, {5, ""}} << "上翼缘宽度B1和下翼缘宽度B2均为零"
-        << FieldTexts{{9, "96"},     {8, "76.4904"},           {10, "41"},
-                      {11, "51200"}, {12, "1248.78048780488"}, {13, "19632.48"}}
-        << QList<int>{14, 19, 20, 21};
-    QTest::newRow("I-beam: all empty")
-        << 4 << beamOnly({}) << "截面面积S为零，无法求中心位置C"
-        << FieldTexts{{37, "0"}, {36, "0"}, {43, "0"}} << QList<int>{38, 39, 40, 41, 42, 44, 45};
-    QTest::newRow("I-beam: height missing")
-        << 4 << beamOnly({{33, "10"}, {34, "100"}}) << "中心位置C为零"
-        << FieldTexts{{37, "10"}, {36, "8.007"}, {43, "160.14"}, {38, "0"}, {39, "100"}}
-        << QList<int>{40, 41, 42, 44, 45};
-    QTest::newRow("I-beam: girder width missing")
-        << 4 << Entries{{22, ""}} << "梁宽度L1为零" << FieldTexts{} << QList<int>{42, 44, 45};
-    QTest::newRow("I-beam: table moment Ix missing")
-        << 4 << beamOnly({{22, "100"}, {26, "200"}, {33, "10"}, {35, "50"}}) << "截面模数Wx为零"
-        << FieldTexts{{37, "10"}, {36, "8.007"}, {43, "160.14"}, {38, "10"},        {39, "0"},
-                      {40, "0"},  {41, "50"},    {42, "10"},     {44, "刚度不合格"}}
-        << QList<int>{45};
-}
-
-void CorvellWindowTest::zeroDivisorStopsWithCause() {
-    QFETCH(int, solveButton);
-    QFETCH(Entries, typed);
-    QFETCH(QString, cause);
-    QFETCH(FieldTexts, computed);
-    QFETCH(QList<int>, reset);
-    solveBothExamples();
-    const FieldTexts before = allTexts();
-
+// The form's words for a stop reach the engineer in a message box, and the results the solve
+// did not reach show their initial texts again.
+void CorvellWindowTest::stopToldAndResultsPutBack() {
     MessageRecorder messages;
-    showTab(solveButton == 1 ? 0 : 1);
-    type(typed);
-    Click(button(solveButton));
-    QCOMPARE(messages.messages.size(), 1);
-    QVERIFY2(messages.messages[0].text.startsWith(cause), qPrintable(messages.messages[0].text));
-
-    const FieldTexts shown = allTexts();
-    for (auto it = computed.begin(); it != computed.end(); ++it)
-        QCOMPARE(shown[it.key()], it.value());
-    for (int number : reset)
-        QCOMPARE(shown[number], initialText(number));
-    // Inputs, the basic parameters and the other tab stay as they were.
-    FieldTexts inputs = before;
-    for (const auto &[number, text] : typed)
-        inputs[number] = text;
-    const QList<int> results = solveButton == 1
-                                   ? QList<int>{8, 9, 10, 11, 12, 13, 14, 19, 20, 21}
-                                   : QList<int>{36, 37, 38, 39, 40, 41, 42, 43, 44, 45};
-    for (int number = 1; number <= 45; ++number)
-        if (!results.contains(number))
-            QCOMPARE(shown[number], inputs[number]);
-    for (const QString &text : shown)
-        QVERIFY2(!text.contains("inf", Qt::CaseInsensitive) &&
-                     !text.contains("nan", Qt::CaseInsensitive),
-                 qPrintable(text));
-}
-
-void CorvellWindowTest::overflowIsTold_data() {
-    QTest::addColumn<int>("clickedButton");
-    QTest::addColumn<Entries>("typed");
-    QTest::addColumn<QList<int>>("reset"); // results not reached, back to their initial text
-
-    QTest::newRow("estimate beyond the double range")
-        << 3 << Entries{{15, "1e300"}, {16, "1e10"}} << QList<int>{17, 18};
-    QTest::newRow("estimate Iy beyond a single")
-        << 3 << Entries{{15, "1e30"}, {16, "1e10"}} << QList<int>{18};
-    QTest::newRow("box flange 1e300 thick")
-        << 1 << Entries{{1, "1e300"}} << QList<int>{11, 12, 13, 14, 19, 20, 21};
-    QTest::newRow("span beyond the double range")
-        << 4 << Entries{{16, "1e400"}} << QList<int>{36, 37, 38, 39, 40, 41, 42, 43, 44, 45};
-}
-
-void CorvellWindowTest::overflowIsTold() {
-    QFETCH(int, clickedButton);
-    QFETCH(Entries, typed);
-    QFETCH(QList<int>, reset);
-    solveBothExamples();
-    MessageRecorder messages;
-    showTab(clickedButton == 4 ? 1 : 0);
-    type(typed);
-    Click(button(clickedButton));
-    QCOMPARE(messages.texts(), QStringList{"溢出"});
-    const FieldTexts shown = allTexts();
-    for (int number : reset)
-        QCOMPARE(shown[number], initialText(number));
-    for (const QString &text : shown)
-        QVERIFY2(!text.contains("inf", Qt::CaseInsensitive) &&
-                     !text.contains("nan", Qt::CaseInsensitive),
-                 qPrintable(text));
+    type(boxExample);
+    Click(button("Command1"));
+    type({{field::BoxTopFlangeWidth, ""}, {field::BoxBottomFlangeWidth, ""}});
+    Click(button("Command1"));
+    QCOMPARE(messages.texts(),
+             QStringList{"上翼缘宽度B1和下翼缘宽度B2均为零，无法求截面模数Wy：请输入翼缘宽度！"});
+    QCOMPARE(field(field::BoxMomentY)->text(), QStringLiteral("19632.48"));
+    QCOMPARE(field(field::BoxModulusY)->text(), QString());
+    QCOMPARE(field(field::BoxTotalWeight)->text(), QString());
+    QCOMPARE(field(field::BoxStiffness)->text(), QStringLiteral("刚度校核"));
 }
 
 void CorvellWindowTest::absurdSessionShowsNoUndefinedValue() {

@@ -1,15 +1,12 @@
 #include "ui/mainwindow.h"
 
-#include "runtime/ui/batchcases.h"
 #include "runtime/ui/calcsheet.h"
 #include "runtime/ui/casecontroller.h"
+#include "runtime/ui/formview.h"
 #include "runtime/ui/formwidgets.h"
-#include "runtime/ui/handlers.h"
-#include "runtime/ui/message.h"
 #include "runtime/ui/statusclock.h"
 #include "runtime/ui/verticalbutton.h"
-#include "ui/girderfields.h"
-#include "ui/girdersheet.h"
+#include "ui/girderplacements.h"
 #include "ui/sectionsketch.h"
 
 #include <QGroupBox>
@@ -49,8 +46,8 @@ const GirderTab boxGirderTab = {
     .titleName = QStringLiteral("Label1"),
     .inputFrameName = QStringLiteral("Frame1"),
     .inputFrame = QRect(232, 6, 220, 262),
-    .solveName = QStringLiteral("Command1"),
-    .clearName = QStringLiteral("Command2"),
+    .solveName = SolveBoxAction,
+    .clearName = ClearBoxAction,
     .resultFrameName = QStringLiteral("Frame2"),
     .weldNoteName = QStringLiteral("Label36"),
     .weldNote = QStringLiteral("〖焊缝重量系数：1.015〗"),
@@ -62,8 +59,8 @@ const GirderTab beamGirderTab = {
     .titleName = QStringLiteral("Label39"),
     .inputFrameName = QStringLiteral("Frame5"),
     .inputFrame = QRect(232, 6, 220, 404),
-    .solveName = QStringLiteral("Command4"),
-    .clearName = QStringLiteral("Command5"),
+    .solveName = SolveBeamAction,
+    .clearName = ClearBeamAction,
     .resultFrameName = QStringLiteral("Frame6"),
     .weldNoteName = QStringLiteral("Label83"),
     .weldNote = QStringLiteral("〖焊缝重量系数：1.020〗"),
@@ -91,37 +88,46 @@ bool showsResult(const runtime::FieldRow &row) {
     return row.role == FieldRole::Result || row.role == FieldRole::Verdict;
 }
 
+bool isRequiredMoment(const QString &name) {
+    return name == field::RequiredMomentX || name == field::RequiredMomentY;
+}
+
 } // namespace
+
+runtime::FormDescription CorvellProgram() {
+    runtime::FormDescription program = CorvellForm();
+    program.picture = [](const runtime::FormModel &form) {
+        const GirderKind kind = static_cast<const GirderForm &>(form).shownKind();
+        return runtime::SheetPicture{SectionSketchSize, [kind](QPainter &painter, const QFont &) {
+                                         if (kind == GirderKind::Box)
+                                             PaintBoxSection(painter);
+                                         else
+                                             PaintIBeamSection(painter);
+                                     }};
+    };
+    return program;
+}
 
 MainWindow::MainWindow(QWidget *parent) : QWidget(parent) {
     setObjectName(QStringLiteral("mian"));
     setWindowTitle(QStringLiteral("【corvell】"));
     createFrames();
-    fields_ = std::make_unique<runtime::FormFields>(this, GirderFields());
+    fields_ = std::make_unique<runtime::FormFields>(
+        this, runtime::PlaceFields(form_.table(), GirderPlacements()));
     styleFields();
     std::tie(boxSolveButton_, boxClearButton_) =
         createGirderTabControls(boxTab_, new BoxSectionSketch(boxTab_), boxGirderTab);
     std::tie(beamSolveButton_, beamClearButton_) =
         createGirderTabControls(beamTab_, new IBeamSectionSketch(beamTab_), beamGirderTab);
-    estimateButton_ = runtime::AddButton(basicFrame_, QStringLiteral("Command3"),
+    estimateButton_ = runtime::AddButton(basicFrame_, EstimateAction,
                                          QStringLiteral("估算惯性距>>"), QRect(322, 24, 104, 26));
     setFixedSize(780, 548);
     createStatusBar();
-    createConnections();
+    bindForm();
     setTabOrder();
-    auto *cases =
-        new runtime::CaseController(this, *fields_,
-                                    {QStringLiteral("corvell"), windowTitle(),
-                                     QStringLiteral("起重机主梁截面选择：箱形主梁和工字钢包梁的截面"
-                                                    "参数、重量及刚度、强度校核")});
-    // A case is solved on the girder tab it shows (its SSTab1), as the engineer presses that
-    // tab's 求解.
-    cases->setCaseSteps({.press = [this] {
-        const bool boxShown = tabs_->currentWidget() == boxTab_;
-        runtime::PressButtons(this,
-                              {boxShown ? QStringLiteral("Command1") : QStringLiteral("Command4")});
-    }});
-    new runtime::SheetController(cases, [this] { return GirderSheet(*fields_); });
+    const runtime::FormDescription program = CorvellProgram();
+    auto *cases = new runtime::CaseController(this, *fields_, program.info);
+    new runtime::SheetController(cases, [this, program] { return program.sheetOf(form_); });
 }
 
 MainWindow::~MainWindow() = default;
@@ -149,17 +155,19 @@ void MainWindow::createGirderTabFrames(QWidget *tab, const GirderTab &plan) {
     addRedFrame(tab, plan.verdictFrameName, QStringLiteral("结果"), plan.verdictFrame);
 }
 
-// Inputs light blue with centred text; results and verdicts red, the verdicts centred. Every
-// field stays editable, results too.
+// Inputs light blue with centred text; results and verdicts red, the verdicts centred. The
+// required moments of inertia, which the estimate fills, look like results. Every field stays
+// editable, results too.
 void MainWindow::styleFields() {
     for (const runtime::FieldRow &row : fields_->table()) {
         if (row.control != runtime::FieldControl::LineEdit)
             continue;
         QLineEdit *field = fields_->lineEdit(row.name);
         field->setReadOnly(false);
-        runtime::SetBackground(field,
-                               showsResult(row) ? runtime::RedField : runtime::LightBlueField);
-        if (row.role == FieldRole::Input || row.role == FieldRole::Verdict)
+        const bool required = isRequiredMoment(row.name);
+        runtime::SetBackground(field, showsResult(row) || required ? runtime::RedField
+                                                                   : runtime::LightBlueField);
+        if ((row.role == FieldRole::Input && !required) || row.role == FieldRole::Verdict)
             field->setAlignment(Qt::AlignCenter);
     }
 }
@@ -183,12 +191,22 @@ void MainWindow::createStatusBar() {
     new runtime::StatusClock(QStringLiteral("Timer1"), statusBar);
 }
 
-void MainWindow::createConnections() {
-    runtime::OnClick(boxSolveButton_, [this] { solve(GirderKind::Box, boxTab_); });
-    runtime::OnClick(boxClearButton_, [this] { resetFieldsIn(boxTab_, true); });
-    runtime::OnClick(estimateButton_, [this] { estimateRequiredMoments(); });
-    runtime::OnClick(beamSolveButton_, [this] { solve(GirderKind::IBeam, beamTab_); });
-    runtime::OnClick(beamClearButton_, [this] { resetFieldsIn(beamTab_, true); });
+void MainWindow::bindForm() {
+    // The required moments of inertia are shown from their first digit when the estimate or a
+    // case writes them, as results are; what the engineer is typing (the field modified since
+    // it was last written) keeps its cursor.
+    for (const QString &name : {field::RequiredMomentX, field::RequiredMomentY}) {
+        QLineEdit *required = fields_->lineEdit(name);
+        connect(required, &QLineEdit::textChanged, required, [required] {
+            if (!required->isModified())
+                required->setCursorPosition(0);
+        });
+    }
+    runtime::BindFields(*fields_, form_);
+    for (QPushButton *button :
+         {boxSolveButton_, boxClearButton_, estimateButton_, beamSolveButton_, beamClearButton_})
+        runtime::BindAction(button, form_);
+    runtime::ShowFormMessages(form_);
 }
 
 // The buttons between the fields take their reading place: solve and clear after a tab's
@@ -199,41 +217,6 @@ void MainWindow::setTabOrder() {
     QWidget::setTabOrder(fields_->control(field::BeamMomentY), beamSolveButton_);
     QWidget::setTabOrder(beamSolveButton_, beamClearButton_);
     QWidget::setTabOrder(fields_->control(field::Span), estimateButton_);
-}
-
-// Clearing a tab touches neither the other tab nor the basic parameters; a calculation puts
-// back only the results it writes, so that a stop leaves none of an earlier one beside its own.
-void MainWindow::resetFieldsIn(const QWidget *area, bool inputsToo) {
-    for (const runtime::FieldRow &row : fields_->table())
-        if ((inputsToo || showsResult(row)) && area->isAncestorOf(fields_->control(row.name)))
-            fields_->setText(row.name, row.initialText);
-}
-
-void MainWindow::solve(GirderKind kind, const QWidget *tab) {
-    resetFieldsIn(tab, false);
-    const GirderSolve solve = SolveGirder(kind, *fields_);
-    for (const auto &[result, name] : ResultFields(kind))
-        if (const std::optional<double> value = solve.value(result))
-            fields_->setText(name, ResultText(result, *value));
-    if (solve.stiff)
-        fields_->setText(StiffnessField(kind), StiffnessText(*solve.stiff));
-    if (solve.strong)
-        fields_->setText(StrengthField(kind), StrengthText(*solve.strong));
-    // A step that could not be computed: the results before it stand, the cause is shown.
-    if (solve.stop)
-        throw *solve.stop;
-}
-
-// The required Ix is shown before a zero proposal asks for the basic parameters, Iy after it.
-void MainWindow::estimateRequiredMoments() {
-    resetFieldsIn(basicFrame_, false);
-    const GirderSolve estimate = EstimateRequiredMoments(read(field::Load), read(field::Span));
-    const double requiredMomentX = *estimate.value(Result::RequiredMomentX);
-    fields_->setText(field::RequiredMomentX, ResultText(Result::RequiredMomentX, requiredMomentX));
-    if (requiredMomentX == 0)
-        runtime::ShowMessage(NoParametersMessage(), 64, NoParametersTitle());
-    fields_->setText(field::RequiredMomentY,
-                     ResultText(Result::RequiredMomentY, *estimate.value(Result::RequiredMomentY)));
 }
 
 } // namespace girder

@@ -1,13 +1,12 @@
 #pragma once
 
+#include "form/girderform.h"
+#include "runtime/ui/formfields.h"
+
 #include <QWidget>
 
 #include <memory>
 #include <utility>
-
-#include "core/sectionsolve.h"
-#include "runtime/ui/formfields.h"
-#include "ui/girdersheet.h"
 
 class QPushButton;
 class QTabWidget;
@@ -16,15 +15,22 @@ namespace girder {
 
 struct GirderTab;
 
-// The main window `mian` of the girder section selector: the tab control `SSTab1` with the
-// welded box girder and the I-beam girder, each with sketch, inputs, solve and clear buttons
-// and results; under it the crane's basic parameters with the estimate of the required moments
-// of inertia; the running clock at the bottom.
+// corvell with its sketches: the form's cases, and its sheet with the section of the girder
+// shown drawn.
+runtime::FormDescription CorvellProgram();
+
+// The main window `mian` of the girder section selector, a view over its GirderForm: the tab
+// control `SSTab1` with the welded box girder and the I-beam girder, each with sketch, inputs,
+// solve and clear buttons and results; under it the crane's basic parameters with the estimate
+// of the required moments of inertia; the running clock at the bottom. Cases of it open and
+// save through its menus.
 class MainWindow : public QWidget {
     Q_OBJECT
 public:
     explicit MainWindow(QWidget *parent = nullptr);
     ~MainWindow() override;
+
+    GirderForm &form() { return form_; }
 
 private:
     void createFrames();
@@ -35,18 +41,10 @@ private:
     std::pair<QPushButton *, QPushButton *> createGirderTabControls(QWidget *tab, QWidget *sketch,
                                                                     const GirderTab &plan);
     void createStatusBar();
-    void createConnections();
+    void bindForm();
     void setTabOrder();
 
-    // Solves the girder kind of a tab and shows its results and verdicts.
-    void solve(GirderKind kind, const QWidget *tab);
-    void estimateRequiredMoments();
-    // Every field inside area back to what it shows when the window opens; results only, or
-    // inputs too.
-    void resetFieldsIn(const QWidget *area, bool inputsToo);
-
-    double read(const QString &name) const { return fields_->number(name); }
-
+    GirderForm form_;
     std::unique_ptr<runtime::FormFields> fields_;
     QTabWidget *tabs_ = nullptr;
     QWidget *boxTab_ = nullptr;

@@ -3,6 +3,9 @@
 #include "runtime/core/numbers.h"
 
 #include <array>
+#include <initializer_list>
+#include <string>
+#include <string_view>
 #include <utility>
 
 namespace travelmotor {
@@ -23,18 +26,17 @@ using runtime::RuntimeError;
 
 // Runs one step and names the quantity when its value runs out of range, so that the engineer
 // sees which result could not be formed.
-template <typename Step> auto quantityStep(const char *quantity, Step step) {
+template <typename Step> auto quantityStep(SizingStop overflow, Step step) {
     try {
         return step();
     } catch (const RuntimeError &error) {
         if (error.kind() != ErrorKind::Overflow)
             throw;
-        throw RuntimeError(ErrorKind::Overflow,
-                           std::string(quantity) + "计算溢出，请检查输入的数值");
+        throw RuntimeError(ErrorKind::Overflow, overflow);
     }
 }
 
-void requireNonZero(double divisor, const char *cause) {
+void requireNonZero(double divisor, SizingStop cause) {
     if (divisor == 0)
         throw RuntimeError(ErrorKind::DivisionByZero, cause);
 }
@@ -67,10 +69,14 @@ double CraneTypeCoefficient(std::string_view craneType) {
     return 0;
 }
 
-Result Calculate(const Inputs &in) {
+Result Calculate(const Inputs &in, Working working) {
     using runtime::Checked;
     using runtime::Divide;
-    using runtime::Substitute;
+
+    const bool formulas = working == Working::Formulas;
+    auto substitute = [formulas](std::string_view pattern, std::initializer_list<double> numbers) {
+        return formulas ? runtime::Substitute(pattern, numbers) : std::string();
+    };
 
     Result result;
     result.wheel = WheelCoefficientFor(in.wheelDiameter);
@@ -80,50 +86,53 @@ Result Calculate(const Inputs &in) {
     const double c =
         result.add({"c", "起重机类型系数", "按起重机类型查表", "", result.craneType, "", {}});
     try {
-        const double resistance = quantityStep("运行阻力", [&] {
+        const double resistance = quantityStep(SizingStop::ResistanceOverflow, [&] {
             const double friction = Checked(
                 Checked(Checked(in.hoistLoad + in.deadWeight) * forcePerKilogram) * (f + c));
             return Checked(friction + Checked(in.windResistance * forcePerKilogram));
         });
         // F enters the power and the torque written out, so that each formula with its
         // numbers gives the result to its last digit.
-        const std::string resistanceText = Substitute(
+        const std::string resistanceText = substitute(
             "(%1+%2)×10×(%3+%4)+%5×10", {in.hoistLoad, in.deadWeight, f, c, in.windResistance});
+        auto withResistance = [&](std::string_view pattern, std::initializer_list<double> numbers) {
+            return formulas ? "(" + resistanceText + ")" + runtime::Substitute(pattern, numbers)
+                            : std::string();
+        };
         result.travelResistance = result.add(
             {"F", "运行阻力", "(Q+G)×10×(f+c)+W×10", resistanceText, resistance, "N", {}});
 
-        const double power = quantityStep("功率", [&] {
+        const double power = quantityStep(SizingStop::PowerOverflow, [&] {
             double power = Checked(Checked(resistance * in.travelSpeed) * in.powerFactor);
             power = Divide(power, powerDivisor);
-            requireNonZero(in.efficiency, "传动效率为零，无法计算功率");
+            requireNonZero(in.efficiency, SizingStop::EfficiencyZero);
             power = Divide(power, in.efficiency);
-            requireNonZero(in.motorCount, "电机数量为零，无法计算功率");
+            requireNonZero(in.motorCount, SizingStop::NoMotors);
             return Divide(power, in.motorCount);
         });
         result.power =
             result.add({"P",
                         "每台电机功率",
                         "F×v×k/60000/η/n",
-                        "(" + resistanceText + ")" +
-                            Substitute("×%1×%2/60000/%3/%4", {in.travelSpeed, in.powerFactor,
+                        withResistance("×%1×%2/60000/%3/%4", {in.travelSpeed, in.powerFactor,
                                                               in.efficiency, in.motorCount}),
                         power,
                         "KW",
                         {}});
 
-        const double torque = quantityStep(
-            "扭矩", [&] { return Divide(Checked(resistance * in.wheelDiameter), torqueDivisor); });
-        result.torque =
-            result.add({"M",
-                        "扭矩",
-                        "F×D/4000",
-                        "(" + resistanceText + ")" + Substitute("×%1/4000", {in.wheelDiameter}),
-                        torque,
-                        "Nm",
-                        {}});
+        const double torque = quantityStep(SizingStop::TorqueOverflow, [&] {
+            return Divide(Checked(resistance * in.wheelDiameter), torqueDivisor);
+        });
+        result.torque = result.add({"M",
+                                    "扭矩",
+                                    "F×D/4000",
+                                    withResistance("×%1/4000", {in.wheelDiameter}),
+                                    torque,
+                                    "Nm",
+                                    {}});
 
-        const float speed = quantityStep("转速", [&] {
-            requireNonZero(in.wheelDiameter, "车轮直径为零，无法计算转速");
+        const float speed = quantityStep(SizingStop::SpeedOverflow, [&] {
+            requireNonZero(in.wheelDiameter, SizingStop::WheelDiameterZero);
             const double turnsPerMinute =
                 Divide(Divide(Checked(in.travelSpeed * millimetresPerMetre), in.wheelDiameter), pi);
             return runtime::ToSingle(turnsPerMinute);
@@ -132,7 +141,7 @@ Result Calculate(const Inputs &in) {
         result.add({"N",
                     "车轮转速",
                     "v×1000/D/3.1415926",
-                    Substitute("%1×1000/%2/3.1415926", {in.travelSpeed, in.wheelDiameter}),
+                    substitute("%1×1000/%2/3.1415926", {in.travelSpeed, in.wheelDiameter}),
                     speed,
                     "r/min",
                     {}});

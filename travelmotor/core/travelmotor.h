@@ -37,10 +37,22 @@ WheelCoefficient WheelCoefficientFor(double wheelDiameter);
 // text (the prompt of the list, or a type typed in) gives 0.
 double CraneTypeCoefficient(std::string_view craneType);
 
+// Why a sizing stops before its end: a divisor that is zero, or a quantity beyond the range
+// of a number.
+enum class SizingStop {
+    ResistanceOverflow = 1, // the travel resistance F
+    PowerOverflow,          // the power P per motor
+    TorqueOverflow,         // the torque M
+    SpeedOverflow,          // the wheel speed N, beyond a single
+    EfficiencyZero,         // η = 0: no power
+    NoMotors,               // n = 0: no power per motor
+    WheelDiameterZero,      // D = 0: no wheel speed
+};
+
 // The sizing, step by step as the hand calculation goes: the coefficients f and c looked up,
 // the travel resistance F, the power P per motor, the torque M and the wheel speed N. A step
 // that meets undefined arithmetic (a zero divisor, an overflow) stops the sizing there: the
-// results of the earlier steps are kept and `stop` tells the cause in the engineer's words.
+// results of the earlier steps are kept and `stop` tells the cause (a SizingStop).
 struct Result : runtime::CalculationOutcome {
     WheelCoefficient wheel;
     double craneType = 0;
@@ -50,6 +62,11 @@ struct Result : runtime::CalculationOutcome {
     std::optional<float> wheelSpeed;        // r/min, kept in single precision
 };
 
-Result Calculate(const Inputs &inputs);
+// What the steps of a sizing carry besides their values: their formulas with the numbers put
+// in, as the calculation sheet prints them, or nothing more, as the form's fields need (writing
+// out the numbers costs a good part of a sizing's time).
+enum class Working { Formulas, ValuesOnly };
+
+Result Calculate(const Inputs &inputs, Working working = Working::Formulas);
 
 } // namespace travelmotor

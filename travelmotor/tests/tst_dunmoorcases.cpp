@@ -17,10 +17,14 @@ const QString caption = QStringLiteral("【dunmoor】(3合1电机)");
 // motors, efficiency 0.9, power increase 1.2.
 const QStringList example = {"10000", "5000", "50", "400", "30", "2", "0.9", "1.2"};
 
+// The known quantities in reading order: Q, G, W, D, v, n, η, k.
+const QStringList quantities{"Text1", "Text2", "Text3", "Text4",
+                             "Text5", "Text6", "Text7", "Text8"};
+
 void typeCase(QWidget *window, const QString &craneType, const QStringList &inputs) {
     formtest::TypeInto(Find<QComboBox>(window, "Combo1")->lineEdit(), craneType);
     for (int i = 0; i < inputs.size(); ++i)
-        formtest::TypeInto(Find<QLineEdit>(window, QStringLiteral("Text%1").arg(i + 1)), inputs[i]);
+        formtest::TypeInto(Find<QLineEdit>(window, quantities[i]), inputs[i]);
 }
 
 // Types a case, sizes it and saves it to path.

@@ -17,8 +17,10 @@ using formtest::Find;
 
 namespace {
 
-// Q, G, W, D, v, n, η, k of Text1 to Text8.
+// Q, G, W, D, v, n, η, k, typed into their fields in that order.
 using Typed = QStringList;
+const QStringList Quantities{"Text1", "Text2", "Text3", "Text4",
+                             "Text5", "Text6", "Text7", "Text8"};
 
 const Typed WorkedExample{"10000", "5000", "0", "400", "30", "2", "0.9", "1.2"};
 const Typed GantryWithWind{"20000", "8000", "300", "500", "40", "4", "0.85", "1.2"};
@@ -42,13 +44,12 @@ private:
     void enter(const QString &type, const Typed &typed) {
         auto *combo = Find<QComboBox>(window_.get(), "Combo1");
         combo->setCurrentIndex(combo->findText(type));
-        for (int number = 1; number <= typed.size(); ++number)
-            formtest::TypeInto(Find<QLineEdit>(window_.get(), QStringLiteral("Text%1").arg(number)),
-                               typed[number - 1]);
+        for (qsizetype i = 0; i < typed.size(); ++i)
+            formtest::TypeInto(Find<QLineEdit>(window_.get(), Quantities[i]), typed[i]);
         formtest::Click(Find<QPushButton>(window_.get(), "Command1"));
     }
-    QString field(int number) const {
-        return Find<QLineEdit>(window_.get(), QStringLiteral("Text%1").arg(number))->text();
+    QString field(const QString &name) const {
+        return Find<QLineEdit>(window_.get(), name)->text();
     }
 };
 
@@ -89,10 +90,11 @@ void DunmoorSheetTest::formulasAgreeWithResults() {
     QCOMPARE(static_cast<int>(content.outcome.steps.size()), steps);
     QCOMPARE(content.outcome.stop.has_value(), steps < 6);
     // Each result the window shows is the text of its step.
-    const QList<std::pair<int, std::string>> shown{{9, "P"}, {10, "M"}, {11, "N"}};
-    for (const auto &[number, symbol] : shown) {
+    const QList<std::pair<QString, std::string>> shown{
+        {"Text9", "P"}, {"Text10", "M"}, {"Text11", "N"}};
+    for (const auto &[name, symbol] : shown) {
         const runtime::CalculationStep *step = content.outcome.step(symbol);
-        QCOMPARE(step ? runtime::StepValueText(content, *step) : QString(), field(number));
+        QCOMPARE(step ? runtime::StepValueText(content, *step) : QString(), field(name));
     }
     // Only the coefficients looked up go without a formula with numbers.
     for (const runtime::CalculationStep &step : content.outcome.steps)
@@ -118,8 +120,8 @@ void DunmoorSheetTest::pdfHoldsTheCase() {
              << "4　简图"
              << "门式和门座式起重机"
              << "您选择的车轮不在范围内";
-    for (int number = 9; number <= 11; ++number)
-        expected << field(number);
+    for (const char *name : {"Text9", "Text10", "Text11"})
+        expected << field(name);
     // The drive unit's callouts are drawn as text on the sheet.
     expected << "电机"
              << "制动器"

@@ -16,27 +16,28 @@
 using formtest::Click;
 using formtest::Find;
 using formtest::TypeInto;
+namespace field = travelmotor::field;
 
 namespace {
 
 const QString prompt = QStringLiteral("起重机类型");
 const QString wheelMessage = QStringLiteral("您选择的车轮不在范围内");
 
-// The inputs Text1 to Text8 of the worked example: 10 t hoisted, 5 t dead weight, no wind,
-// 400 mm wheels, 30 m/min, two motors, efficiency 0.9, power increase 1.2.
+// The known quantities in reading order, and the results.
+const QStringList quantities{field::HoistLoad,     field::DeadWeight,  field::WindResistance,
+                             field::WheelDiameter, field::TravelSpeed, field::MotorCount,
+                             field::Efficiency,    field::PowerFactor};
+const QStringList resultFields{field::Power, field::Torque, field::WheelSpeed};
+
+// The worked example: 10 t hoisted, 5 t dead weight, no wind, 400 mm wheels, 30 m/min, two
+// motors, efficiency 0.9, power increase 1.2.
 const QStringList workedExample = {"10000", "5000", "0", "400", "30", "2", "0.9", "1.2"};
-
-QStringList withInput(QStringList inputs, int text, const QString &value) {
-    inputs[text - 1] = value;
-    return inputs;
-}
-
-QString fieldName(int number) {
-    return QStringLiteral("Text%1").arg(number);
-}
 
 } // namespace
 
+// What only dunmoor's window shows: its controls at start, the crane type picked or typed in
+// its list, the form's notice in a message box before any result, results that fit their
+// fields from the first digit, and the clear button.
 class DunmoorWindowTest : public QObject {
     Q_OBJECT
 private slots:
@@ -50,12 +51,11 @@ private slots:
     void calculate_data();
     void calculate();
     void clearEmptiesInputsAndResults();
-    void undefinedArithmetic_data();
-    void undefinedArithmetic();
+    void stopToldAndResultsEmptied();
 
 private:
-    QLineEdit *field(int number) const { return Find<QLineEdit>(window_, fieldName(number)); }
-    QComboBox *craneType() const { return Find<QComboBox>(window_, "Combo1"); }
+    QLineEdit *field(const QString &name) const { return Find<QLineEdit>(window_, name); }
+    QComboBox *craneType() const { return Find<QComboBox>(window_, field::CraneType); }
     void enter(const QString &type, bool typed, const QStringList &inputs);
     QStringList results() const;
 
@@ -99,11 +99,12 @@ void DunmoorWindowTest::enter(const QString &type, bool typed, const QStringList
         combo->setCurrentIndex(position);
     }
     for (int i = 0; i < inputs.size(); ++i)
-        TypeInto(field(i + 1), inputs[i]);
+        TypeInto(field(quantities[i]), inputs[i]);
 }
 
 QStringList DunmoorWindowTest::results() const {
-    return {field(9)->text(), field(10)->text(), field(11)->text()};
+    return {field(field::Power)->text(), field(field::Torque)->text(),
+            field(field::WheelSpeed)->text()};
 }
 
 void DunmoorWindowTest::startsWithPromptAndEmptyFields() {
@@ -118,14 +119,14 @@ void DunmoorWindowTest::startsWithPromptAndEmptyFields() {
                                  "建筑塔式起重机", "桥架上的小车"}));
     QCOMPARE(combo->currentIndex(), 0);
     QCOMPARE(combo->currentText(), prompt);
-    for (int number = 1; number <= 11; ++number)
-        QVERIFY2(field(number)->text().isEmpty(), qPrintable(fieldName(number)));
-    for (int number = 1; number <= 8; ++number) {
-        QCOMPARE(field(number)->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
-        QCOMPARE(field(number)->palette().color(QPalette::Base), QColor(192, 192, 255));
+    for (const QString &name : quantities + resultFields)
+        QVERIFY2(field(name)->text().isEmpty(), qPrintable(name));
+    for (const QString &name : quantities) {
+        QCOMPARE(field(name)->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+        QCOMPARE(field(name)->palette().color(QPalette::Base), QColor(192, 192, 255));
     }
-    for (int number = 9; number <= 11; ++number)
-        QCOMPARE(field(number)->palette().color(QPalette::Base), QColor(255, 0, 0));
+    for (const QString &name : resultFields)
+        QCOMPARE(field(name)->palette().color(QPalette::Base), QColor(255, 0, 0));
     QCOMPARE(Find<QPushButton>(window_, "Command1")->text(), QStringLiteral("电机参数计算>>"));
     QCOMPARE(Find<QPushButton>(window_, "Command2")->text(), QStringLiteral("︻清  空︼"));
     QCOMPARE(Find<QLabel>(window_, "Label24")->text(), QStringLiteral("三合一电机"));
@@ -134,46 +135,26 @@ void DunmoorWindowTest::startsWithPromptAndEmptyFields() {
     QVERIFY(Find<runtime::PanelStatusBar>(window_, "St1")->panelText(2).contains("   "));
 }
 
+// The form's sizing of every type and wheel is its own test; here the list picked or typed
+// into, the notice shown before any result, and results that fit their fields.
 void DunmoorWindowTest::calculate_data() {
     QTest::addColumn<QString>("type");
     QTest::addColumn<bool>("typed");
     QTest::addColumn<QStringList>("inputs");
-    QTest::addColumn<QStringList>("expected"); // Text9, Text10, Text11
+    QTest::addColumn<QStringList>("expected"); // power, torque, wheel speed
     QTest::addColumn<bool>("wheelOutside");
 
-    const QString bridge = QStringLiteral("桥式起重机");
-    QTest::newRow("worked example")
-        << bridge << false << workedExample << QStringList{"1.05", "315", "23.87324"} << false;
-    QTest::newRow("speed with pi to seven decimals")
-        << bridge << false << withInput(workedExample, 5, "50")
-        << QStringList{"1.75", "315", "39.78874"} << false;
-    QTest::newRow("wheel 200 uses 0.025") << bridge << false << withInput(workedExample, 4, "200")
-                                          << QStringList{"1.3", "195", "47.74648"} << false;
-    QTest::newRow("wheel 200.5 uses 0.02")
-        << bridge << false << withInput(workedExample, 4, "200.5")
-        << QStringList{"1.05", "157.89375", "47.62741"} << false;
-    QTest::newRow("wheel 600 uses 0.015") << bridge << false << withInput(workedExample, 4, "600")
-                                          << QStringList{"0.8", "360", "15.91549"} << false;
-    QTest::newRow("wheel 800 uses 0.011") << bridge << false << withInput(workedExample, 4, "800")
-                                          << QStringList{"0.6", "360", "11.93662"} << false;
+    QStringList wheelOutside = workedExample;
+    wheelOutside[3] = "801";
+    QTest::newRow("worked example") << QStringLiteral("桥式起重机") << false << workedExample
+                                    << QStringList{"1.05", "315", "23.87324"} << false;
     QTest::newRow("wheel 801 outside, goes on without it")
-        << bridge << false << withInput(workedExample, 4, "801")
+        << QStringLiteral("桥式起重机") << false << wheelOutside
         << QStringList{"0.05", "30.0375", "11.92172"} << true;
-    QTest::newRow("prompt and wheel outside leave the wind alone")
-        << prompt << false << withInput(withInput(workedExample, 4, "801"), 3, "100")
-        << QStringList{"0.333333333333333", "200.25", "11.92172"} << true;
-    QTest::newRow("prompt gives no type coefficient")
-        << prompt << false << workedExample << QStringList{"1", "300", "23.87324"} << false;
-    QTest::newRow("gantry crane, four motors, wind")
+    QTest::newRow("gantry crane, four motors, wind: 15 digits")
         << QStringLiteral("门式和门座式起重机") << false
         << QStringList{"20000", "8000", "300", "500", "40", "4", "0.85", "1.2"}
         << QStringList{"1.89176470588235", "1005", "25.46479"} << false;
-    QTest::newRow("railway crane") << QStringLiteral("铁路起重机") << false << workedExample
-                                   << QStringList{"1.2", "360", "23.87324"} << false;
-    QTest::newRow("tower crane") << QStringLiteral("建筑塔式起重机") << false << workedExample
-                                 << QStringList{"1.25", "375", "23.87324"} << false;
-    QTest::newRow("crab on the bridge") << QStringLiteral("桥架上的小车") << false << workedExample
-                                        << QStringList{"1.1", "330", "23.87324"} << false;
     QTest::newRow("type typed in full") << QStringLiteral("桥架上的小车") << true << workedExample
                                         << QStringList{"1.1", "330", "23.87324"} << false;
     QTest::newRow("typed type with a blank matches nothing")
@@ -189,6 +170,7 @@ void DunmoorWindowTest::calculate() {
     QFETCH(bool, wheelOutside);
 
     enter(type, typed, inputs);
+    QCOMPARE(window_->form().text(field::CraneType), type);
     // The wheel message comes before any result is written.
     QStringList resultsWhenAsked;
     runtime::SetMessageFunction([&](const QString &text, int kind, const QString &title) {
@@ -199,8 +181,8 @@ void DunmoorWindowTest::calculate() {
 
     QCOMPARE(results(), expected);
     // Up to 15 digits fit their field and are shown from the first digit.
-    for (int number = 9; number <= 11; ++number) {
-        QLineEdit *result = field(number);
+    for (const QString &name : resultFields) {
+        QLineEdit *result = field(name);
         QVERIFY2(result->fontMetrics().horizontalAdvance(result->text()) + 8 <= result->width(),
                  qPrintable(result->text()));
         QCOMPARE(result->cursorPosition(), 0);
@@ -222,65 +204,30 @@ void DunmoorWindowTest::clearEmptiesInputsAndResults() {
     QCOMPARE(results(), QStringList({"1.2", "360", "23.87324"}));
 
     Click(Find<QPushButton>(window_, "Command2"));
-    for (int number = 1; number <= 11; ++number)
-        QVERIFY2(field(number)->text().isEmpty(), qPrintable(fieldName(number)));
+    for (const QString &name : quantities + resultFields)
+        QVERIFY2(field(name)->text().isEmpty(), qPrintable(name));
     QCOMPARE(craneType()->currentText(), prompt);
 
     // A typed type is put back to the prompt as well, and the prompt counts as no type.
     enter(QStringLiteral("起重机"), true, workedExample);
     Click(Find<QPushButton>(window_, "Command2"));
     QCOMPARE(craneType()->currentText(), prompt);
+    QCOMPARE(craneType()->currentIndex(), 0);
     enter(prompt, false, workedExample);
     Click(Find<QPushButton>(window_, "Command1"));
     QCOMPARE(results(), QStringList({"1", "300", "23.87324"}));
     QCOMPARE(recorder_->texts(), QStringList());
 }
 
-void DunmoorWindowTest::undefinedArithmetic_data() {
-    QTest::addColumn<QStringList>("inputs");
-    QTest::addColumn<QStringList>("messages");
-    QTest::addColumn<QStringList>("expected"); // Text9, Text10, Text11
-
-    // The good sizing before each case showed 1.05, 315 and 23.87324; none of them stays.
-    const QStringList none{"", "", ""};
-    QTest::newRow("efficiency empty")
-        << withInput(workedExample, 7, "") << QStringList{"传动效率为零，无法计算功率"} << none;
-    QTest::newRow("no motors") << withInput(workedExample, 6, "0")
-                               << QStringList{"电机数量为零，无法计算功率"} << none;
-    QTest::newRow("wheel diameter empty keeps power and torque")
-        << withInput(workedExample, 4, "") << QStringList{"车轮直径为零，无法计算转速"}
-        << QStringList{"1.3", "0", ""};
-    QTest::newRow("wheel outside, then efficiency zero")
-        << withInput(withInput(workedExample, 4, "900"), 7, "0")
-        << QStringList{wheelMessage, "传动效率为零，无法计算功率"} << none;
-    QTest::newRow("load beyond any number")
-        << withInput(workedExample, 1, "1E400") << QStringList{"起升载荷的数值超出范围，请检查输入"}
-        << none;
-    QTest::newRow("wind beyond any number named without its remark")
-        << withInput(workedExample, 3, "1E400") << QStringList{"风阻力的数值超出范围，请检查输入"}
-        << none;
-    QTest::newRow("speed beyond single precision")
-        << withInput(withInput(workedExample, 5, "1E300"), 4, "1")
-        << QStringList{"转速计算溢出，请检查输入的数值"}
-        << QStringList{"4.33333333333333E+298", "0.975", ""};
-}
-
-// Each case follows a good sizing, so the results of that sizing are on the screen when the
-// failing one starts: the steps done show their new values, the sizing stops at the failing
-// step and the fields after it are empty again, as the window opened.
-void DunmoorWindowTest::undefinedArithmetic() {
-    QFETCH(QStringList, inputs);
-    QFETCH(QStringList, messages);
-    QFETCH(QStringList, expected);
-
+// The form's words for a stop reach the engineer in a message box, and the results the sizing
+// did not reach are emptied on the screen.
+void DunmoorWindowTest::stopToldAndResultsEmptied() {
     enter(QStringLiteral("桥式起重机"), false, workedExample);
     Click(Find<QPushButton>(window_, "Command1"));
-    QCOMPARE(results(), QStringList({"1.05", "315", "23.87324"}));
-
-    enter(QStringLiteral("桥式起重机"), false, inputs);
+    TypeInto(field(field::WheelDiameter), "");
     Click(Find<QPushButton>(window_, "Command1"));
-    QCOMPARE(recorder_->texts(), messages);
-    QCOMPARE(results(), expected);
+    QCOMPARE(recorder_->texts(), QStringList{"车轮直径为零，无法计算转速"});
+    QCOMPARE(results(), QStringList({"1.3", "0", ""}));
     QVERIFY(window_->isVisible());
 }
 

@@ -1,25 +1,19 @@
 #include "ui/mainwindow.h"
 
-#include "core/travelmotor.h"
-#include "runtime/core/numbers.h"
 #include "runtime/ui/calcsheet.h"
 #include "runtime/ui/casecontroller.h"
 #include "runtime/ui/formfields.h"
+#include "runtime/ui/formview.h"
 #include "runtime/ui/formwidgets.h"
-#include "runtime/ui/handlers.h"
-#include "runtime/ui/message.h"
 #include "runtime/ui/statusclock.h"
 #include "runtime/ui/verticalbutton.h"
 #include "ui/driveunitpicture.h"
-#include "ui/motorfields.h"
-#include "ui/motorsheet.h"
+#include "ui/motorplacements.h"
 
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-
-#include <optional>
 
 namespace travelmotor {
 namespace {
@@ -27,35 +21,39 @@ namespace {
 using runtime::AddFrame;
 using runtime::AddLabel;
 
-const QString caption = QStringLiteral("【dunmoor】(3合1电机)");
-
 constexpr int windowWidth = 690;
 constexpr int windowHeight = 374;
 
-// A result in its precision; a step that the sizing did not reach leaves its field as the
-// window opened.
-template <typename Number>
-void writeResult(runtime::FormFields &fields, const QString &name,
-                 const std::optional<Number> &value) {
-    if (value)
-        fields.setText(name, runtime::ToQt(runtime::NumberText(*value)));
-}
-
 } // namespace
 
+runtime::FormDescription DunmoorProgram() {
+    runtime::FormDescription program = DunmoorForm();
+    program.picture = [](const runtime::FormModel &) {
+        return runtime::SheetPicture{DriveUnitPictureSize,
+                                     [](QPainter &painter, const QFont &labels) {
+                                         // The callouts' 7 points beside the window's 9.
+                                         QFont callouts = labels;
+                                         callouts.setPixelSize(labels.pixelSize() * 7 / 9);
+                                         PaintDriveUnit(painter, callouts);
+                                     }};
+    };
+    return program;
+}
+
 MainWindow::MainWindow(QWidget *parent) : QWidget(parent) {
+    const runtime::FormDescription program = DunmoorProgram();
     setObjectName(QStringLiteral("mian"));
-    setWindowTitle(caption);
+    setWindowTitle(program.info.caption);
     setWindowIcon(DriveUnitIcon());
     createWidgets();
     createButtons();
-    createConnections();
+    runtime::BindFields(*fields_, form_);
+    runtime::BindAction(calculateButton_, form_);
+    runtime::BindAction(clearButton_, form_);
+    runtime::ShowFormMessages(form_);
     setFixedSize(windowWidth, windowHeight);
-    auto *cases = new runtime::CaseController(
-        this, *fields_,
-        {"dunmoor", caption, "三合一电机起重机运行机构的电机功率、扭矩与车轮转速计算"});
-    cases->setCaseSteps({QStringLiteral("Command1")});
-    new runtime::SheetController(cases, [this] { return MotorSheet(*fields_); });
+    auto *cases = new runtime::CaseController(this, *fields_, program.info);
+    new runtime::SheetController(cases, [this, program] { return program.sheetOf(form_); });
 }
 
 MainWindow::~MainWindow() = default;
@@ -72,7 +70,8 @@ void MainWindow::createWidgets() {
     runtime::SetForeground(pictureName, runtime::RedField);
 
     QGroupBox *inputFrame = AddFrame(this, "Frame2", "已知参数录入", QRect(278, 6, 404, 300));
-    fields_ = std::make_unique<runtime::FormFields>(this, MotorFields());
+    fields_ = std::make_unique<runtime::FormFields>(
+        this, runtime::PlaceFields(form_.table(), MotorPlacements()));
     // Known quantities are light blue with their text from the left; results are red.
     for (const QString &name : fields_->names({runtime::FieldRole::Input})) {
         QLineEdit *field = fields_->lineEdit(name);
@@ -95,10 +94,10 @@ void MainWindow::createWidgets() {
 void MainWindow::createButtons() {
     QGroupBox *inputFrame = findChild<QGroupBox *>(QStringLiteral("Frame2"));
     // The clear button runs down the right of all nine rows of the frame.
-    clearButton_ = new runtime::VerticalTextButton("Command2", "︻清  空︼",
+    clearButton_ = new runtime::VerticalTextButton(ClearAction, "︻清  空︼",
                                                    QRect(354, 24, 40, 8 * 30 + 22), inputFrame);
     calculateButton_ =
-        runtime::AddButton(this, "Command1", "电机参数计算>>", QRect(8, 316, 128, 26));
+        runtime::AddButton(this, CalculateAction, "电机参数计算>>", QRect(8, 316, 128, 26));
     // The clear button stands right of the known quantities and the sizing button left of the
     // results: Tab reaches each in its place.
     QWidget::setTabOrder(fields_->control(field::PowerFactor), clearButton_);
@@ -107,32 +106,6 @@ void MainWindow::createButtons() {
 
     auto *statusBar = new runtime::PanelStatusBar("St1", this);
     new runtime::StatusClock("Timer1", statusBar);
-}
-
-void MainWindow::createConnections() {
-    runtime::OnClick(calculateButton_, [this] { calculate(); });
-    runtime::OnClick(clearButton_, [this] { clear(); });
-}
-
-// Writes each result that the sizing reached; a step that stopped it leaves its field and those
-// after it as the window opened, so that no result of earlier inputs stands beside new ones,
-// and its cause is told after the results that were formed.
-void MainWindow::calculate() {
-    fields_->resetResults();
-    const Result result = Calculate(ReadInputs(*fields_));
-    if (!result.wheel.inRange)
-        runtime::ShowMessage(WheelOutsideText(), runtime::InformationMessage, WheelOutsideTitle());
-    writeResult(*fields_, field::Power, result.power);
-    writeResult(*fields_, field::Torque, result.torque);
-    writeResult(*fields_, field::WheelSpeed, result.wheelSpeed);
-    if (result.stop)
-        throw *result.stop;
-}
-
-// Every field back to what it showed when the window opened; the crane type to its prompt.
-void MainWindow::clear() {
-    for (const runtime::FieldRow &row : fields_->table())
-        fields_->setText(row.name, row.initialText);
 }
 
 } // namespace travelmotor

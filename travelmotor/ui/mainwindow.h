@@ -1,5 +1,7 @@
 #pragma once
 
+#include "form/motorform.h"
+
 #include <QWidget>
 
 #include <memory>
@@ -12,23 +14,26 @@ class FormFields;
 
 namespace travelmotor {
 
-// The travel motor selector's window `mian`: the picture of the drive unit, the known
-// quantities with the crane type list, the sizing button with its three results, the clear
-// button and the status bar with the running clock.
+// dunmoor with its picture: the form's cases, and its sheet with the drive unit drawn.
+runtime::FormDescription DunmoorProgram();
+
+// The travel motor selector's window `mian`, a view over its MotorForm: the picture of the
+// drive unit, the known quantities with the crane type list, the sizing button with its three
+// results, the clear button and the status bar with the running clock. Cases of it open and
+// save through its menus.
 class MainWindow : public QWidget {
     Q_OBJECT
 public:
     explicit MainWindow(QWidget *parent = nullptr);
     ~MainWindow() override;
 
+    MotorForm &form() { return form_; }
+
 private:
     void createWidgets();
     void createButtons();
-    void createConnections();
 
-    void calculate();
-    void clear();
-
+    MotorForm form_;
     std::unique_ptr<runtime::FormFields> fields_;
     QPushButton *calculateButton_ = nullptr;
     QPushButton *clearButton_ = nullptr;

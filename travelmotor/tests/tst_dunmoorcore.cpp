@@ -7,9 +7,12 @@
 #include <string>
 
 Q_DECLARE_METATYPE(std::string)
+Q_DECLARE_METATYPE(runtime::ErrorKind)
 Q_DECLARE_METATYPE(travelmotor::Inputs)
+Q_DECLARE_METATYPE(travelmotor::SizingStop)
 
 using travelmotor::Inputs;
+using travelmotor::SizingStop;
 
 namespace {
 
@@ -31,7 +34,7 @@ Inputs bridgeCrane() {
 
 } // namespace
 
-class TravelMotorTest : public QObject {
+class DunmoorCoreTest : public QObject {
     Q_OBJECT
 private slots:
     void wheelCoefficient_data();
@@ -41,9 +44,10 @@ private slots:
     void workedExample();
     void stopsAtFailingStep_data();
     void stopsAtFailingStep();
+    void valuesAloneAsWorkedOut();
 };
 
-void TravelMotorTest::wheelCoefficient_data() {
+void DunmoorCoreTest::wheelCoefficient_data() {
     QTest::addColumn<double>("diameter");
     QTest::addColumn<double>("coefficient");
     QTest::addColumn<bool>("inRange");
@@ -59,7 +63,7 @@ void TravelMotorTest::wheelCoefficient_data() {
     QTest::newRow("801 outside") << 801.0 << 0.0 << false;
 }
 
-void TravelMotorTest::wheelCoefficient() {
+void DunmoorCoreTest::wheelCoefficient() {
     QFETCH(double, diameter);
     QFETCH(double, coefficient);
     QFETCH(bool, inRange);
@@ -68,7 +72,7 @@ void TravelMotorTest::wheelCoefficient() {
     QCOMPARE(wheel.inRange, inRange);
 }
 
-void TravelMotorTest::craneTypeCoefficient_data() {
+void DunmoorCoreTest::craneTypeCoefficient_data() {
     QTest::addColumn<std::string>("craneType");
     QTest::addColumn<double>("coefficient");
     QTest::newRow("bridge crane") << std::string("桥式起重机") << 0.001;
@@ -82,13 +86,13 @@ void TravelMotorTest::craneTypeCoefficient_data() {
     QTest::newRow("part of a type") << std::string("桥式") << 0.0;
 }
 
-void TravelMotorTest::craneTypeCoefficient() {
+void DunmoorCoreTest::craneTypeCoefficient() {
     QFETCH(std::string, craneType);
     QFETCH(double, coefficient);
     QCOMPARE(travelmotor::CraneTypeCoefficient(craneType), coefficient);
 }
 
-void TravelMotorTest::workedExample() {
+void DunmoorCoreTest::workedExample() {
     const auto result = travelmotor::Calculate(bridgeCrane());
     QVERIFY(!result.stop);
     QCOMPARE(result.wheel.value, 0.02);
@@ -99,56 +103,69 @@ void TravelMotorTest::workedExample() {
     QCOMPARE(*result.wheelSpeed, 23.87324f);
 }
 
-void TravelMotorTest::stopsAtFailingStep_data() {
+void DunmoorCoreTest::stopsAtFailingStep_data() {
     QTest::addColumn<Inputs>("inputs");
-    QTest::addColumn<QString>("cause");
+    QTest::addColumn<SizingStop>("cause");
+    QTest::addColumn<runtime::ErrorKind>("kind");
     QTest::addColumn<bool>("hasPower");
     QTest::addColumn<bool>("hasTorque");
 
+    using runtime::ErrorKind;
     Inputs inputs = bridgeCrane();
     inputs.efficiency = 0;
-    QTest::newRow("efficiency zero") << inputs << "传动效率为零，无法计算功率" << false << false;
+    QTest::newRow("efficiency zero")
+        << inputs << SizingStop::EfficiencyZero << ErrorKind::DivisionByZero << false << false;
 
     inputs = bridgeCrane();
     inputs.motorCount = 0;
-    QTest::newRow("no motors") << inputs << "电机数量为零，无法计算功率" << false << false;
+    QTest::newRow("no motors") << inputs << SizingStop::NoMotors << ErrorKind::DivisionByZero
+                               << false << false;
 
     inputs = bridgeCrane();
     inputs.efficiency = 0;
     inputs.motorCount = 0;
     QTest::newRow("efficiency met first")
-        << inputs << "传动效率为零，无法计算功率" << false << false;
+        << inputs << SizingStop::EfficiencyZero << ErrorKind::DivisionByZero << false << false;
 
     inputs = bridgeCrane();
     inputs.wheelDiameter = 0;
-    QTest::newRow("wheel diameter zero") << inputs << "车轮直径为零，无法计算转速" << true << true;
+    QTest::newRow("wheel diameter zero")
+        << inputs << SizingStop::WheelDiameterZero << ErrorKind::DivisionByZero << true << true;
 
     inputs = bridgeCrane();
     inputs.hoistLoad = 1e308;
     inputs.deadWeight = 1e308;
     QTest::newRow("loads beyond range")
-        << inputs << "运行阻力计算溢出，请检查输入的数值" << false << false;
+        << inputs << SizingStop::ResistanceOverflow << ErrorKind::Overflow << false << false;
 
     inputs = bridgeCrane();
     inputs.efficiency = 1e-310;
     QTest::newRow("power beyond range")
-        << inputs << "功率计算溢出，请检查输入的数值" << false << false;
+        << inputs << SizingStop::PowerOverflow << ErrorKind::Overflow << false << false;
+
+    inputs = bridgeCrane();
+    inputs.hoistLoad = 1e300;
+    inputs.wheelDiameter = 1e12;
+    QTest::newRow("torque beyond range")
+        << inputs << SizingStop::TorqueOverflow << ErrorKind::Overflow << true << false;
 
     inputs = bridgeCrane();
     inputs.travelSpeed = 1e300;
     inputs.wheelDiameter = 1;
     QTest::newRow("speed beyond single range")
-        << inputs << "转速计算溢出，请检查输入的数值" << true << true;
+        << inputs << SizingStop::SpeedOverflow << ErrorKind::Overflow << true << true;
 }
 
-void TravelMotorTest::stopsAtFailingStep() {
+void DunmoorCoreTest::stopsAtFailingStep() {
     QFETCH(Inputs, inputs);
-    QFETCH(QString, cause);
+    QFETCH(SizingStop, cause);
+    QFETCH(runtime::ErrorKind, kind);
     QFETCH(bool, hasPower);
     QFETCH(bool, hasTorque);
     const auto result = travelmotor::Calculate(inputs);
     QVERIFY(result.stop.has_value());
-    QCOMPARE(QString::fromStdString(result.stop->what()), cause);
+    QVERIFY(result.stop->is(cause));
+    QCOMPARE(result.stop->kind(), kind);
     QCOMPARE(result.power.has_value(), hasPower);
     QCOMPARE(result.torque.has_value(), hasTorque);
     QVERIFY(!result.wheelSpeed);
@@ -156,5 +173,28 @@ void TravelMotorTest::stopsAtFailingStep() {
         QVERIFY(std::isfinite(*result.power));
 }
 
-QTEST_APPLESS_MAIN(TravelMotorTest)
-#include "tst_travelmotor.moc"
+// A sizing for the fields alone reaches the same steps, values and stop as the one the sheet
+// prints, without writing the numbers into the formulas.
+void DunmoorCoreTest::valuesAloneAsWorkedOut() {
+    Inputs noMotors = bridgeCrane();
+    noMotors.motorCount = 0;
+    for (const Inputs &inputs : {bridgeCrane(), noMotors}) {
+        const auto worked = travelmotor::Calculate(inputs);
+        const auto values = travelmotor::Calculate(inputs, travelmotor::Working::ValuesOnly);
+        QCOMPARE(values.steps.size(), worked.steps.size());
+        for (std::size_t i = 0; i < worked.steps.size(); ++i) {
+            QCOMPARE(values.steps[i].symbol, worked.steps[i].symbol);
+            QCOMPARE(values.steps[i].value, worked.steps[i].value);
+            QVERIFY(values.steps[i].substituted.empty());
+        }
+        QVERIFY(!worked.steps.back().substituted.empty());
+        QCOMPARE(values.power, worked.power);
+        QCOMPARE(values.wheelSpeed, worked.wheelSpeed);
+        QCOMPARE(values.stop.has_value(), worked.stop.has_value());
+        if (worked.stop)
+            QCOMPARE(values.stop->cause(), worked.stop->cause());
+    }
+}
+
+QTEST_APPLESS_MAIN(DunmoorCoreTest)
+#include "tst_dunmoorcore.moc"

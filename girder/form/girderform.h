@@ -1,14 +1,22 @@
 #pragma once
 
-#include "runtime/ui/formfields.h"
+#include "core/sectionsolve.h"
+#include "runtime/form/formcases.h"
+#include "runtime/form/formmodel.h"
 
-// The fields of corvell's window mian: the tab shown, the welded box girder's plates and
-// results, the I-beam girder's plates, table values and results, and the crane's basic
-// parameters with the required moments of inertia shared by both girders.
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <utility>
+
+// corvell's form: the tab shown, the welded box girder's plates and results, the I-beam
+// girder's plates, table values and results, and the crane's basic parameters with the
+// required moments of inertia shared by both girders.
 namespace girder {
 
 namespace field {
-// Which girder kind the window shows, by the caption of its tab.
+// Which girder kind is shown, by the caption of its tab.
 inline const QString Tabs = QStringLiteral("SSTab1");
 
 // Welded box girder, mm.
@@ -63,12 +71,69 @@ inline const QString BeamStiffness = QStringLiteral("Text44");                 /
 inline const QString BeamStrength = QStringLiteral("Text45");                  // verdict
 } // namespace field
 
+// The buttons of the form: each girder tab's solve and clear, and the estimate of the required
+// moments of inertia among the basic parameters.
+inline const QString SolveBoxAction = QStringLiteral("Command1");
+inline const QString ClearBoxAction = QStringLiteral("Command2");
+inline const QString EstimateAction = QStringLiteral("Command3");
+inline const QString SolveBeamAction = QStringLiteral("Command4");
+inline const QString ClearBeamAction = QStringLiteral("Command5");
+
+enum class GirderKind { Box, IBeam };
+
 // The captions of the two tabs, in their order: the box girder, the I-beam girder.
 const QStringList &GirderTabCaptions();
 
-// The table of mian's fields, in reading order: the tab control (built by the window), then
-// the box girder's frames Frame1, Frame2 and Frame4, the I-beam girder's Frame5, Frame6 and
-// Frame7, and the basic parameters' Frame3. The frames are the window's.
-const runtime::FieldTable &GirderFields();
+// The fields of a girder kind's tab, frame by frame: its inputs ("已知参数录入"), its section
+// results ("截面参数求解"), then its total weight and verdicts ("结果"). Clearing the tab
+// and solving it touch these and no other field.
+const QStringList &TabFields(GirderKind kind);
+// The inputs of a girder kind's tab alone.
+const QStringList &TabInputs(GirderKind kind);
+
+// The field each quantity of a girder kind is shown in, in the order of the frames.
+const QList<std::pair<Result, QString>> &ResultFields(GirderKind kind);
+// The fields of the stiffness and strength verdicts of a girder kind.
+QString StiffnessField(GirderKind kind);
+QString StrengthField(GirderKind kind);
+
+// The text a field shows for a quantity.
+QString ResultText(Result result, double value);
+// "刚度合格" or "刚度不合格"; "强度合格" or "强度不合格".
+QString StiffnessText(bool holds);
+QString StrengthText(bool holds);
+
+// The estimate found no load or span: "请输入起重机基本参数！", titled "出错啦！".
+QString NoParametersMessage();
+QString NoParametersTitle();
+
+// The words of a stop of a solve.
+QString StopText(GirderStop stop);
+
+class GirderForm : public runtime::FormModel {
+public:
+    GirderForm();
+
+    // The girder kind of the tab shown.
+    GirderKind shownKind() const;
+
+    BoxSection boxSection() const;
+    IBeamSection beamSection() const;
+    CraneParameters crane() const;
+    // The solve of a girder kind from the fields: its section read before the basic
+    // parameters, as the engineer fills them in.
+    GirderSolve solve(GirderKind kind, Working working = Working::Formulas) const;
+
+    QString stopText(const runtime::RuntimeError &stop) const override;
+
+private:
+    void solveTab(GirderKind kind);
+    void estimate();
+    // The fields of a tab back to their initial texts: what it shows, or its inputs too.
+    void resetTab(GirderKind kind, bool inputsToo);
+};
+
+// corvell as its cases see it: a girder form for each case, solved on the tab the case shows.
+runtime::FormDescription CorvellForm();
 
 } // namespace girder

@@ -1,0 +1,420 @@
+#include "form/girderform.h"
+
+#include "runtime/core/numbers.h"
+
+#include <array>
+#include <optional>
+
+namespace girder {
+namespace {
+
+using runtime::FieldKind;
+using runtime::FieldRole;
+using runtime::FormField;
+using runtime::FormTable;
+using runtime::Reading;
+
+// A typed dimension, or a value of the I-beam's table, read leniently.
+FormField input(const QString &name, const QString &caption, const QString &symbol,
+                const QString &unit) {
+    return {.name = name,
+            .caption = caption,
+            .symbol = symbol,
+            .unit = unit,
+            .reading = Reading::Lenient};
+}
+
+FormField result(const QString &name, const QString &caption, const QString &symbol,
+                 const QString &unit) {
+    return {.name = name,
+            .role = FieldRole::Result,
+            .caption = caption,
+            .symbol = symbol,
+            .unit = unit};
+}
+
+// The stiffness and strength verdicts show their prompts until solved.
+FormField verdict(const QString &name, const QString &prompt) {
+    return {.name = name, .role = FieldRole::Verdict, .initialText = prompt};
+}
+
+// One girder kind's tab as the form describes it: its inputs, then its section results
+// (both kinds show the same quantities, only the centroid goes by Yc on the box girder and by
+// C on the I-beam girder), its total weight and its two verdicts.
+struct TabTable {
+    FormTable inputs;
+    QString centroidSymbol;
+};
+
+void addTab(FormTable &table, const TabTable &tab, GirderKind kind) {
+    table.insert(table.end(), tab.inputs.begin(), tab.inputs.end());
+    const QList<std::pair<Result, QString>> &shown = ResultFields(kind);
+    auto name = [&shown](Result quantity) {
+        for (const auto &[result, field] : shown)
+            if (result == quantity)
+                return field;
+        return QString();
+    };
+    const QString &c = tab.centroidSymbol;
+    table.push_back(result(name(Result::Weight), "理论重量G", "G", "Kg"));
+    table.push_back(result(name(Result::Area), "截面面积S", "S", "cm^2"));
+    table.push_back(result(name(Result::CentroidHeight), "中心位置" + c, c, "cm"));
+    table.push_back(result(name(Result::MomentX), "垂直惯性距Ix", "Ix", "cm^4"));
+    table.push_back(result(name(Result::ModulusX), "截面模数Wx", "Wx", "cm^3"));
+    table.push_back(result(name(Result::MomentY), "水平惯性距Iy", "Iy", "cm^4"));
+    table.push_back(result(name(Result::ModulusY), "截面模数Wy", "Wy", "cm^3"));
+    table.push_back(result(name(Result::TotalWeight), "主梁总重", {}, "Kg"));
+    table.push_back(verdict(StiffnessField(kind), QStringLiteral("刚度校核")));
+    table.push_back(verdict(StrengthField(kind), QStringLiteral("强度校核")));
+}
+
+FormTable girderTable() {
+    using namespace field;
+    FormTable table;
+    table.push_back({.name = Tabs,
+                     .role = FieldRole::Choice,
+                     .initialText = GirderTabCaptions().front(),
+                     .kind = FieldKind::Tabs,
+                     .items = GirderTabCaptions()});
+    addTab(table,
+           {{input(BoxTopFlangeThickness, "上翼缘厚度t1", "t1", "mm"),
+             input(BoxBottomFlangeThickness, "下翼缘厚度t2", "t2", "mm"),
+             input(BoxWebThickness, "腹板厚度t3", "t3", "mm"),
+             input(BoxTopFlangeWidth, "上翼缘宽度B1", "B1", "mm"),
+             input(BoxBottomFlangeWidth, "下翼缘宽度B2", "B2", "mm"),
+             input(BoxWebSpacing, "腹板距离B3", "B3", "mm"),
+             input(BoxWebHeight, "腹板高度H", "H", "mm")},
+            "Yc"},
+           GirderKind::Box);
+    addTab(table,
+           {{input(BeamGirderWidth, "梁宽度L1", "L1", "mm"),
+             input(BeamInclinedPlateLength, "侧板宽度L2", "L2", "mm"),
+             input(BeamReinforcingPlateWidth, "加强板宽度L3", "L3", "mm"),
+             input(BeamSidePlateHeight, "包板高度h1", "h1", "mm"),
+             input(BeamHeight, "工字钢高度h2", "h2", "mm"),
+             input(BeamExposedHeight, "工字钢露出高度h3", "h3", "mm"),
+             input(BeamSidePlateThickness, "包板厚度t1", "t1", "mm"),
+             input(BeamInclinedPlateThickness, "斜板厚度t2", "t2", "mm"),
+             input(BeamReinforcingPlateThickness, "加强板厚度t3", "t3", "mm"),
+             input(BeamGirderHeight, "主梁总高度H", "H", "mm"),
+             input(BeamWidth, "工字钢宽度B", "B", "mm"),
+             input(BeamArea, "工字钢截面面积S", "S", "cm^2"),
+             input(BeamMomentX, "工字钢惯性距Ix", "Ix", "cm^4"),
+             input(BeamMomentY, "工字钢惯性距Iy", "Iy", "cm^4")},
+            "C"},
+           GirderKind::IBeam);
+    // Load and span typed in; the required moments of inertia proposed by the estimate (or
+    // typed over it) and read by both solves.
+    table.push_back(input(Load, "载荷与葫芦总重", {}, "吨"));
+    table.push_back(input(Span, "跨度", {}, "米"));
+    table.push_back(input(RequiredMomentX, "Ix", "Ix", "cm^4"));
+    table.push_back(input(RequiredMomentY, "Iy", "Iy", "cm^4"));
+    return table;
+}
+
+const runtime::SharedSchema &girderSchema() {
+    static const runtime::SharedSchema schema =
+        std::make_shared<runtime::FormSchema>(girderTable());
+    return schema;
+}
+
+QStringList tabFields(GirderKind kind) {
+    QStringList names = TabInputs(kind);
+    for (const auto &[quantity, name] : ResultFields(kind))
+        names << name;
+    return names << StiffnessField(kind) << StrengthField(kind);
+}
+
+// The inputs of the tab shown and the basic parameters with the required moments of inertia
+// the solve reads; the other tab's inputs play no part.
+QList<runtime::SheetInput> shownInputs(const runtime::FormModel &form, GirderKind kind) {
+    const QStringList &other =
+        TabInputs(kind == GirderKind::Box ? GirderKind::IBeam : GirderKind::Box);
+    const QList<runtime::SheetInput> all = runtime::SheetInputs(form);
+    QList<runtime::SheetInput> inputs;
+    qsizetype at = 0;
+    for (const FormField &described : form.table()) {
+        if (!runtime::IsGiven(described))
+            continue;
+        runtime::SheetInput input = all[at++];
+        if (other.contains(described.name))
+            continue;
+        if (described.name == field::Tabs) {
+            input.caption = QStringLiteral("主梁型式"); // the tab has no caption of its own
+        } else if (described.name == field::RequiredMomentX ||
+                   described.name == field::RequiredMomentY) {
+            input.caption = QStringLiteral("要求") + described.caption;
+            input.symbol = QStringLiteral("[%1]").arg(described.symbol);
+        }
+        inputs.append(input);
+    }
+    return inputs;
+}
+
+runtime::SheetContent girderSheet(const runtime::FormModel &form) {
+    const auto &girder = static_cast<const GirderForm &>(form);
+    const GirderKind kind = girder.shownKind();
+    runtime::SheetContent sheet;
+    sheet.inputs = shownInputs(form, kind);
+    GirderSolve solve;
+    try {
+        solve = girder.solve(kind);
+    } catch (const runtime::RuntimeError &error) {
+        solve.stop = error; // a field that cannot be read
+    }
+    if (solve.stop)
+        solve.stop =
+            runtime::RuntimeError(solve.stop->kind(), girder.stopText(*solve.stop).toStdString());
+    if (solve.stiff)
+        sheet.verdicts.append({QStringLiteral("刚度校核"), StiffnessText(*solve.stiff)});
+    if (solve.strong)
+        sheet.verdicts.append({QStringLiteral("强度校核"), StrengthText(*solve.strong)});
+    // The quantities the form shows are written as it shows them.
+    sheet.valueText = [](const runtime::CalculationStep &step) {
+        const std::optional<Result> quantity = QuantityOfStep(step.symbol);
+        return quantity ? ResultText(*quantity, step.value) : QString();
+    };
+    sheet.outcome = std::move(solve);
+    return sheet;
+}
+
+} // namespace
+
+const QStringList &GirderTabCaptions() {
+    static const QStringList captions{QStringLiteral("欧标箱行主梁"),
+                                      QStringLiteral("国产工字钢包梁")};
+    return captions;
+}
+
+const QStringList &TabInputs(GirderKind kind) {
+    using namespace field;
+    static const QStringList box{BoxTopFlangeThickness, BoxBottomFlangeThickness, BoxWebThickness,
+                                 BoxTopFlangeWidth,     BoxBottomFlangeWidth,     BoxWebSpacing,
+                                 BoxWebHeight};
+    static const QStringList beam{BeamGirderWidth,
+                                  BeamInclinedPlateLength,
+                                  BeamReinforcingPlateWidth,
+                                  BeamSidePlateHeight,
+                                  BeamHeight,
+                                  BeamExposedHeight,
+                                  BeamSidePlateThickness,
+                                  BeamInclinedPlateThickness,
+                                  BeamReinforcingPlateThickness,
+                                  BeamGirderHeight,
+                                  BeamWidth,
+                                  BeamArea,
+                                  BeamMomentX,
+                                  BeamMomentY};
+    return kind == GirderKind::Box ? box : beam;
+}
+
+const QStringList &TabFields(GirderKind kind) {
+    static const QStringList box = tabFields(GirderKind::Box);
+    static const QStringList beam = tabFields(GirderKind::IBeam);
+    return kind == GirderKind::Box ? box : beam;
+}
+
+const QList<std::pair<Result, QString>> &ResultFields(GirderKind kind) {
+    using namespace field;
+    static const QList<std::pair<Result, QString>> box{{Result::Weight, BoxWeight},
+                                                       {Result::Area, BoxArea},
+                                                       {Result::CentroidHeight, BoxCentroidHeight},
+                                                       {Result::MomentX, BoxMomentX},
+                                                       {Result::ModulusX, BoxModulusX},
+                                                       {Result::MomentY, BoxMomentY},
+                                                       {Result::ModulusY, BoxModulusY},
+                                                       {Result::TotalWeight, BoxTotalWeight}};
+    static const QList<std::pair<Result, QString>> beam{
+        {Result::Weight, BeamGirderWeight},
+        {Result::Area, BeamGirderArea},
+        {Result::CentroidHeight, BeamCentroidHeight},
+        {Result::MomentX, BeamGirderMomentX},
+        {Result::ModulusX, BeamModulusX},
+        {Result::MomentY, BeamGirderMomentY},
+        {Result::ModulusY, BeamModulusY},
+        {Result::TotalWeight, BeamTotalWeight}};
+    return kind == GirderKind::Box ? box : beam;
+}
+
+QString StiffnessField(GirderKind kind) {
+    return kind == GirderKind::Box ? field::BoxStiffness : field::BeamStiffness;
+}
+
+QString StrengthField(GirderKind kind) {
+    return kind == GirderKind::Box ? field::BoxStrength : field::BeamStrength;
+}
+
+QString ResultText(Result result, double value) {
+    // The estimate's Iy is a single, and shows as one.
+    if (result == Result::RequiredMomentY)
+        return QString::fromStdString(runtime::NumberText(static_cast<float>(value)));
+    return QString::fromStdString(runtime::NumberText(value));
+}
+
+QString StiffnessText(bool holds) {
+    return holds ? QStringLiteral("刚度合格") : QStringLiteral("刚度不合格");
+}
+
+QString StrengthText(bool holds) {
+    return holds ? QStringLiteral("强度合格") : QStringLiteral("强度不合格");
+}
+
+QString NoParametersMessage() {
+    return QStringLiteral("请输入起重机基本参数！");
+}
+
+QString NoParametersTitle() {
+    return QStringLiteral("出错啦！");
+}
+
+QString StopText(GirderStop stop) {
+    switch (stop) {
+    case GirderStop::BoxAreaZero:
+        return QStringLiteral("截面面积S为零，无法求中心位置Yc：请输入翼缘厚度t1、t2，腹板厚度t3，"
+                              "翼缘宽度B1、B2和腹板高度H！");
+    case GirderStop::BoxCentroidZero:
+        return QStringLiteral("中心位置Yc为零，无法求截面模数Wx：请检查翼缘和腹板尺寸！");
+    case GirderStop::NoFlangeWidth:
+        return QStringLiteral(
+            "上翼缘宽度B1和下翼缘宽度B2均为零，无法求截面模数Wy：请输入翼缘宽度！");
+    case GirderStop::BeamAreaZero:
+        return QStringLiteral("截面面积S为零，无法求中心位置C：请输入各板的宽度、高度、厚度和"
+                              "工字钢截面面积S！");
+    case GirderStop::BeamCentroidZero:
+        return QStringLiteral("中心位置C为零，无法求截面模数Wx：请检查主梁总高度H和各板尺寸！");
+    case GirderStop::GirderWidthZero:
+        return QStringLiteral("梁宽度L1为零，无法求截面模数Wy：请输入梁宽度L1！");
+    case GirderStop::ModulusXZero:
+        return QStringLiteral("截面模数Wx为零，无法校核强度：请检查截面尺寸！");
+    case GirderStop::ModulusYZero:
+        break;
+    }
+    return QStringLiteral("截面模数Wy为零，无法校核强度：请检查截面尺寸！");
+}
+
+GirderForm::GirderForm() : FormModel(girderSchema()) {
+    addAction(SolveBoxAction, [this] { solveTab(GirderKind::Box); });
+    addAction(ClearBoxAction, [this] { resetTab(GirderKind::Box, true); });
+    addAction(EstimateAction, [this] { estimate(); });
+    addAction(SolveBeamAction, [this] { solveTab(GirderKind::IBeam); });
+    addAction(ClearBeamAction, [this] { resetTab(GirderKind::IBeam, true); });
+}
+
+GirderKind GirderForm::shownKind() const {
+    return text(field::Tabs) == GirderTabCaptions()[1] ? GirderKind::IBeam : GirderKind::Box;
+}
+
+BoxSection GirderForm::boxSection() const {
+    using namespace field;
+    BoxSection section;
+    section.topFlangeThickness = number(BoxTopFlangeThickness);
+    section.bottomFlangeThickness = number(BoxBottomFlangeThickness);
+    section.webThickness = number(BoxWebThickness);
+    section.topFlangeWidth = number(BoxTopFlangeWidth);
+    section.bottomFlangeWidth = number(BoxBottomFlangeWidth);
+    section.webSpacing = number(BoxWebSpacing);
+    section.webHeight = number(BoxWebHeight);
+    return section;
+}
+
+IBeamSection GirderForm::beamSection() const {
+    using namespace field;
+    IBeamSection section;
+    section.girderWidth = number(BeamGirderWidth);
+    section.inclinedPlateLength = number(BeamInclinedPlateLength);
+    section.reinforcingPlateWidth = number(BeamReinforcingPlateWidth);
+    section.sidePlateHeight = number(BeamSidePlateHeight);
+    section.beamHeight = number(BeamHeight);
+    section.beamExposedHeight = number(BeamExposedHeight);
+    section.sidePlateThickness = number(BeamSidePlateThickness);
+    section.inclinedPlateThickness = number(BeamInclinedPlateThickness);
+    section.reinforcingPlateThickness = number(BeamReinforcingPlateThickness);
+    section.girderHeight = number(BeamGirderHeight);
+    section.beamWidth = number(BeamWidth);
+    section.beamArea = number(BeamArea);
+    section.beamMomentX = number(BeamMomentX);
+    section.beamMomentY = number(BeamMomentY);
+    return section;
+}
+
+CraneParameters GirderForm::crane() const {
+    return {number(field::Load), number(field::Span), number(field::RequiredMomentX),
+            number(field::RequiredMomentY)};
+}
+
+GirderSolve GirderForm::solve(GirderKind kind, Working working) const {
+    if (kind == GirderKind::Box) {
+        const BoxSection section = boxSection();
+        return SolveBoxGirder(section, crane(), working);
+    }
+    const IBeamSection section = beamSection();
+    return SolveIBeamGirder(section, crane(), working);
+}
+
+QString GirderForm::stopText(const runtime::RuntimeError &stop) const {
+    return stop.cause() != 0 ? StopText(static_cast<GirderStop>(stop.cause()))
+                             : FormModel::stopText(stop);
+}
+
+void GirderForm::resetTab(GirderKind kind, bool inputsToo) {
+    for (const QString &name : TabFields(kind)) {
+        const runtime::FormField &described = field(name);
+        if (inputsToo || runtime::IsShown(described))
+            setText(name, described.initialText);
+    }
+}
+
+// A solve button stands on its girder's tab and is pressed only while the tab is shown; a
+// case presses both, so that the girder of the tab it shows is solved. A solve puts back only
+// its tab's results and verdicts: the other girder's stay, and a stop leaves none of an
+// earlier solve beside its own.
+void GirderForm::solveTab(GirderKind kind) {
+    if (shownKind() != kind)
+        return;
+    resetTab(kind, false);
+    // The fields show values alone; the sheet works the formulas out when it is printed.
+    const GirderSolve solved = solve(kind, Working::ValuesOnly);
+    // Each quantity reached, found in one pass over the steps, written in the order of the
+    // frames: a value that cannot be shown stops the writing there.
+    std::array<std::optional<double>, ResultCount> reached;
+    for (const runtime::CalculationStep &step : solved.steps)
+        if (const std::optional<Result> quantity = QuantityOfStep(step.symbol))
+            if (auto &value = reached[static_cast<std::size_t>(*quantity)]; !value)
+                value = step.value;
+    for (const auto &[quantity, name] : ResultFields(kind))
+        if (const std::optional<double> &value = reached[static_cast<std::size_t>(quantity)])
+            setText(name, ResultText(quantity, *value));
+    if (solved.stiff)
+        setText(StiffnessField(kind), StiffnessText(*solved.stiff));
+    if (solved.strong)
+        setText(StrengthField(kind), StrengthText(*solved.strong));
+    // A step that could not be computed: the results before it stand, the cause is told.
+    if (solved.stop)
+        throw *solved.stop;
+}
+
+// The estimate fills the required moments of inertia, which the engineer may type over. Both
+// go back to their initial texts first; Ix is shown before a zero proposal asks for the basic
+// parameters, Iy after it.
+void GirderForm::estimate() {
+    for (const QString &name : {field::RequiredMomentX, field::RequiredMomentY})
+        setText(name, field(name).initialText);
+    const GirderSolve estimate = EstimateRequiredMoments(number(field::Load), number(field::Span));
+    const double requiredMomentX = *estimate.value(Result::RequiredMomentX);
+    setText(field::RequiredMomentX, ResultText(Result::RequiredMomentX, requiredMomentX));
+    if (requiredMomentX == 0)
+        inform({NoParametersMessage(), runtime::InformationMessage, NoParametersTitle()});
+    setText(field::RequiredMomentY,
+            ResultText(Result::RequiredMomentY, *estimate.value(Result::RequiredMomentY)));
+}
+
+runtime::FormDescription CorvellForm() {
+    return {.info = {QStringLiteral("corvell"), QStringLiteral("【corvell】"),
+                     QStringLiteral("起重机主梁截面选择：箱形主梁和工字钢包梁的截面参数、重量及刚度"
+                                    "、强度校核")},
+            .makeModel = [] { return std::make_unique<GirderForm>(); },
+            .caseActions = {SolveBoxAction, SolveBeamAction},
+            .sheet = girderSheet};
+}
+
+} // namespace girder

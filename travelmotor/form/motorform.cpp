@@ -1,0 +1,202 @@
+#include "form/motorform.h"
+
+#include "runtime/core/numbers.h"
+
+#include <optional>
+#include <utility>
+
+namespace travelmotor {
+namespace {
+
+using runtime::FieldKind;
+using runtime::FieldRole;
+using runtime::FormField;
+using runtime::Reading;
+
+// The list's prompt is also its caption; picked, it counts as no type.
+const QString craneTypePrompt = QStringLiteral("起重机类型");
+
+// A known quantity, read leniently. A pure number has no unit.
+FormField quantity(const QString &name, const QString &caption, const QString &symbol,
+                   const QString &unit) {
+    return {.name = name,
+            .caption = caption,
+            .symbol = symbol,
+            .unit = unit,
+            .reading = Reading::Lenient};
+}
+
+FormField result(const QString &name, const QString &caption, const QString &unit) {
+    return {.name = name, .role = FieldRole::Result, .caption = caption, .unit = unit};
+}
+
+const runtime::SharedSchema &motorSchema() {
+    static const runtime::SharedSchema schema =
+        std::make_shared<runtime::FormSchema>(runtime::FormTable{
+            {.name = field::CraneType,
+             .role = FieldRole::Choice,
+             .caption = craneTypePrompt,
+             .initialText = craneTypePrompt,
+             .kind = FieldKind::List,
+             .items = {craneTypePrompt, QStringLiteral("桥式起重机"),
+                       QStringLiteral("门式和门座式起重机"), QStringLiteral("铁路起重机"),
+                       QStringLiteral("建筑塔式起重机"), QStringLiteral("桥架上的小车")},
+             .editable = true},
+            quantity(field::HoistLoad, "起升载荷", "Q", "Kg"),
+            quantity(field::DeadWeight, "自重载荷", "G", "Kg"),
+            quantity(field::WindResistance, "风阻力(室外)", "W", "Kg"),
+            quantity(field::WheelDiameter, "车轮直径", "D", "mm"),
+            quantity(field::TravelSpeed, "运行速度", "v", "m/min"),
+            quantity(field::MotorCount, "电机数量", "n", "台"),
+            quantity(field::Efficiency, "传动效率", "η", {}),
+            quantity(field::PowerFactor, "功率增大系数", "k", {}),
+            result(field::Power, "功率", "KW"),
+            result(field::Torque, "扭矩", "Nm"),
+            result(field::WheelSpeed, "转速", "r/min"),
+        });
+    return schema;
+}
+
+// The form's result fields with the symbols of their steps.
+const QList<std::pair<QString, std::string>> &resultFields() {
+    static const QList<std::pair<QString, std::string>> fields{
+        {field::Power, "P"}, {field::Torque, "M"}, {field::WheelSpeed, "N"}};
+    return fields;
+}
+
+// A result in its precision; a step that the sizing did not reach leaves its field as the form
+// began.
+template <typename Number>
+void writeResult(runtime::FormModel &form, const QString &name,
+                 const std::optional<Number> &value) {
+    if (value)
+        form.setText(name, QString::fromStdString(runtime::NumberText(*value)));
+}
+
+runtime::SheetContent motorSheet(const runtime::FormModel &form) {
+    const auto &motors = static_cast<const MotorForm &>(form);
+    runtime::SheetContent sheet;
+    sheet.inputs = runtime::SheetInputs(form);
+    Result result;
+    try {
+        result = Calculate(motors.inputs());
+    } catch (const runtime::RuntimeError &error) {
+        result.stop = error; // a field beyond the range of a number
+    }
+    if (result.stop)
+        result.stop =
+            runtime::RuntimeError(result.stop->kind(), motors.stopText(*result.stop).toStdString());
+    if (!result.wheel.inRange)
+        sheet.verdicts.append({form.field(field::WheelDiameter).caption, WheelOutsideText()});
+    // The results of each motor as the form's fields show them.
+    for (const auto &[name, symbol] : resultFields()) {
+        if (const runtime::CalculationStep *step = result.step(symbol))
+            sheet.verdicts.append({form.field(name).caption,
+                                   ResultText(result, *step) + u' ' + form.field(name).unit});
+    }
+    sheet.valueText = [result](const runtime::CalculationStep &step) {
+        return ResultText(result, step);
+    };
+    sheet.outcome = std::move(result);
+    return sheet;
+}
+
+} // namespace
+
+QString WheelOutsideText() {
+    return QStringLiteral("您选择的车轮不在范围内");
+}
+
+QString WheelOutsideTitle() {
+    return QStringLiteral("注意！");
+}
+
+QString ResultText(const Result &result, const runtime::CalculationStep &step) {
+    // The wheel speed is kept as a single and written in its precision.
+    if (step.symbol == "N" && result.wheelSpeed)
+        return QString::fromStdString(runtime::NumberText(*result.wheelSpeed));
+    return QString::fromStdString(runtime::NumberText(step.value));
+}
+
+QString StopText(SizingStop stop) {
+    switch (stop) {
+    case SizingStop::ResistanceOverflow:
+        return QStringLiteral("运行阻力计算溢出，请检查输入的数值");
+    case SizingStop::PowerOverflow:
+        return QStringLiteral("功率计算溢出，请检查输入的数值");
+    case SizingStop::TorqueOverflow:
+        return QStringLiteral("扭矩计算溢出，请检查输入的数值");
+    case SizingStop::SpeedOverflow:
+        return QStringLiteral("转速计算溢出，请检查输入的数值");
+    case SizingStop::EfficiencyZero:
+        return QStringLiteral("传动效率为零，无法计算功率");
+    case SizingStop::NoMotors:
+        return QStringLiteral("电机数量为零，无法计算功率");
+    case SizingStop::WheelDiameterZero:
+        break;
+    }
+    return QStringLiteral("车轮直径为零，无法计算转速");
+}
+
+MotorForm::MotorForm() : FormModel(motorSchema()) {
+    addAction(CalculateAction, [this] { calculate(); });
+    // Every field back to what it showed at start; the crane type to its prompt.
+    addAction(ClearAction, [this] { reset(); });
+}
+
+// Reads one known quantity; a number beyond any range is named by its quantity, the caption
+// without the remark in brackets ("风阻力(室外)" is the 风阻力).
+double MotorForm::quantity(const QString &name) const {
+    try {
+        return number(name);
+    } catch (const runtime::RuntimeError &error) {
+        const QString quantity = field(name).caption.section(QLatin1Char('('), 0, 0);
+        throw runtime::RuntimeError(
+            error.kind(), (quantity + QStringLiteral("的数值超出范围，请检查输入")).toStdString());
+    }
+}
+
+Inputs MotorForm::inputs() const {
+    Inputs inputs;
+    inputs.craneType = text(field::CraneType).toStdString();
+    inputs.hoistLoad = quantity(field::HoistLoad);
+    inputs.deadWeight = quantity(field::DeadWeight);
+    inputs.windResistance = quantity(field::WindResistance);
+    inputs.wheelDiameter = quantity(field::WheelDiameter);
+    inputs.travelSpeed = quantity(field::TravelSpeed);
+    inputs.motorCount = quantity(field::MotorCount);
+    inputs.efficiency = quantity(field::Efficiency);
+    inputs.powerFactor = quantity(field::PowerFactor);
+    return inputs;
+}
+
+QString MotorForm::stopText(const runtime::RuntimeError &stop) const {
+    return stop.cause() != 0 ? StopText(static_cast<SizingStop>(stop.cause()))
+                             : FormModel::stopText(stop);
+}
+
+// Writes each result that the sizing reached; a step that stopped it leaves its field and those
+// after it as the form began, so that no result of earlier inputs stands beside new ones, and
+// its cause is told after the results that were formed.
+void MotorForm::calculate() {
+    resetResults();
+    // The fields show values alone; the sheet works the formulas out when it is printed.
+    const Result result = Calculate(inputs(), Working::ValuesOnly);
+    if (!result.wheel.inRange)
+        inform({WheelOutsideText(), runtime::InformationMessage, WheelOutsideTitle()});
+    writeResult(*this, field::Power, result.power);
+    writeResult(*this, field::Torque, result.torque);
+    writeResult(*this, field::WheelSpeed, result.wheelSpeed);
+    if (result.stop)
+        throw *result.stop;
+}
+
+runtime::FormDescription DunmoorForm() {
+    return {.info = {QStringLiteral("dunmoor"), QStringLiteral("【dunmoor】(3合1电机)"),
+                     QStringLiteral("三合一电机起重机运行机构的电机功率、扭矩与车轮转速计算")},
+            .makeModel = [] { return std::make_unique<MotorForm>(); },
+            .caseActions = {CalculateAction},
+            .sheet = motorSheet};
+}
+
+} // namespace travelmotor
