@@ -136,8 +136,10 @@ runtime::SheetContent girderSheet(const runtime::FormModel &form) {
 
 } // namespace
 
+// The digits of the whole number, as NumberText writes it (no whole number of 32 bits reaches
+// its exponent form).
 QString WholeText(std::int32_t value) {
-    return toText(runtime::NumberText(static_cast<double>(value)));
+    return QString::number(value);
 }
 
 QString CentroidText(const SectionProperties &section) {
