@@ -272,8 +272,8 @@ void GirderForm::check() {
     enterStep(FlowStep::Check);
 }
 
+// The crane data are read and kept. No result is shown before the check step.
 void GirderForm::takeCraneData() {
-    resetResults();
     check_.reset();
     flowStop_.reset();
     try {
@@ -317,7 +317,10 @@ void GirderForm::takeCheck() {
     setText(field::Verdict, VerdictText(*check_->passes));
 }
 
+// Leaving the check step takes its results away with its window.
 void GirderForm::enterStep(FlowStep step) {
+    if (step_ == FlowStep::Check && step != FlowStep::Check)
+        resetResults();
     step_ = step;
     notifyState();
 }

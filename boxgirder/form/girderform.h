@@ -107,6 +107,7 @@ private:
     Plates plates() const;
     std::int32_t wholeNumber(const QString &name, const std::string &spoken) const;
 
+    // The results show texts of a check only at the check step.
     FlowStep step_ = FlowStep::CraneData;
     // The crane data of the last 开始 that went through; a duty that names no class keeps its
     // class. None at program start.

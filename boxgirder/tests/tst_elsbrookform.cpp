@@ -311,6 +311,8 @@ void ElsbrookFormTest::stepsOfTheFlow() {
         QVERIFY(form.run(button));
         QCOMPARE(form.step(), step);
         QCOMPARE(changes.size(), before + 1);
+        // Results are shown at the check step alone, as its window shows them.
+        QCOMPARE(resultTexts(form).join("").isEmpty(), step != FlowStep::Check);
     }
     QVERIFY(form.run(action::BackToSection));
     form.setText(field::Web, "x");
