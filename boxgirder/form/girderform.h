@@ -69,6 +69,9 @@ QString VerdictText(bool passes);
 // The words of a stop of the check.
 QString StopText(GirderStop stop);
 
+// The form of the whole flow: the fields of the three windows, the step the flow is at, the
+// crane data kept from one 开始 to the next, and the last check. Its actions are the buttons
+// that take the flow from step to step; each window shows its own fields of it.
 class GirderForm : public runtime::FormModel {
 public:
     GirderForm();
