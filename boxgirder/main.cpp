@@ -2,6 +2,6 @@
 #include "ui/inputwindow.h"
 
 int main(int argc, char *argv[]) {
-    return runtime::RunFormProgram(argc, argv, "elsbrook",
+    return runtime::RunFormProgram(argc, argv, elsbrook::ElsbrookProgram(),
                                    [] { return new elsbrook::InputWindow; });
 }

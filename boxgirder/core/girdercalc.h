@@ -4,37 +4,63 @@
 
 #include <cstdint>
 #include <optional>
-#include <string>
-#include <string_view>
 
-// The calculation module of the box girder designer (计算公式): it keeps the crane data, works
-// out the properties of the welded box section of the main girder and checks its static
-// mid-span deflection against the allowance of the duty class. Plain C++ over plain values;
-// the windows read texts, call it and show what it keeps.
+// The calculation module of the box girder designer (计算公式): the crane data as the check
+// works them, the properties of the welded box section of the main girder, and its static
+// mid-span deflection against the allowance of the duty class. Plain C++ over numbers; the form
+// reads the engineer's texts into them and words what comes back.
 //
-// A step that cannot go on (a field that is not a number, a division by zero, a value beyond
-// its integer type) raises runtime::RuntimeError with a Chinese text that names the cause, and
-// leaves every value the module keeps as it was before the call.
+// A step that cannot go on (a division by zero, a value beyond its integer type) raises
+// runtime::RuntimeError with its GirderStop as the cause.
 namespace elsbrook {
 
-// The section and deflection check as the hand calculation goes: the steps hw, A′, A, z, y,
-// Sz, Iz, Iy, Wzs, Wzx, Wyz, Wyy, Q, P, [f], f (checked against [f]) and L/f, and the verdict
-// f ≤ [f]; none when the check stopped.
-struct GirderCheck : runtime::CalculationOutcome {
-    std::optional<bool> passes;
+// Why the check stops.
+enum class GirderStop {
+    TrolleyTooLarge = 1,      // the trolley in kg beyond the whole numbers of the check
+    FlangesDeeperThanSection, // H < T1 + T2: no web
+    NoArea,                   // A′ = 0
+    CentroidAtTopFace,        // H − y = 0
+    CentroidAtBottomFace,     // y = 0
+    NoFlangeWidth,            // B = 0
+    SectionTooLarge,          // a whole number of the section beyond 32 bits
+    NoCraneData,              // a check before any crane data were given
+    NoSecondMoment,           // Iz = 0
+    DeflectionTooLarge,       // the deflection or its allowance beyond the numbers of the check
+    NoSpan,                   // L = 0: no span ratio
 };
 
-class GirderCalculation {
-public:
-    // Crane data, kept from one 开始 to the next.
-    std::int32_t DeflectionDivisor = 0; // k in the allowance L / k, from the duty class
-    float LiftLoad = 0;                 // kg
-    std::int32_t TrolleyLoad = 0;       // kg
-    float SpanCm = 0;                   // cm, the span L
-    std::int16_t GirderCount = 0;       // 1 single-girder crane, 2 double-girder crane
+// The duty classes of the crane, each with its allowance L / k.
+enum class DutyClass { A2, A3, A4, A5, A6, A7 };
 
-    // Section: the six plate dimensions in mm, then the properties in the units named.
-    std::int32_t H = 0, B = 0, B1 = 0, T1 = 0, T2 = 0, T3 = 0;
+// k in the allowance L / k.
+std::int32_t AllowanceDivisor(DutyClass duty);
+
+// The crane data as the check works them, kept from one 开始 to the next.
+struct CraneData {
+    DutyClass duty = DutyClass::A3;
+    float liftLoad = 0;           // kg
+    std::int32_t trolleyLoad = 0; // kg
+    float spanCm = 0;             // cm, the span L
+    std::int16_t girderCount = 0; // 1 single-girder crane, 2 double-girder crane; 0 none given
+};
+
+// The crane data of the loads in whole tonnes and the span in whole metres. A span of 0 m is
+// taken: it leaves the deflection at zero, which the check then reports.
+CraneData WorkCraneData(DutyClass duty, std::int32_t liftTonnes, std::int32_t trolleyTonnes,
+                        std::int32_t spanMetres, bool singleGirder);
+
+// The six plate dimensions in whole mm.
+struct Plates {
+    std::int32_t h = 0;  // H, section height
+    std::int32_t b = 0;  // B, flange width
+    std::int32_t b1 = 0; // B1, clear width between the webs
+    std::int32_t t1 = 0; // T1, top flange
+    std::int32_t t2 = 0; // T2, bottom flange
+    std::int32_t t3 = 0; // T3, each web
+};
+
+// The properties of the section in the units named.
+struct SectionProperties {
     std::int32_t A = 0;   // cm²
     std::int32_t z = 0;   // mm from the left edge
     std::int32_t y = 0;   // mm from the bottom face
@@ -46,39 +72,33 @@ public:
     std::int32_t Wyz = 0; // cm³, left fibre
     std::int32_t Wyy = 0; // cm³, right fibre
     std::int32_t Q = 0;   // weight per metre
-
-    // Deflection check.
-    float Deflection = 0;         // f in cm, two decimals
-    std::int16_t SpanRatio = 0;   // L / f
-    bool SpanRatioBeyond = false; // L / f lies beyond what SpanRatio holds (a very stiff girder)
-    float AllowedDeflection = 0;  // [f] = L / k in cm, two decimals
-
-    // dutyText is "A2" … "A7"; the loads are in tonnes and the span in metres, each read as a
-    // whole number (halves to even).
-    void StoreCraneData(std::string_view dutyText, std::string_view liftText,
-                        std::string_view trolleyText, std::string_view spanText, bool singleGirder);
-
-    // The six plate dimensions in mm, read as whole numbers.
-    void ComputeSection(std::string_view hText, std::string_view bText, std::string_view b1Text,
-                        std::string_view t1Text, std::string_view t2Text, std::string_view t3Text);
-
-    // Mid-span deflection of the stored crane data on the current section.
-    void ComputeDeflection();
-
-    // f ≤ [f], both in their two-decimal single-precision form.
-    bool DeflectionPasses() const { return Deflection <= AllowedDeflection; }
-
-    // The check of the kept section (its whole-millimetre plates) under the kept crane data,
-    // step by step, through the same arithmetic as ComputeSection and ComputeDeflection.
-    GirderCheck Check() const;
-
-private:
-    void computeSection(std::int32_t h, std::int32_t b, std::int32_t b1, std::int32_t t1,
-                        std::int32_t t2, std::int32_t t3, runtime::CalculationOutcome &steps);
-    void computeDeflection(runtime::CalculationOutcome &steps);
 };
 
-// The allowance divisor k of a duty class, or 0 for a text that is none of "A2" to "A7".
-std::int32_t DutyDivisor(std::string_view dutyText);
+// The mid-span deflection against its allowance.
+struct GirderDeflection {
+    float deflection = 0;         // f in cm, two decimals
+    std::int16_t spanRatio = 0;   // L / f
+    bool spanRatioBeyond = false; // L / f lies beyond what spanRatio holds (a very stiff girder)
+    float allowed = 0;            // [f] = L / k in cm, two decimals
+};
+
+// The check as the hand calculation goes: the steps hw, A′, A, z, y, Sz, Iz, Iy, Wzs, Wzx, Wyz,
+// Wyy, Q, P, [f], f (checked against [f]) and L/f (none when skipped); the section and its
+// deflection; and the verdict f ≤ [f], none when the check stopped (the section and deflection then
+// hold nothing).
+struct GirderCheck : runtime::CalculationOutcome {
+    CraneData crane;
+    Plates plates;
+    SectionProperties section;
+    GirderDeflection deflection;
+    std::optional<bool> passes;
+};
+
+// Whether a check writes down its steps (for the calculation sheet) or only works out its
+// results and verdict; both go the same way through the same arithmetic.
+enum class Steps { Written, Skipped };
+
+// The section of the plates and its deflection under the crane.
+GirderCheck CheckGirder(const CraneData &crane, const Plates &plates, Steps steps = Steps::Written);
 
 } // namespace elsbrook

@@ -41,12 +41,20 @@ QString Caption(const QString &window) {
 
 // The deflection line of the case savedCase types, on its section or on the initial one.
 QString TypedDeflectionLine(bool typedSection = true) {
-    elsbrook::GirderCalculation c;
-    c.StoreCraneData("A4", "5", "2", "10", false);
-    c.ComputeSection(typedSection ? "520" : "500", "300", "250", "8", "8",
-                     typedSection ? "7" : "6");
-    c.ComputeDeflection();
-    return elsbrook::ResultWindow::DeflectionLine(c);
+    elsbrook::GirderForm form;
+    for (const auto &[name, text] : {std::pair{"Option2", "1"},
+                                     {"TextG", "5"},
+                                     {"TextGxc", "2"},
+                                     {"TextS", "10"},
+                                     {"ComboC", "A4"}})
+        form.setText(name, text);
+    if (typedSection) {
+        form.setText("Texth", "520");
+        form.setText("Textt3", "7");
+    }
+    form.run(elsbrook::action::Begin);
+    form.run(elsbrook::action::Check);
+    return form.text(elsbrook::field::DeflectionLine);
 }
 
 // Goes on from the window shown to the results, as the engineer does.
@@ -94,6 +102,7 @@ private slots:
     void flowStopOpensAtItsStep_data();
     void flowStopOpensAtItsStep();
     void resultsBelongToTheOpenedCase();
+    void resultsOpenedCheckAgainUnderTheirCraneData();
     void openedFromTheCommandLine_data();
     void openedFromTheCommandLine();
     void refusals_data();
@@ -303,6 +312,23 @@ void ElsbrookCasesTest::resultsBelongToTheOpenedCase() {
     }
     window_ = newWindow();
     TriggerWithFile(window_.get(), "caseOpen", changed);
+    QCOMPARE(VisibleWindows(), QStringList{"showform"});
+    QCOMPARE(flowwindows::LabelText("showform", "LabNd"), TypedDeflectionLine());
+}
+
+// A case opened with its results keeps its crane data: 返回重算 and 校验计算 in a program that
+// has had no crane data before check the section under them.
+void ElsbrookCasesTest::resultsOpenedCheckAgainUnderTheirCraneData() {
+    const QString saved = savedCase(window_.get(), "showform", "again.elsbrook");
+    {
+        formtest::QuestionAnswerer discard("不保存");
+        window_.reset();
+    }
+    window_ = newWindow();
+    TriggerWithFile(window_.get(), "caseOpen", saved);
+    Click(Find<QPushButton>(Window("showform"), "fhcs"));
+    Click(Find<QPushButton>(Window("outputwin"), "xyjs"));
+    QCOMPARE(recorder_->texts(), QStringList());
     QCOMPARE(VisibleWindows(), QStringList{"showform"});
     QCOMPARE(flowwindows::LabelText("showform", "LabNd"), TypedDeflectionLine());
 }

@@ -57,8 +57,8 @@ private slots:
     void formulasAgreeWithResults_data();
     void formulasAgreeWithResults();
     void pdfHoldsTheCheck();
-    void headlessFollowsTheCaseWindow_data();
-    void headlessFollowsTheCaseWindow();
+    void headlessRunsTheFlow_data();
+    void headlessRunsTheFlow();
 
 private:
     // Types the crane and the section and checks it: the result window it opens.
@@ -145,22 +145,43 @@ void ElsbrookSheetTest::pdfHoldsTheCheck() {
     QCOMPARE(formtest::MissingFromText(text, expected), QStringList());
 }
 
-// `elsbrook FILE --sheet OUT` writes the sheet of the result window a case was saved from; a
-// case saved before the check has no sheet and says so.
-void ElsbrookSheetTest::headlessFollowsTheCaseWindow_data() {
-    QTest::addColumn<bool>("checked");
-    QTest::newRow("saved with results") << true;
-    QTest::newRow("saved with the crane data") << false;
+// `elsbrook FILE --sheet OUT` writes the sheet of any case, from whichever window it was saved:
+// its flow is run to the result as a batch run does, and a flow that stops prints the sheet up
+// to its stop, with the cause.
+void ElsbrookSheetTest::headlessRunsTheFlow_data() {
+    QTest::addColumn<QString>("savedAt");
+    QTest::addColumn<QString>("lift");
+    QTest::addColumn<QStringList>("printed");
+    QTest::newRow("saved with results")
+        << "showform"
+        << "5" << QStringList{"挠度满足 请继续进行", "挠度=0.86 达到 1/1163"};
+    QTest::newRow("saved with the crane data")
+        << "inputwin"
+        << "5" << QStringList{"挠度满足 请继续进行", "挠度=0.86 达到 1/1163"};
+    QTest::newRow("saved with the section") << "outputwin"
+                                            << "50" << QStringList{"下挠过大 请重新设计", "不合格"};
+    QTest::newRow("stops") << "inputwin"
+                           << "五" << QStringList{"起重量应为数字"};
 }
 
-void ElsbrookSheetTest::headlessFollowsTheCaseWindow() {
-    QFETCH(bool, checked);
+void ElsbrookSheetTest::headlessRunsTheFlow() {
+    QFETCH(QString, savedAt);
+    QFETCH(QString, lift);
+    QFETCH(QStringList, printed);
     const QDir folder(folder_.path());
-    QWidget *saver = window_.get();
-    if (checked)
-        saver = check({"Option2", {"5", "2", "10"}, "A3", {"500", "300", "250", "8", "8", "6"}});
-    formtest::TriggerWithFile(saver, "caseSave", folder.filePath("girder.elsbrook"));
-    const QString out = folder.filePath(checked ? "checked.pdf" : "unchecked.pdf");
+    QWidget *input = window_.get();
+    Click(Find<QRadioButton>(input, "Option2"));
+    for (const auto &[name, text] : {std::pair{"TextG", lift}, {"TextGxc", "2"}, {"TextS", "10"}})
+        TypeInto(Find<QLineEdit>(input, name), text);
+    if (savedAt != "inputwin")
+        Click(Find<QPushButton>(input, "begin"));
+    if (savedAt == "showform")
+        Click(Find<QPushButton>(Window("outputwin"), "xyjs"));
+    QWidget *saver = Window(savedAt);
+    QVERIFY(saver && saver->isVisible());
+    const QString saved = folder.filePath(savedAt + lift + ".elsbrook");
+    formtest::TriggerWithFile(saver, "caseSave", saved);
+    const QString out = folder.filePath(savedAt + lift + ".pdf");
 
     QProcess program;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -168,15 +189,11 @@ void ElsbrookSheetTest::headlessFollowsTheCaseWindow() {
         environment.remove(name);
     environment.insert("XDG_CONFIG_HOME", folder.filePath("config"));
     program.setProcessEnvironment(environment);
-    program.start(ELSBROOK_PROGRAM, {folder.filePath("girder.elsbrook"), "--sheet", out});
+    program.start(ELSBROOK_PROGRAM, {saved, "--sheet", out});
     QVERIFY(program.waitForFinished(60000));
-    const QString errors = QString::fromUtf8(program.readAllStandardError());
-    QCOMPARE(program.exitCode(), checked ? 0 : 2);
-    QCOMPARE(QFile::exists(out), checked);
-    if (checked)
-        QVERIFY(formtest::PdfText(out).contains("挠度满足 请继续进行"));
-    else
-        QVERIFY2(errors.contains("elsbrook：此算例保存时所在的窗口没有计算书"), qPrintable(errors));
+    QVERIFY2(program.exitCode() == 0, program.readAllStandardError().constData());
+    const QString text = formtest::PdfText(out);
+    QCOMPARE(formtest::MissingFromText(text, printed), QStringList());
 }
 
 QTEST_MAIN(ElsbrookSheetTest)

@@ -1,25 +1,26 @@
 #include "ui/inputwindow.h"
 
-#include "runtime/ui/batchcases.h"
 #include "runtime/ui/casecontroller.h"
 #include "runtime/ui/formfields.h"
+#include "runtime/ui/formview.h"
 #include "runtime/ui/formwidgets.h"
 #include "runtime/ui/handlers.h"
-#include "ui/girderfields.h"
+#include "ui/girderplacements.h"
 #include "ui/infowindow.h"
 #include "ui/outputwindow.h"
 #include "ui/programend.h"
 #include "ui/programicon.h"
 #include "ui/resultwindow.h"
+#include "ui/sectionpicture.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
-#include <QJsonObject>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 
-#include <optional>
+#include <utility>
 
 namespace elsbrook {
 
@@ -27,32 +28,22 @@ using runtime::AddButton;
 using runtime::AddLabel;
 using runtime::FormFont;
 
-namespace {
-
-// The texts of a case being opened, as its fields will show them.
-FieldText TextsOf(const runtime::CaseFile &caseFile) {
-    return [&caseFile](const QString &name) {
-        const QJsonValue value = caseFile.inputs.value(name);
-        if (value.isBool())
-            return value.toBool() ? QStringLiteral("1") : QString();
-        return value.toString();
+runtime::FormDescription ElsbrookProgram() {
+    runtime::FormDescription program = ElsbrookForm();
+    program.picture = [](const runtime::FormModel &form) {
+        const std::array<QString, DimensionCount> dimensions =
+            DimensionTexts(static_cast<const GirderForm &>(form).plateTexts());
+        return runtime::SheetPicture{
+            QSizeF(SectionDrawing::Width, SectionDrawing::Height),
+            [dimensions](QPainter &painter, const QFont &labels) {
+                painter.setFont(labels);
+                SectionDrawing::DrawWithTexts(
+                    painter, QRectF(0, 0, SectionDrawing::Width, SectionDrawing::Height),
+                    dimensions);
+            }};
     };
+    return program;
 }
-
-// The calculation after a step of the flow with a case's texts, or nothing when the step
-// stops; worked on a copy, so that nothing the program keeps changes.
-template <typename Step>
-std::optional<GirderCalculation> Trial(const GirderCalculation &calculation, Step step) {
-    GirderCalculation trial = calculation;
-    try {
-        step(trial);
-    } catch (const std::exception &) {
-        return std::nullopt;
-    }
-    return trial;
-}
-
-} // namespace
 
 InputWindow::InputWindow() {
     PrepareFixedWindow(this, QStringLiteral("inputwin"), QStringLiteral("elsbrook"),
@@ -60,29 +51,31 @@ InputWindow::InputWindow() {
     KeepInPlace(this);
     setFont(FormFont(QStringLiteral("宋体"), 10.5));
     createWidgets();
+    runtime::BindFields(*fields_, form_);
+    runtime::BindAction(beginButton_, form_);
+    runtime::ShowFormMessages(form_);
     createConnections();
 
     cases_ = new runtime::CaseController(this, *fields_, CaseInfo(windowTitle()));
     // The geometry window is loaded with this one: a case holds its dimensions too.
-    outputWindow_ = new OutputWindow(calculation_, this, *fields_);
+    outputWindow_ = new OutputWindow(form_, *fields_);
     cases_->joinFields(outputWindow_->fields());
     cases_->shareCases(outputWindow_->cases());
-    cases_->setAboutHandler([this] { showInfo(); });
-    auto route = [this](const runtime::CaseFile &caseFile) { return windowForCase(caseFile); };
-    cases_->setRoute(route);
-    outputWindow_->setCaseRoute(route, [this] { showInfo(); });
-    connect(cases_, &runtime::CaseController::caseOpened, this, [this] { showOnly(this); });
-    connect(&outputWindow_->cases(), &runtime::CaseController::caseOpened, this, [this] {
-        StoreCraneData(calculation_, TextsOf(*fields_));
-        showOnly(outputWindow_);
-    });
-    connect(outputWindow_, &OutputWindow::resultsOpened, this,
-            [this](ResultWindow *results) { showOnly(results); });
-    setCaseSteps();
+    for (runtime::CaseController *cases : {cases_, &outputWindow_->cases()}) {
+        cases->setRoute(
+            [this](const runtime::CaseFile &caseFile) { return windowForCase(caseFile); });
+        cases->setAboutHandler([this] { showInfo(); });
+    }
+    connect(cases_, &runtime::CaseController::caseOpened, this,
+            [this] { openCaseAt(FlowStep::CraneData); });
+    connect(&outputWindow_->cases(), &runtime::CaseController::caseOpened, this,
+            [this] { openCaseAt(FlowStep::Section); });
+    connect(&form_, &runtime::FormModel::stateChanged, this, [this] { followStep(); });
 }
 
 InputWindow::~InputWindow() {
     delete infoWindow_.data();
+    delete resultWindow_.data();
     delete outputWindow_.data();
 }
 
@@ -93,7 +86,8 @@ void InputWindow::createWidgets() {
     runtime::SetForeground(title, runtime::FormColor(0, 0, 128));
 
     runtime::AddFrame(this, "Frame1", "条件输入", QRect(20, 70, 290, 214));
-    fields_ = std::make_unique<runtime::FormFields>(this, CraneFields());
+    fields_ = std::make_unique<runtime::FormFields>(
+        this, runtime::PlaceFields(form_.table(), CranePlacements()));
     runtime::KeepPickWithText(fields_->list(field::Duty));
 
     const QFont buttonFont = FormFont(QStringLiteral("幼圆"), 11);
@@ -105,39 +99,8 @@ void InputWindow::createWidgets() {
 }
 
 void InputWindow::createConnections() {
-    runtime::OnClick(beginButton_, [this] { begin(); });
     runtime::OnClick(exitButton_, [this] { EndProgramAfterAsking(*cases_); });
     runtime::OnClick(infoButton_, [this] { showInfo(); });
-}
-
-// A case of a batch run or a re-check goes the engineer's way through the flow: the crane data
-// typed here and 开始, the section typed into the geometry window and 校验计算; the results are
-// those of the result window that check builds.
-void InputWindow::setCaseSteps() {
-    cases_->setCaseSteps(
-        {.press =
-             [this] {
-                 if (runtime::PressButtons(this, {beginButton_->objectName()}) &&
-                     runtime::TypeCase(outputWindow_->cases()))
-                     runtime::PressButtons(outputWindow_, {QStringLiteral("xyjs")});
-             },
-         // Each case starts as the program does: no result window, and no crane data kept
-         // from a case before (a duty that names no class would keep the one before).
-         .reset =
-             [this] {
-                 outputWindow_->dropResultsBut(nullptr);
-                 calculation_ = GirderCalculation();
-             },
-         .flow =
-             [this](runtime::FlowWindows asked) {
-                 return QList{&outputWindow_->cases(), outputWindow_->resultCases(asked)};
-             }});
-}
-
-void InputWindow::begin() {
-    StoreCraneData(calculation_, TextsOf(*fields_));
-    outputWindow_->show();
-    hide();
 }
 
 void InputWindow::showInfo() {
@@ -152,28 +115,94 @@ void InputWindow::showInfo() {
 // The window a case opens in: the one it was saved from, as far as the flow goes through with
 // its crane data and section; otherwise the step where the engineer meets the message.
 runtime::CaseController *InputWindow::windowForCase(const runtime::CaseFile &caseFile) {
-    const FieldText texts = TextsOf(caseFile);
-    const bool fromResults = caseFile.window == QStringLiteral("showform");
-    const bool fromSection = fromResults || caseFile.window == QStringLiteral("outputwin");
-    const auto crane = Trial(calculation_, [&](GirderCalculation &c) { StoreCraneData(c, texts); });
-    if (crane && fromResults)
-        if (const auto results =
-                Trial(*crane, [&](GirderCalculation &c) { CheckSection(c, texts); }))
-            return &outputWindow_->prepareResults(*results).cases();
-    if (crane && fromSection)
+    FlowStep saved = FlowStep::CraneData;
+    if (caseFile.window == QStringLiteral("showform"))
+        saved = FlowStep::Check;
+    else if (caseFile.window == QStringLiteral("outputwin"))
+        saved = FlowStep::Section;
+    switch (form_.stepReached(caseFile.inputs, saved)) {
+    case FlowStep::CraneData:
+        break;
+    case FlowStep::Section:
         return &outputWindow_->cases();
+    case FlowStep::Check:
+        return &results().cases();
+    }
     return cases_;
 }
 
+void InputWindow::openCaseAt(FlowStep step) {
+    openingCase_ = true;
+    form_.openAt(step);
+    openingCase_ = false;
+    showOnly(form_.step());
+}
+
+// The windows follow the form's step as the engineer takes it: the next window shows before
+// the last one goes, and the result window is built afresh for every check.
+void InputWindow::followStep() {
+    const FlowStep from = std::exchange(shownStep_, form_.step());
+    const FlowStep to = shownStep_;
+    if (openingCase_)
+        return;                                                   // shown once the case is in place
+    if (from == FlowStep::CraneData && to == FlowStep::Section) { // 开始
+        outputWindow_->show();
+        hide();
+    } else if (from == FlowStep::Section && to == FlowStep::Check) { // 校验计算
+        dropResults();
+        results().show();
+        outputWindow_->hide();
+    } else if (from == FlowStep::Section && to == FlowStep::CraneData) { // 条件重输
+        outputWindow_->hide();
+        show();
+    } else if (from == FlowStep::Check && to == FlowStep::Section) { // 返回重算
+        outputWindow_->show();
+        dropResults();
+    } else if (from != to) {
+        showOnly(to);
+    }
+}
+
 // Only one of the flow windows is seen at a time.
-void InputWindow::showOnly(QWidget *window) {
+void InputWindow::showOnly(FlowStep step) {
+    QWidget *window = this;
+    if (step == FlowStep::Section)
+        window = outputWindow_;
+    else if (step == FlowStep::Check)
+        window = &results();
     for (QWidget *flow : {static_cast<QWidget *>(this), static_cast<QWidget *>(outputWindow_)})
         if (flow != window)
             flow->hide();
-    outputWindow_->dropResultsBut(window);
+    if (step != FlowStep::Check)
+        dropResults();
     window->show();
     window->raise();
     window->activateWindow();
+}
+
+// The result window of the form's check, built when there is none.
+ResultWindow &InputWindow::results() {
+    if (!resultWindow_) {
+        resultWindow_ = new ResultWindow(form_, *fields_, outputWindow_->fields());
+        runtime::CaseController &windowCases = resultWindow_->cases();
+        windowCases.shareCases(outputWindow_->cases());
+        windowCases.setRoute(
+            [this](const runtime::CaseFile &caseFile) { return windowForCase(caseFile); });
+        windowCases.setAboutHandler([this] { showInfo(); });
+        connect(&windowCases, &runtime::CaseController::caseOpened, this,
+                [this] { openCaseAt(FlowStep::Check); });
+    }
+    return *resultWindow_;
+}
+
+// The result window goes with its check; it may be the window whose menu opened a case, so it
+// is deleted once that is done.
+void InputWindow::dropResults() {
+    if (!resultWindow_)
+        return;
+    resultWindow_->hide();
+    resultWindow_->deleteLater();
+    resultWindow_ = nullptr;
 }
 
 void InputWindow::closeEvent(QCloseEvent *event) {

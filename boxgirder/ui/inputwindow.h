@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/girdercalc.h"
+#include "form/girderform.h"
 
 #include <QPointer>
 #include <QString>
@@ -20,18 +20,23 @@ namespace elsbrook {
 
 class InfoWindow;
 class OutputWindow;
+class ResultWindow;
+
+// elsbrook with its pictures: the form's cases, and its sheet with the section drawn.
+runtime::FormDescription ElsbrookProgram();
 
 // `inputwin`, the first window: the crane data (single or double girder, lifting capacity,
-// trolley weight, span, duty class). It owns the calculation module for the whole run, and the
-// geometry window (loaded with it, shown by 开始). A case opened in any of the flow windows
-// holds the crane data and the section, and is shown in the window it was saved from.
+// trolley weight, span, duty class). It owns the form of the whole flow, the geometry window
+// (loaded with it) and the result window of a check; each is a view over the form, and the one
+// of the form's step is the one seen. A case opened in any of the flow windows holds the crane
+// data and the section, and is shown in the window it was saved from.
 class InputWindow : public QWidget {
     Q_OBJECT
 public:
     InputWindow();
     ~InputWindow() override;
 
-    GirderCalculation &calculation() { return calculation_; }
+    GirderForm &form() { return form_; }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -39,17 +44,22 @@ protected:
 private:
     void createWidgets();
     void createConnections();
-    void setCaseSteps();
-    void begin();
     void showInfo();
     runtime::CaseController *windowForCase(const runtime::CaseFile &caseFile);
-    void showOnly(QWidget *window);
+    void openCaseAt(FlowStep step);
+    void followStep();
+    void showOnly(FlowStep step);
+    ResultWindow &results();
+    void dropResults();
 
-    GirderCalculation calculation_;
+    GirderForm form_;
     std::unique_ptr<runtime::FormFields> fields_;
     runtime::CaseController *cases_ = nullptr;
     QPointer<OutputWindow> outputWindow_;
+    QPointer<ResultWindow> resultWindow_;
     QPointer<InfoWindow> infoWindow_;
+    FlowStep shownStep_ = FlowStep::CraneData;
+    bool openingCase_ = false;
 
     QPushButton *beginButton_ = nullptr;
     QPushButton *exitButton_ = nullptr;

@@ -2,12 +2,11 @@
 
 #include "runtime/ui/casecontroller.h"
 #include "runtime/ui/formfields.h"
+#include "runtime/ui/formview.h"
 #include "runtime/ui/formwidgets.h"
-#include "runtime/ui/handlers.h"
-#include "ui/girderfields.h"
+#include "ui/girderplacements.h"
 #include "ui/programend.h"
 #include "ui/programicon.h"
-#include "ui/resultwindow.h"
 #include "ui/sectionpicture.h"
 
 #include <QCloseEvent>
@@ -19,23 +18,20 @@
 
 namespace elsbrook {
 
-OutputWindow::OutputWindow(GirderCalculation &calculation, QWidget *inputWindow,
-                           runtime::FormFields &craneFields)
-    : calculation_(calculation), inputWindow_(inputWindow), craneFields_(craneFields) {
+OutputWindow::OutputWindow(GirderForm &form, runtime::FormFields &craneFields) : form_(form) {
     PrepareFixedWindow(this, QStringLiteral("outputwin"), QStringLiteral("截面几何参数"),
                        QSize(572, 360));
     setFont(runtime::FormFont(QStringLiteral("宋体"), 10.5));
     createWidgets();
-    createConnections();
+    runtime::BindFields(*fields_, form_);
+    runtime::BindAction(checkButton_, form_);
+    runtime::BindAction(reenterButton_, form_);
 
     cases_ = new runtime::CaseController(this, *fields_, CaseInfo(windowTitle()));
-    cases_->joinFields(craneFields_);
+    cases_->joinFields(craneFields);
 }
 
-OutputWindow::~OutputWindow() {
-    delete resultWindow_.data();
-    delete preparedResults_.data();
-}
+OutputWindow::~OutputWindow() = default;
 
 void OutputWindow::createWidgets() {
     picture_ = new SectionPicture(this);
@@ -50,81 +46,14 @@ void OutputWindow::createWidgets() {
     }
 
     runtime::AddFrame(this, "Frame1", "截面参数", QRect(362, 6, 200, 256));
-    fields_ = std::make_unique<runtime::FormFields>(this, SectionFields());
+    fields_ = std::make_unique<runtime::FormFields>(
+        this, runtime::PlaceFields(form_.table(), SectionPlacements()));
 
     const QFont buttonFont = runtime::FormFont(QStringLiteral("幼圆"), 11);
     checkButton_ = runtime::AddButton(this, "xyjs", "校验计算", QRect(372, 272, 180, 34));
     reenterButton_ = runtime::AddButton(this, "tjcs", "条件重输", QRect(372, 314, 180, 34));
     checkButton_->setFont(buttonFont);
     reenterButton_->setFont(buttonFont);
-}
-
-void OutputWindow::createConnections() {
-    runtime::OnClick(checkButton_, [this] { check(); });
-    runtime::OnClick(reenterButton_, [this] { reenterConditions(); });
-}
-
-void OutputWindow::setCaseRoute(CaseRoute route, std::function<void()> about) {
-    route_ = std::move(route);
-    about_ = std::move(about);
-    cases_->setRoute(route_);
-    cases_->setAboutHandler(about_);
-}
-
-void OutputWindow::check() {
-    CheckSection(calculation_, TextsOf(*fields_));
-
-    // The result window is built afresh for every check.
-    dropResultsBut(nullptr);
-    resultWindow_ = makeResults(calculation_);
-    resultWindow_->show();
-    // Only one of the program's main windows is seen at a time.
-    hide();
-}
-
-ResultWindow *OutputWindow::makeResults(const GirderCalculation &results) {
-    auto *window = new ResultWindow(results, this);
-    runtime::CaseController &windowCases = window->cases();
-    windowCases.joinFields(craneFields_);
-    windowCases.joinFields(*fields_);
-    window->offerSheet(craneFields_, *fields_);
-    windowCases.shareCases(*cases_);
-    windowCases.setRoute(route_);
-    windowCases.setAboutHandler(about_);
-    connect(&windowCases, &runtime::CaseController::caseOpened, this, [this, window] {
-        window->showResults();
-        emit resultsOpened(window);
-    });
-    return window;
-}
-
-ResultWindow &OutputWindow::prepareResults(const GirderCalculation &results) {
-    delete preparedResults_.data();
-    preparedResults_ = makeResults(results);
-    return *preparedResults_;
-}
-
-void OutputWindow::dropResultsBut(QWidget *keep) {
-    for (QPointer<ResultWindow> *results : {&resultWindow_, &preparedResults_})
-        if (*results && results->data() != keep)
-            delete results->data();
-    if (preparedResults_ && preparedResults_.data() == keep) {
-        resultWindow_ = preparedResults_;
-        preparedResults_ = nullptr;
-    }
-}
-
-runtime::CaseController *OutputWindow::resultCases(runtime::FlowWindows asked) {
-    if (resultWindow_)
-        return &resultWindow_->cases();
-    if (asked == runtime::FlowWindows::Build && !preparedResults_)
-        prepareResults(calculation_);
-    return preparedResults_ ? &preparedResults_->cases() : nullptr;
-}
-
-void OutputWindow::reenterConditions() {
-    hide();
-    inputWindow_->show();
 }
 
 void OutputWindow::closeEvent(QCloseEvent *event) {

@@ -5,11 +5,12 @@
 #include "runtime/ui/calcsheet.h"
 #include "runtime/ui/casecontroller.h"
 #include "runtime/ui/formfields.h"
+#include "runtime/ui/formview.h"
 #include "runtime/ui/formwidgets.h"
 #include "runtime/ui/handlers.h"
 #include "runtime/ui/message.h"
-#include "ui/girderfields.h"
-#include "ui/girdersheet.h"
+#include "ui/girderplacements.h"
+#include "ui/inputwindow.h"
 #include "ui/programend.h"
 #include "ui/programicon.h"
 #include "ui/sectionpicture.h"
@@ -56,17 +57,25 @@ constexpr std::array<int, DimensionCount> dimensionLabelIndex = {7, 1, 2, 3, 4, 
 
 } // namespace
 
-ResultWindow::ResultWindow(const GirderCalculation &calculation, QWidget *geometryWindow)
-    : results_(calculation), geometryWindow_(geometryWindow) {
+ResultWindow::ResultWindow(GirderForm &form, runtime::FormFields &craneFields,
+                           runtime::FormFields &sectionFields)
+    : form_(form) {
     PrepareFixedWindow(this, QStringLiteral("showform"), QStringLiteral("截面参数计算结果"),
                        QSize(722, 394));
-    setAttribute(Qt::WA_DeleteOnClose);
     setFont(runtime::FormFont(QStringLiteral("宋体"), 10.5));
     createWidgets();
-    fields_ = std::make_unique<runtime::FormFields>(this, ResultFields());
+    fields_ = std::make_unique<runtime::FormFields>(
+        this, runtime::PlaceFields(form_.table(), ResultPlacements()));
+    runtime::BindFields(*fields_, form_);
+    runtime::BindAction(backButton_, form_);
     createConnections();
     showResults();
+    connect(&form_, &runtime::FormModel::stateChanged, this, [this] { showResults(); });
     cases_ = new runtime::CaseController(this, *fields_, CaseInfo(windowTitle()));
+    cases_->joinFields(craneFields);
+    cases_->joinFields(sectionFields);
+    const runtime::FormDescription program = ElsbrookProgram();
+    new runtime::SheetController(cases_, [this, program] { return program.sheetOf(form_); });
     // Closing goes back to the geometry window, where the case stays; 退出 ends the program.
     cases_->keepCaseOnClose();
     QAction *exit = cases_->menuBar()->findChild<QAction *>(QStringLiteral("programExit"));
@@ -76,16 +85,6 @@ ResultWindow::ResultWindow(const GirderCalculation &calculation, QWidget *geomet
 }
 
 ResultWindow::~ResultWindow() = default;
-
-QString ResultWindow::DeflectionLine(const GirderCalculation &c) {
-    return DeflectionLineText(c);
-}
-
-void ResultWindow::offerSheet(const runtime::FormFields &crane,
-                              const runtime::FormFields &section) {
-    new runtime::SheetController(
-        cases_, [this, &crane, &section] { return GirderSheet(crane, section, results_); });
-}
 
 void ResultWindow::createWidgets() {
     picture_ = new SectionPicture(this);
@@ -157,35 +156,20 @@ void ResultWindow::createWidgets() {
 }
 
 void ResultWindow::createConnections() {
-    runtime::OnClick(backButton_, [this] { close(); });
     runtime::OnClick(drawingButton_, [this] { exportDrawing(); });
     runtime::OnClick(exitButton_, [this] { EndProgramAfterAsking(*cases_); });
 }
 
+// What the window shows of the check besides its fields: the plates on the drawing, the
+// verdict's colour and whether the drawing may be made.
 void ResultWindow::showResults() {
-    const GirderCalculation &c = results_;
-    const auto dimensions = DimensionTexts(c);
+    const auto dimensions = DimensionTexts(form_.plateTexts());
     for (int i = 0; i < DimensionCount; ++i) {
         dimensionLabels_[i]->setText(dimensions[i]);
         picture_->PlaceLabel(dimensionLabels_[i], static_cast<SectionDimension>(i));
     }
-
-    auto set = [this](const QString &name, const QString &value) { fields_->setText(name, value); };
-    set(field::Iz, text(runtime::NumberText(c.Iz)));
-    set(field::Iy, text(runtime::NumberText(c.Iy)));
-    set(field::Wzs, WholeText(c.Wzs));
-    set(field::Wzx, WholeText(c.Wzx));
-    set(field::Wyz, WholeText(c.Wyz));
-    set(field::Wyy, WholeText(c.Wyy));
-    set(field::Sz, WholeText(c.Sz));
-    set(field::Area, WholeText(c.A));
-    set(field::Weight, WholeText(c.Q));
-    set(field::Centroid, CentroidText(c));
-    set(field::DeflectionLine, DeflectionLine(c));
-
-    const bool passes = c.DeflectionPasses();
+    const bool passes = form_.passes();
     runtime::SetForeground(warning_, passes ? PassColor : FailColor);
-    set(field::Verdict, VerdictText(passes));
     drawingButton_->setEnabled(passes);
 }
 
@@ -227,7 +211,9 @@ bool ResultWindow::SaveDrawing(const QString &fileName) const {
 }
 
 void ResultWindow::paintSheet(QPainter &painter, const QRectF &page) const {
-    const GirderCalculation &c = results_;
+    const GirderCheck c = form_.lastCheck().value_or(GirderCheck{});
+    const CraneData &crane = c.crane;
+    const SectionProperties &s = c.section;
     const QRectF area = page.adjusted(56, 56, -56, -56);
     double top = area.top();
 
@@ -238,21 +224,21 @@ void ResultWindow::paintSheet(QPainter &painter, const QRectF &page) const {
     top += 40;
 
     painter.setFont(runtime::FormFont(QStringLiteral("宋体"), 11));
-    const QString crane =
-        (c.GirderCount == 1 ? QStringLiteral("单梁") : QStringLiteral("双梁")) +
-        QStringLiteral("  起重量 ") + text(runtime::NumberText(c.LiftLoad / 1000.0F)) +
-        QStringLiteral(" 吨  小车重 ") + text(runtime::NumberText(c.TrolleyLoad / 1000.0)) +
-        QStringLiteral(" 吨  跨度 ") + text(runtime::NumberText(c.SpanCm / 100.0F)) +
-        QStringLiteral(" 米  许用挠度[f]=") + text(runtime::NumberText(c.AllowedDeflection)) +
+    const QString craneLine =
+        (crane.girderCount == 1 ? QStringLiteral("单梁") : QStringLiteral("双梁")) +
+        QStringLiteral("  起重量 ") + text(runtime::NumberText(crane.liftLoad / 1000.0F)) +
+        QStringLiteral(" 吨  小车重 ") + text(runtime::NumberText(crane.trolleyLoad / 1000.0)) +
+        QStringLiteral(" 吨  跨度 ") + text(runtime::NumberText(crane.spanCm / 100.0F)) +
+        QStringLiteral(" 米  许用挠度[f]=") + text(runtime::NumberText(c.deflection.allowed)) +
         QStringLiteral("cm");
-    painter.drawText(QRectF(area.left(), top, area.width(), 20), Qt::AlignCenter, crane);
+    painter.drawText(QRectF(area.left(), top, area.width(), 20), Qt::AlignCenter, craneLine);
     top += 30;
 
     // The section with its dimensions in mm.
     const double drawingSide = 360;
     painter.setFont(runtime::FormFont(QStringLiteral("宋体"), 10));
     const QRectF drawingArea(area.center().x() - drawingSide / 2, top, drawingSide, drawingSide);
-    SectionDrawing::DrawWithTexts(painter, drawingArea, DimensionTexts(c));
+    SectionDrawing::DrawWithTexts(painter, drawingArea, DimensionTexts(form_.plateTexts()));
     painter.setPen(QColor(128, 128, 128));
     painter.drawRect(drawingArea);
     top += drawingSide + 24;
@@ -279,32 +265,30 @@ void ResultWindow::paintSheet(QPainter &painter, const QRectF &page) const {
         painter.drawText(at + QPointF(6, 0), QStringLiteral("= ") + value);
     };
     const double left = area.left() + 20, right = area.center().x() + 10, step = 22;
-    entry(left, top, QStringLiteral("惯性矩 Iz "), "4", text(runtime::NumberText(c.Iz)));
-    entry(right, top, QStringLiteral("惯性矩 Iy "), "4", text(runtime::NumberText(c.Iy)));
+    entry(left, top, QStringLiteral("惯性矩 Iz "), "4", text(runtime::NumberText(s.Iz)));
+    entry(right, top, QStringLiteral("惯性矩 Iy "), "4", text(runtime::NumberText(s.Iy)));
     top += step;
-    entry(left, top, QStringLiteral("抗弯模量 Wzs "), "3", WholeText(c.Wzs));
-    entry(right, top, QStringLiteral("抗弯模量 Wzx "), "3", WholeText(c.Wzx));
+    entry(left, top, QStringLiteral("抗弯模量 Wzs "), "3", WholeText(s.Wzs));
+    entry(right, top, QStringLiteral("抗弯模量 Wzx "), "3", WholeText(s.Wzx));
     top += step;
-    entry(left, top, QStringLiteral("抗弯模量 Wyz "), "3", WholeText(c.Wyz));
-    entry(right, top, QStringLiteral("抗弯模量 Wyy "), "3", WholeText(c.Wyy));
+    entry(left, top, QStringLiteral("抗弯模量 Wyz "), "3", WholeText(s.Wyz));
+    entry(right, top, QStringLiteral("抗弯模量 Wyy "), "3", WholeText(s.Wyy));
     top += step;
-    entry(left, top, QStringLiteral("半截面静矩 Sz "), "3", WholeText(c.Sz));
-    entry(right, top, QStringLiteral("截面积 A "), "2", WholeText(c.A));
+    entry(left, top, QStringLiteral("半截面静矩 Sz "), "3", WholeText(s.Sz));
+    entry(right, top, QStringLiteral("截面积 A "), "2", WholeText(s.A));
     top += step;
     painter.setFont(valueFont);
-    painter.drawText(QPointF(left, top), QStringLiteral("每米重Kg/m Q= ") + WholeText(c.Q));
-    painter.drawText(QPointF(right, top), QStringLiteral("形心坐标mm (z,y)= (") + WholeText(c.z) +
-                                              QStringLiteral(",") + WholeText(c.y) +
-                                              QStringLiteral(")"));
+    painter.drawText(QPointF(left, top), QStringLiteral("每米重Kg/m Q= ") + WholeText(s.Q));
+    painter.drawText(QPointF(right, top), QStringLiteral("形心坐标mm (z,y)= ") + CentroidText(s));
     top += step + 12;
 
     painter.setFont(runtime::FormFont(QStringLiteral("宋体"), 12, true));
     painter.drawText(QRectF(area.left(), top, area.width(), 24), Qt::AlignCenter,
-                     DeflectionLine(c));
+                     DeflectionLineText(c.deflection));
     top += 32;
 
     // The verdict as the result window shows it: its colour on the window-text ground.
-    const bool passes = c.DeflectionPasses();
+    const bool passes = c.passes.value_or(false);
     const QRectF verdict(area.center().x() - 130, top, 260, 34);
     painter.fillRect(verdict, Qt::black);
     QFont verdictFont = runtime::FormFont(QStringLiteral("隶书"), 16, true);
@@ -315,9 +299,9 @@ void ResultWindow::paintSheet(QPainter &painter, const QRectF &page) const {
 }
 
 void ResultWindow::closeEvent(QCloseEvent *event) {
-    // Closed by 返回重算 or by its title bar: back to the geometry window as it was.
-    geometryWindow_->show();
+    // Closed by its title bar: 返回重算, back to the geometry window as it was.
     event->accept();
+    form_.run(action::BackToSection);
 }
 
 } // namespace elsbrook

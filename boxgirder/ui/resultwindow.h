@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/girdercalc.h"
+#include "form/girderform.h"
 #include "ui/sectionpicture.h"
 
 #include <QString>
@@ -20,26 +20,18 @@ class FormFields;
 
 namespace elsbrook {
 
-// `showform`, the result window: the section with its dimensions, the section properties, the
-// deflection line and the verdict. Built afresh for every check from the values the calculation
-// module holds at that moment, and shown by whoever builds it.
+// `showform`, the result window, a view over the check step of the form: the section with its
+// dimensions, the section properties, the deflection line and the verdict, and the calculation
+// sheet of the check in its file menu. Built for every check, and shown by whoever builds it.
 class ResultWindow : public QWidget {
     Q_OBJECT
 public:
-    ResultWindow(const GirderCalculation &calculation, QWidget *geometryWindow);
+    // The input and geometry windows' fields belong to a case of this window too.
+    ResultWindow(GirderForm &form, runtime::FormFields &craneFields,
+                 runtime::FormFields &sectionFields);
     ~ResultWindow() override;
 
     runtime::CaseController &cases() const { return *cases_; }
-    // Shows the results it was built from (again after a case put its saved texts in place:
-    // what the window shows always belongs to the crane data and section).
-    void showResults();
-
-    // Offers the calculation sheet of the check in the file menu, with the crane data and the
-    // plates as their windows hold them.
-    void offerSheet(const runtime::FormFields &crane, const runtime::FormFields &section);
-
-    // The deflection line, as "挠度=0.86 达到 1/1163".
-    static QString DeflectionLine(const GirderCalculation &calculation);
 
     // Writes the drawing sheet (section with dimensions, properties, deflection and verdict)
     // as a one-page PDF. An existing file is replaced only when the new one is complete; a
@@ -52,11 +44,11 @@ protected:
 private:
     void createWidgets();
     void createConnections();
+    void showResults();
     void exportDrawing();
     void paintSheet(QPainter &painter, const QRectF &page) const;
 
-    GirderCalculation results_;
-    QWidget *geometryWindow_;
+    GirderForm &form_;
 
     std::unique_ptr<runtime::FormFields> fields_;
     runtime::CaseController *cases_ = nullptr;

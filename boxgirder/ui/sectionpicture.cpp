@@ -108,6 +108,10 @@ void SectionDrawing::Draw(QPainter &painter, const QRectF &target) {
     painter.restore();
 }
 
+std::array<QString, DimensionCount> DimensionTexts(const std::array<QString, 6> &plates) {
+    return {plates[0], plates[1], plates[2], plates[3], plates[4], plates[5], plates[5]};
+}
+
 void SectionDrawing::DrawWithTexts(QPainter &painter, const QRectF &target,
                                    const std::array<QString, DimensionCount> &texts) {
     Draw(painter, target);

@@ -16,6 +16,10 @@ namespace elsbrook {
 // H, B, B1, T1, T2 and the thickness of each web.
 enum SectionDimension { DimH, DimB, DimB1, DimT1, DimT2, DimT3Left, DimT3Right, DimensionCount };
 
+// The texts at the seven places from those of the six plates H, B, B1, T1, T2, T3: the web
+// thickness is written at both webs.
+std::array<QString, DimensionCount> DimensionTexts(const std::array<QString, 6> &plates);
+
 // The cross-section of the box girder as the engineer sketches it: two flange plates
 // overhanging two webs, with dimension lines for the height, the flange width, the clear width
 // between the webs and the plate thicknesses. Drawn with lines, not pixels, so that it stays

@@ -33,7 +33,7 @@ using flowwindows::LabelText;
 using flowwindows::VisibleWindows;
 using flowwindows::Window;
 
-class ElsbrookWindowsTest : public QObject {
+class ElsbrookWindowTest : public QObject {
     Q_OBJECT
 private slots:
     void textsInCutFaces();
@@ -59,6 +59,8 @@ private slots:
     void drawingSavedAsPdf();
 
 private:
+    // The result window of the check of a double-girder 5 t crane on the initial section.
+    elsbrook::ResultWindow *checkedResults();
     void enterCraneData(const QString &lift, const QString &trolley, const QString &span,
                         const QString &duty, bool singleGirder);
 
@@ -68,7 +70,7 @@ private:
     elsbrook::ProgramEndFunction previousEnd_;
 };
 
-void ElsbrookWindowsTest::init() {
+void ElsbrookWindowTest::init() {
     messages_ = std::make_unique<formtest::MessageRecorder>();
     programEnds_ = 0;
     previousEnd_ = elsbrook::SetProgramEndFunction([this] { ++programEnds_; });
@@ -76,16 +78,16 @@ void ElsbrookWindowsTest::init() {
     input_->show();
 }
 
-void ElsbrookWindowsTest::cleanup() {
+void ElsbrookWindowTest::cleanup() {
     input_.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     elsbrook::SetProgramEndFunction(previousEnd_);
     messages_.reset();
 }
 
-void ElsbrookWindowsTest::enterCraneData(const QString &lift, const QString &trolley,
-                                         const QString &span, const QString &duty,
-                                         bool singleGirder) {
+void ElsbrookWindowTest::enterCraneData(const QString &lift, const QString &trolley,
+                                        const QString &span, const QString &duty,
+                                        bool singleGirder) {
     Click(Find<QRadioButton>(input_.get(), singleGirder ? "Option1" : "Option2"));
     TypeInto(Find<QLineEdit>(input_.get(), "TextG"), lift);
     TypeInto(Find<QLineEdit>(input_.get(), "TextGxc"), trolley);
@@ -96,7 +98,7 @@ void ElsbrookWindowsTest::enterCraneData(const QString &lift, const QString &tro
     dutyBox->setCurrentIndex(dutyBox->findText(duty));
 }
 
-void ElsbrookWindowsTest::startsWithCraneDataAndInitialSection() {
+void ElsbrookWindowTest::startsWithCraneDataAndInitialSection() {
     QCOMPARE(input_->objectName(), QStringLiteral("inputwin"));
     QCOMPARE(input_->windowTitle(), QStringLiteral("elsbrook"));
     QVERIFY(Find<QRadioButton>(input_.get(), "Option1")->isChecked());
@@ -122,7 +124,7 @@ void ElsbrookWindowsTest::startsWithCraneDataAndInitialSection() {
     QCOMPARE(letters, (QStringList{"H", "B", "B1", "T1", "T2", "T3", "T3"}));
 }
 
-void ElsbrookWindowsTest::firstExampleShowsItsSection() {
+void ElsbrookWindowTest::firstExampleShowsItsSection() {
     enterCraneData("5", "2", "10", "A3", false);
     Click(Find<QPushButton>(input_.get(), "begin"));
     Click(Find<QPushButton>(Window("outputwin"), "xyjs"));
@@ -150,7 +152,7 @@ void ElsbrookWindowsTest::firstExampleShowsItsSection() {
     QVERIFY(messages_->messages.isEmpty());
 }
 
-void ElsbrookWindowsTest::redThenGreenAfterThickerSection() {
+void ElsbrookWindowTest::redThenGreenAfterThickerSection() {
     enterCraneData("10", "3", "22", "A5", true);
     Click(Find<QPushButton>(input_.get(), "begin"));
     Click(Find<QPushButton>(Window("outputwin"), "xyjs"));
@@ -182,7 +184,7 @@ void ElsbrookWindowsTest::redThenGreenAfterThickerSection() {
     QVERIFY(Find<QPushButton>(Window("showform"), "tzsc")->isEnabled());
 }
 
-void ElsbrookWindowsTest::conditionsReenteredReplaceCraneData() {
+void ElsbrookWindowTest::conditionsReenteredReplaceCraneData() {
     enterCraneData("10", "3", "22", "A5", true);
     Click(Find<QPushButton>(input_.get(), "begin"));
     QWidget *geometry = Window("outputwin");
@@ -203,7 +205,7 @@ void ElsbrookWindowsTest::conditionsReenteredReplaceCraneData() {
     QCOMPARE(LabelText("showform", runtime::ArrayName("Label7", 5)), QStringLiteral("6"));
 }
 
-void ElsbrookWindowsTest::pickedDutyClassIsUsed() {
+void ElsbrookWindowTest::pickedDutyClassIsUsed() {
     // f = 1.99 cm on a 22 m span: within L/1000 = 2.2 cm (A6), beyond L/1200 = 1.83 cm (A7).
     enterCraneData("10", "3", "22", "A7", true);
     Click(Find<QPushButton>(input_.get(), "begin"));
@@ -225,7 +227,7 @@ void ElsbrookWindowsTest::pickedDutyClassIsUsed() {
 
 // The duty list's keys start from the class shown: Return, or the opened list taken with
 // Return, keep it; the arrow keys step from it.
-void ElsbrookWindowsTest::keyboardKeepsShownDuty_data() {
+void ElsbrookWindowTest::keyboardKeepsShownDuty_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QString>("duty");
@@ -243,7 +245,7 @@ void ElsbrookWindowsTest::keyboardKeepsShownDuty_data() {
                                     << "A6";
 }
 
-void ElsbrookWindowsTest::keyboardKeepsShownDuty() {
+void ElsbrookWindowTest::keyboardKeepsShownDuty() {
     QFETCH(QString, typed);
     QFETCH(QString, keys);
     QFETCH(QString, duty);
@@ -269,7 +271,7 @@ void ElsbrookWindowsTest::keyboardKeepsShownDuty() {
 
 // Span over deflection beyond the largest ratio kept, down to a deflection that rounds to
 // 0.00 cm: the results open and the section passes.
-void ElsbrookWindowsTest::stiffGirderRatioBeyondItsRange_data() {
+void ElsbrookWindowTest::stiffGirderRatioBeyondItsRange_data() {
     QTest::addColumn<QString>("span");
     QTest::addColumn<QString>("deflectionLine");
     QTest::newRow("ratio 40000") << "4"
@@ -278,7 +280,7 @@ void ElsbrookWindowsTest::stiffGirderRatioBeyondItsRange_data() {
                                      << "挠度=0 不足 1/32767";
 }
 
-void ElsbrookWindowsTest::stiffGirderRatioBeyondItsRange() {
+void ElsbrookWindowTest::stiffGirderRatioBeyondItsRange() {
     QFETCH(QString, span);
     QFETCH(QString, deflectionLine);
     enterCraneData("1", "0", span, "A3", false);
@@ -290,7 +292,7 @@ void ElsbrookWindowsTest::stiffGirderRatioBeyondItsRange() {
     QVERIFY(messages_->messages.isEmpty());
 }
 
-void ElsbrookWindowsTest::longValuesFitTheirLabels() {
+void ElsbrookWindowTest::longValuesFitTheirLabels() {
     enterCraneData("320", "95", "35", "A7", true);
     Click(Find<QPushButton>(input_.get(), "begin"));
     QWidget *geometry = Window("outputwin");
@@ -312,7 +314,7 @@ void ElsbrookWindowsTest::longValuesFitTheirLabels() {
     }
 }
 
-void ElsbrookWindowsTest::inputWindowStaysInPlace() {
+void ElsbrookWindowTest::inputWindowStaysInPlace() {
     const QPoint place = input_->pos();
     input_->move(place + QPoint(40, 30)); // dragged by its title bar
     QMoveEvent moved(input_->pos(), place);
@@ -321,7 +323,7 @@ void ElsbrookWindowsTest::inputWindowStaysInPlace() {
     QTRY_COMPARE(input_->pos(), place);
 }
 
-void ElsbrookWindowsTest::badInput_data() {
+void ElsbrookWindowTest::badInput_data() {
     QTest::addColumn<QString>("window"); // where the text is typed
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("text");
@@ -371,7 +373,7 @@ void ElsbrookWindowsTest::badInput_data() {
                                       << "截面尺寸过大，超出整数运算范围";
 }
 
-void ElsbrookWindowsTest::badInput() {
+void ElsbrookWindowTest::badInput() {
     QFETCH(QString, window);
     QFETCH(QString, field);
     QFETCH(QString, text);
@@ -398,7 +400,7 @@ void ElsbrookWindowsTest::badInput() {
     QVERIFY(!Window("showform"));
 }
 
-void ElsbrookWindowsTest::closingWindows() {
+void ElsbrookWindowTest::closingWindows() {
     enterCraneData("5", "2", "10", "A3", false);
     Click(Find<QPushButton>(input_.get(), "begin"));
     Click(Find<QPushButton>(Window("outputwin"), "xyjs"));
@@ -423,7 +425,7 @@ void ElsbrookWindowsTest::closingWindows() {
     QCOMPARE(programEnds_, 4);
 }
 
-void ElsbrookWindowsTest::aboutWindow() {
+void ElsbrookWindowTest::aboutWindow() {
     Click(Find<QPushButton>(input_.get(), "info1"));
     QVERIFY(!input_->isEnabled());
     QWidget *info = Window("info");
@@ -464,13 +466,8 @@ void ElsbrookWindowsTest::aboutWindow() {
     QVERIFY(input_->isEnabled());
 }
 
-void ElsbrookWindowsTest::drawingSavedAsPdf() {
-    elsbrook::GirderCalculation calculation;
-    calculation.StoreCraneData("A3", "5", "2", "10", false);
-    calculation.ComputeSection("500", "300", "250", "8", "8", "6");
-    calculation.ComputeDeflection();
-    QWidget geometry;
-    auto *result = new elsbrook::ResultWindow(calculation, &geometry);
+void ElsbrookWindowTest::drawingSavedAsPdf() {
+    auto *result = checkedResults();
 
     QTemporaryDir folder;
     const QString fileName = folder.filePath("girder.pdf");
@@ -511,7 +508,7 @@ void ElsbrookWindowsTest::drawingSavedAsPdf() {
     result->close();
 }
 
-void ElsbrookWindowsTest::absurdSessionShowsNoUndefinedValue() {
+void ElsbrookWindowTest::absurdSessionShowsNoUndefinedValue() {
     const formtest::MonkeyReport report =
         formtest::RunMonkey(input_.get(), {"tzsc", "cmdSysInfo"}, 1500, 2026);
     QVERIFY(report.buttonsPressed > 50);
@@ -520,19 +517,21 @@ void ElsbrookWindowsTest::absurdSessionShowsNoUndefinedValue() {
 }
 
 // Every caption of the four windows is in the suite's cut faces.
-void ElsbrookWindowsTest::textsInCutFaces() {
-    elsbrook::GirderCalculation calculation;
-    calculation.StoreCraneData("A3", "5", "2", "10", false);
-    calculation.ComputeSection("500", "300", "250", "8", "8", "6");
-    calculation.ComputeDeflection();
-    QWidget owner;
+void ElsbrookWindowTest::textsInCutFaces() {
     QWidget *output = Window("outputwin"); // loaded with the input window
-    auto *result = new elsbrook::ResultWindow(calculation, &owner);
+    auto *result = checkedResults();
+    QWidget owner;
     auto *info = new elsbrook::InfoWindow(&owner);
     QCOMPARE(formtest::TextsOutsideCutFaces({input_.get(), output, result, info}), QStringList());
-    for (QWidget *window : {static_cast<QWidget *>(result), static_cast<QWidget *>(info)})
-        delete window;
+    delete info;
 }
 
-QTEST_MAIN(ElsbrookWindowsTest)
-#include "tst_elsbrookwindows.moc"
+elsbrook::ResultWindow *ElsbrookWindowTest::checkedResults() {
+    enterCraneData("5", "2", "10", "A3", false);
+    Click(Find<QPushButton>(input_.get(), "begin"));
+    Click(Find<QPushButton>(Window("outputwin"), "xyjs"));
+    return qobject_cast<elsbrook::ResultWindow *>(Window("showform"));
+}
+
+QTEST_MAIN(ElsbrookWindowTest)
+#include "tst_elsbrookwindow.moc"

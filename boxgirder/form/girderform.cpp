@@ -1,0 +1,369 @@
+#include "form/girderform.h"
+
+#include "runtime/core/fieldreading.h"
+#include "runtime/core/numbers.h"
+
+#include <QHash>
+
+#include <memory>
+
+namespace elsbrook {
+namespace {
+
+using runtime::ErrorKind;
+using runtime::FieldKind;
+using runtime::FieldRole;
+using runtime::FormField;
+using runtime::RuntimeError;
+
+const QString Frame = QStringLiteral("Frame1");
+
+QString toText(const std::string &s) {
+    return QString::fromStdString(s);
+}
+
+FormField girderOption(const QString &name, const QString &caption, bool chosen) {
+    return {.name = name,
+            .role = FieldRole::Choice,
+            .caption = caption,
+            .initialText = chosen ? QStringLiteral("1") : QString(),
+            .kind = FieldKind::Option,
+            .group = Frame};
+}
+
+FormField craneInput(const QString &name, const QString &caption, const QString &symbol,
+                     const QString &unit) {
+    return {.name = name, .caption = caption, .symbol = symbol, .unit = unit};
+}
+
+// A plate dimension in mm, captioned by its letter.
+FormField plate(const QString &name, const QString &letter, const QString &initialText) {
+    return {.name = name,
+            .caption = letter,
+            .symbol = letter,
+            .unit = QStringLiteral("mm"),
+            .initialText = initialText};
+}
+
+// A result of the check; its caption is the words of the caption the result window draws
+// before it (in green, with the unit's exponent raised).
+FormField result(const QString &name, const QString &caption, const QString &symbol,
+                 const QString &unit, FieldRole role = FieldRole::Result) {
+    return {.name = name, .role = role, .caption = caption, .symbol = symbol, .unit = unit};
+}
+
+const runtime::SharedSchema &girderSchema() {
+    static const runtime::SharedSchema schema =
+        std::make_shared<runtime::FormSchema>(runtime::FormTable{
+            // The single-girder crane is the usual case.
+            girderOption(field::SingleGirder, "单梁", true),
+            girderOption(field::DoubleGirder, "双梁", false),
+            craneInput(field::Lift, "起重量", "G", "吨"),
+            craneInput(field::Trolley, "小车重", "Gxc", "吨"),
+            craneInput(field::Span, "跨  度", "L", "米"),
+            {.name = field::Duty,
+             .role = FieldRole::Choice,
+             .caption = "工作制",
+             .initialText = "A3",
+             .kind = FieldKind::List,
+             .items = {"A2", "A3", "A4", "A5", "A6", "A7"},
+             .editable = true},
+            // The initial section is a 500 mm deep girder of 8 mm flanges and 6 mm webs.
+            plate(field::Height, "H", "500"),
+            plate(field::Width, "B", "300"),
+            plate(field::WebSpacing, "B1", "250"),
+            plate(field::TopFlange, "T1", "8"),
+            plate(field::BottomFlange, "T2", "8"),
+            plate(field::Web, "T3", "6"),
+            result(field::Iz, "惯性矩", "Iz", "cm^4"),
+            result(field::Iy, "惯性矩", "Iy", "cm^4"),
+            result(field::Wzs, "抗弯模量", "Wzs", "cm^3"),
+            result(field::Wzx, "抗弯模量", "Wzx", "cm^3"),
+            result(field::Wyz, "抗弯模量", "Wyz", "cm^3"),
+            result(field::Wyy, "抗弯模量", "Wyy", "cm^3"),
+            result(field::Sz, "半截面静矩", "Sz", "cm^3"),
+            result(field::Area, "截面积", "A", "cm^2"),
+            result(field::Weight, "每米重", "Q", "Kg/m"),
+            result(field::Centroid, "形心坐标", "(z,y)", "mm"),
+            result(field::DeflectionLine, "跨中挠度", "f", "cm"),
+            result(field::Verdict, "结论", {}, {}, FieldRole::Verdict),
+        });
+    return schema;
+}
+
+// The duty class an item of the list names, matched exactly; none for any other text.
+std::optional<DutyClass> dutyClassOf(const QString &item) {
+    static const QHash<QString, DutyClass> classes{{"A2", DutyClass::A2}, {"A3", DutyClass::A3},
+                                                   {"A4", DutyClass::A4}, {"A5", DutyClass::A5},
+                                                   {"A6", DutyClass::A6}, {"A7", DutyClass::A7}};
+    const auto found = classes.constFind(item);
+    return found == classes.constEnd() ? std::nullopt : std::optional(*found);
+}
+
+// A field that is empty, not a number, too large or negative stops the step with a message
+// that names it.
+const runtime::StrictWording WholeNumberWording{
+    .missing = "请输入%1", .notNumber = "%1应为数字", .tooLarge = "%1数值过大"};
+
+// The results the window shows in single precision (the deflection and its allowance) and
+// those it shows as they are.
+QString stepValueText(const runtime::CalculationStep &step) {
+    if (step.symbol == "f" || step.symbol == "[f]")
+        return toText(runtime::NumberText(runtime::ToSingle(step.value)));
+    return toText(runtime::NumberText(step.value));
+}
+
+// The sheet of the flow as far as it went: the crane data and the plates, the steps of the
+// check and where it stopped, and the result window's lines and verdict.
+runtime::SheetContent girderSheet(const runtime::FormModel &form) {
+    const auto &girder = static_cast<const GirderForm &>(form);
+    runtime::SheetContent sheet;
+    sheet.inputs = runtime::SheetInputs(form);
+    sheet.valueText = stepValueText;
+    // The last check again, its steps written down this time.
+    GirderCheck check;
+    if (const std::optional<GirderCheck> &last = girder.lastCheck())
+        check = CheckGirder(last->crane, last->plates, Steps::Written);
+    if (const auto &stop = girder.flowStop())
+        check.stop = RuntimeError(stop->kind(), girder.stopText(*stop).toStdString());
+    if (check.passes)
+        sheet.verdicts = {{QStringLiteral("形心坐标mm (z,y)"), form.text(field::Centroid)},
+                          {QStringLiteral("挠度"), form.text(field::DeflectionLine)},
+                          {QStringLiteral("结论"), form.text(field::Verdict)}};
+    sheet.outcome = std::move(check);
+    return sheet;
+}
+
+} // namespace
+
+// The digits of the whole number, as NumberText writes it (no whole number of 32 bits reaches
+// its exponent form).
+QString WholeText(std::int32_t value) {
+    return QString::number(value);
+}
+
+QString CentroidText(const SectionProperties &section) {
+    return QStringLiteral("(") + WholeText(section.z) + QStringLiteral(",") + WholeText(section.y) +
+           QStringLiteral(")");
+}
+
+QString DeflectionLineText(const GirderDeflection &deflection) {
+    QString line = QStringLiteral("挠度=") + toText(runtime::NumberText(deflection.deflection));
+    // A girder so stiff that the span over the deflection is beyond the largest ratio kept.
+    if (deflection.spanRatioBeyond)
+        return line + QStringLiteral(" 不足 1/32767");
+    return line + QStringLiteral(" 达到 ") + QStringLiteral("1/") +
+           toText(runtime::NumberText(static_cast<double>(deflection.spanRatio)));
+}
+
+QString VerdictText(bool passes) {
+    return passes ? QStringLiteral("挠度满足 请继续进行") : QStringLiteral("下挠过大 请重新设计");
+}
+
+QString StopText(GirderStop stop) {
+    switch (stop) {
+    case GirderStop::TrolleyTooLarge:
+        return QStringLiteral("小车重数值过大");
+    case GirderStop::FlangesDeeperThanSection:
+        return QStringLiteral("截面高度H小于上下翼缘厚度之和");
+    case GirderStop::NoArea:
+        return QStringLiteral("截面积A为零，请检查截面尺寸");
+    case GirderStop::CentroidAtTopFace:
+        return QStringLiteral("形心至上翼缘顶面距离H-y为零，请检查截面尺寸");
+    case GirderStop::CentroidAtBottomFace:
+        return QStringLiteral("形心高度y为零，请检查截面尺寸");
+    case GirderStop::NoFlangeWidth:
+        return QStringLiteral("翼缘宽度B为零，请检查截面尺寸");
+    case GirderStop::SectionTooLarge:
+        return QStringLiteral("截面尺寸过大，超出整数运算范围");
+    case GirderStop::NoCraneData:
+        return QStringLiteral("请先输入起重机条件");
+    case GirderStop::NoSecondMoment:
+        return QStringLiteral("惯性矩Iz为零，无法计算挠度");
+    case GirderStop::DeflectionTooLarge:
+        return QStringLiteral("挠度过大，超出计算范围");
+    case GirderStop::NoSpan:
+        break;
+    }
+    return QStringLiteral("跨度为零，无法求跨度比");
+}
+
+GirderForm::GirderForm() : FormModel(girderSchema()) {
+    addAction(action::Begin, [this] { begin(); });
+    addAction(action::Check, [this] { check(); });
+    addAction(action::ReenterConditions, [this] { enterStep(FlowStep::CraneData); });
+    addAction(action::BackToSection, [this] { enterStep(FlowStep::Section); });
+}
+
+void GirderForm::resetState() {
+    step_ = FlowStep::CraneData;
+    crane_.reset();
+    check_.reset();
+    flowStop_.reset();
+}
+
+std::array<QString, 6> GirderForm::plateTexts() const {
+    if (check_) {
+        const Plates &p = check_->plates;
+        return {WholeText(p.h),  WholeText(p.b),  WholeText(p.b1),
+                WholeText(p.t1), WholeText(p.t2), WholeText(p.t3)};
+    }
+    std::array<QString, 6> letters;
+    std::size_t i = 0;
+    for (const QString &plateField : {field::Height, field::Width, field::WebSpacing,
+                                      field::TopFlange, field::BottomFlange, field::Web})
+        letters[i++] = field(plateField).symbol;
+    return letters;
+}
+
+// A field read as a whole number (7.5 counts as 8, 6.5 as 6), named in its messages as spoken.
+// Plate sizes, loads and spans are never negative.
+std::int32_t GirderForm::wholeNumber(const QString &name, const std::string &spoken) const {
+    const double value = runtime::ReadFieldNumber(
+        text(name).toStdString(), runtime::Reading::Strict, spoken, WholeNumberWording);
+    std::int32_t whole = 0;
+    try {
+        whole = runtime::RoundToInt32(value);
+    } catch (const RuntimeError &) {
+        throw RuntimeError(ErrorKind::Overflow, spoken + "数值过大");
+    }
+    if (whole < 0)
+        throw RuntimeError(ErrorKind::InvalidCall, spoken + "不能为负数");
+    return whole;
+}
+
+// The crane data as 开始 reads them: the duty class first, then the loads in tonnes and the span
+// in metres, each as a whole number (halves to even).
+CraneData GirderForm::craneData() const {
+    // A duty text that names no class keeps the class given before; before any class there is
+    // no allowance to keep.
+    std::optional<DutyClass> duty = dutyClassOf(text(field::Duty));
+    if (!duty && crane_)
+        duty = crane_->duty;
+    if (!duty)
+        throw RuntimeError(ErrorKind::InvalidCall, "工作制应为A2至A7之一");
+    const std::int32_t lift = wholeNumber(field::Lift, "起重量");
+    const std::int32_t trolley = wholeNumber(field::Trolley, "小车重");
+    const std::int32_t span = wholeNumber(field::Span, "跨度");
+    return WorkCraneData(*duty, lift, trolley, span, isSelected(field::SingleGirder));
+}
+
+// The six plate dimensions as 校验计算 reads them, in mm as whole numbers.
+Plates GirderForm::plates() const {
+    Plates p;
+    p.h = wholeNumber(field::Height, "截面高度H");
+    p.b = wholeNumber(field::Width, "翼缘宽度B");
+    p.b1 = wholeNumber(field::WebSpacing, "腹板间距B1");
+    p.t1 = wholeNumber(field::TopFlange, "上翼缘厚度T1");
+    p.t2 = wholeNumber(field::BottomFlange, "下翼缘厚度T2");
+    p.t3 = wholeNumber(field::Web, "腹板厚度T3");
+    return p;
+}
+
+// 开始: the crane data are kept for the checks that follow, and the section is next.
+void GirderForm::begin() {
+    takeCraneData();
+    enterStep(FlowStep::Section);
+}
+
+// 校验计算: the section of the plates under the kept crane data, shown in the check's window.
+void GirderForm::check() {
+    takeCheck();
+    enterStep(FlowStep::Check);
+}
+
+// The crane data are read and kept. No result is shown before the check step.
+void GirderForm::takeCraneData() {
+    check_.reset();
+    flowStop_.reset();
+    try {
+        crane_ = craneData();
+    } catch (const RuntimeError &stop) {
+        flowStop_ = stop;
+        throw;
+    }
+}
+
+// The results are shown by the check as a whole: a check that stops shows none, and the flow
+// stays at the section.
+void GirderForm::takeCheck() {
+    resetResults();
+    check_.reset();
+    flowStop_.reset();
+    Plates typed;
+    try {
+        typed = plates();
+    } catch (const RuntimeError &stop) {
+        flowStop_ = stop;
+        throw;
+    }
+    check_ = CheckGirder(crane_.value_or(CraneData{}), typed, Steps::Skipped);
+    if (check_->stop) {
+        flowStop_ = check_->stop;
+        throw *check_->stop;
+    }
+    const SectionProperties &s = check_->section;
+    setText(field::Iz, toText(runtime::NumberText(s.Iz)));
+    setText(field::Iy, toText(runtime::NumberText(s.Iy)));
+    setText(field::Wzs, WholeText(s.Wzs));
+    setText(field::Wzx, WholeText(s.Wzx));
+    setText(field::Wyz, WholeText(s.Wyz));
+    setText(field::Wyy, WholeText(s.Wyy));
+    setText(field::Sz, WholeText(s.Sz));
+    setText(field::Area, WholeText(s.A));
+    setText(field::Weight, WholeText(s.Q));
+    setText(field::Centroid, CentroidText(s));
+    setText(field::DeflectionLine, DeflectionLineText(check_->deflection));
+    setText(field::Verdict, VerdictText(*check_->passes));
+}
+
+// Leaving the check step takes its results away with its window.
+void GirderForm::enterStep(FlowStep step) {
+    if (step_ == FlowStep::Check && step != FlowStep::Check)
+        resetResults();
+    step_ = step;
+    notifyState();
+}
+
+FlowStep GirderForm::stepReached(const QJsonObject &inputs, FlowStep wanted) const {
+    GirderForm trial;
+    trial.crane_ = crane_;
+    if (!trial.applyInputs(inputs).isEmpty())
+        return FlowStep::CraneData;
+    trial.openAt(wanted);
+    return trial.step();
+}
+
+void GirderForm::openAt(FlowStep wanted) {
+    resetResults();
+    check_.reset();
+    flowStop_.reset();
+    step_ = FlowStep::CraneData;
+    try {
+        if (wanted != FlowStep::CraneData) {
+            takeCraneData();
+            step_ = FlowStep::Section;
+        }
+        if (wanted == FlowStep::Check) {
+            takeCheck();
+            step_ = FlowStep::Check;
+        }
+    } catch (const RuntimeError &) {
+        // Met again when the engineer takes the step.
+    }
+    notifyState();
+}
+
+QString GirderForm::stopText(const runtime::RuntimeError &stop) const {
+    return stop.cause() != 0 ? StopText(static_cast<GirderStop>(stop.cause()))
+                             : FormModel::stopText(stop);
+}
+
+runtime::FormDescription ElsbrookForm() {
+    return {.info = {"elsbrook", "elsbrook", "箱形主梁截面几何参数计算与跨中挠度校核"},
+            .makeModel = [] { return std::make_unique<GirderForm>(); },
+            .caseActions = {action::Begin, action::Check},
+            .sheet = girderSheet};
+}
+
+} // namespace elsbrook
