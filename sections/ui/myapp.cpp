@@ -2,6 +2,7 @@
 
 #include "core/sectionfile.h"
 #include "core/sectionproperties.h"
+#include "form/sectionbatch.h"
 #include "runtime/form/batchrun.h"
 #include "runtime/form/savefile.h"
 #include "runtime/ui/desktop.h"
@@ -16,10 +17,10 @@
 #include "ui/myview.h"
 #include "ui/reportpage.h"
 #include "ui/resourceids.h"
-#include "ui/sectionbatch.h"
 #include "ui/shapepickerdlg.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -43,6 +44,31 @@ bool saveReportPicture(const QString &fileName) {
     DrawReportPage(painter, CurrentSection(), page.size());
     painter.end();
     return page.save(fileName);
+}
+
+// `fenwold FILE.xyz --sheet OUT.pdf`: the report page of the file, without a window; 0, or 2
+// with the cause in one line.
+int writeReportSheet(const QStringList &arguments, const QString &out) {
+    QString file;
+    for (const QString &argument : arguments)
+        if (argument != QStringLiteral("--"))
+            file = argument;
+    sections::SectionRecord record;
+    QString cause;
+    if (file.isEmpty())
+        cause = QStringLiteral("没有给出截面文件 / no section file given");
+    else if (!sections::ReadSectionFile(QFile::encodeName(file).toStdString(), record))
+        cause = QStringLiteral("无法打开截面文件“%1”").arg(file);
+    else
+        cause = runtime::SaveFile(out, ReportPdf(record));
+    if (!cause.isEmpty())
+        runtime::UsageError(QStringLiteral("fenwold"), cause.replace(u'\n', u' '));
+    return EXIT_SUCCESS;
+}
+
+void nameApplication() {
+    QCoreApplication::setApplicationName(QStringLiteral("fenwold"));
+    QCoreApplication::setOrganizationName(SettingsOrganization());
 }
 
 QString readableName(const QByteArray &raw) {
@@ -156,11 +182,17 @@ int RunFenwold(int &argc, char **argv) {
         QStringLiteral("[FILE.xyz] [/p FILE | /pt FILE PRINTER]"),
         QStringLiteral("打开或打印截面文件 / opens or prints a section file"));
     runtime::PrepareWindowlessModes(command);
-    runtime::GuardedApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("fenwold"));
-    QApplication::setOrganizationName(SettingsOrganization());
-    if (command.mode != runtime::BatchMode::None)
+    if (command.mode == runtime::BatchMode::Describe || command.mode == runtime::BatchMode::Batch ||
+        command.mode == runtime::BatchMode::Check) {
+        // Sections computed and compared without a widget: no platform, no display.
+        QCoreApplication application(argc, argv);
+        nameApplication();
         return RunSectionCommand(command);
+    }
+    runtime::GuardedApplication application(argc, argv);
+    nameApplication();
+    if (command.mode == runtime::BatchMode::Sheet)
+        return writeReportSheet(command.others, command.sheet);
     QApplication::setFont(runtime::FormFont());
     runtime::InstallDesktopConventions();
 

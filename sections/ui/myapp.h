@@ -53,8 +53,10 @@ private:
     QPointer<CMainFrame> frame_;
 };
 
-// The whole program, for main(): the application object with its error guard, start-up, the
-// event loop, and the snapshot mode (CRANE_SNAPSHOT=<file.png>, CRANE_SNAPSHOT_REPORT=<file.png>).
+// The whole program, for main(): the command-line modes (--describe, --batch and --check under
+// a core application, with no widget and no display; FILE --sheet OUT drawn off screen), or the
+// application object with its error guard, start-up, the event loop, and the snapshot mode
+// (CRANE_SNAPSHOT=<file.png>, CRANE_SNAPSHOT_REPORT=<file.png>).
 int RunFenwold(int &argc, char **argv);
 
 } // namespace fenwold

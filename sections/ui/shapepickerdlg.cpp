@@ -1,6 +1,5 @@
 #include "ui/shapepickerdlg.h"
 
-#include "core/sectionproperties.h"
 #include "runtime/ui/formwidgets.h"
 #include "ui/currentsection.h"
 #include "ui/inputdialogs.h"
@@ -66,7 +65,7 @@ void CShapePickerDlg::OnShapeButton(int shape) {
     std::unique_ptr<SectionInputDialog> dialog(CreateInputDialog(shape));
     const bool accepted = dialog->exec() == QDialog::Accepted;
     if (accepted)
-        sections::ComputeSectionProperties(CurrentSection(), shape, dialog->dimensions());
+        dialog->entry().computeInto(CurrentSection());
     done(accepted ? 1 : 0);
 }
 
