@@ -11,7 +11,6 @@
 #include "runtime/ui/message.h"
 #include "runtime/ui/startuphooks.h"
 #include "ui/appdialogs.h"
-#include "ui/currentsection.h"
 #include "ui/mainframe.h"
 #include "ui/mydoc.h"
 #include "ui/myview.h"
@@ -37,11 +36,11 @@
 namespace fenwold {
 namespace {
 
-bool saveReportPicture(const QString &fileName) {
+bool saveReportPicture(const QString &fileName, const sections::SectionRecord &section) {
     QImage page(ReportPageWidth, ReportPageHeight, QImage::Format_RGB32);
     page.fill(Qt::white);
     QPainter painter(&page);
-    DrawReportPage(painter, CurrentSection(), page.size());
+    DrawReportPage(painter, section, page.size());
     painter.end();
     return page.save(fileName);
 }
@@ -142,13 +141,16 @@ CMainFrame *CMyApp::mainFrame() const {
 }
 
 int CMyApp::InitInstance() {
+    sections::SectionRecord section = snapshotSection_;
     if (!snapshotMode_) {
         CShapePickerDlg chooser;
         runtime::InstallStartupHooks(&chooser); // the start-up benchmark ends at its first paint
         if (chooser.exec() == IDCANCEL)
             return EXIT_SUCCESS; // closing the chooser ends the program before anything else
+        section = chooser.section();
     }
     document_ = new CMyDoc(this);
+    document_->SetSection(section);
     frame_ = new CMainFrame(document_);
     if (!snapshotMode_)
         frame_->LoadSettings();
@@ -207,8 +209,9 @@ int RunFenwold(int &argc, char **argv) {
         beam.t1 = beam.t2 = 10;
         beam.H = 400;
         beam.t3 = 8;
-        sections::ComputeSectionProperties(CurrentSection(), sections::shapes::IBeam, beam);
-        app.setSnapshotMode(true);
+        sections::SectionRecord section;
+        sections::ComputeSectionProperties(section, sections::shapes::IBeam, beam);
+        app.setSnapshot(section);
     }
     const int result = app.InitInstance();
     if (result >= 0)
@@ -220,7 +223,7 @@ int RunFenwold(int &argc, char **argv) {
             if (!snapshot.isEmpty())
                 saved = runtime::SaveWindowPicture(app.mainFrame(), snapshot) && saved;
             if (!reportSnapshot.isEmpty())
-                saved = saveReportPicture(reportSnapshot) && saved;
+                saved = saveReportPicture(reportSnapshot, app.document()->section()) && saved;
             QApplication::exit(saved ? EXIT_SUCCESS : EXIT_FAILURE);
         });
     }

@@ -1,7 +1,6 @@
 #include "ui/shapepickerdlg.h"
 
 #include "runtime/ui/formwidgets.h"
-#include "ui/currentsection.h"
 #include "ui/inputdialogs.h"
 #include "ui/resourceids.h"
 #include "ui/sectionpictures.h"
@@ -38,7 +37,8 @@ void PictureButton::paintEvent(QPaintEvent *) {
     }
 }
 
-CShapePickerDlg::CShapePickerDlg() : QDialog(nullptr) {
+CShapePickerDlg::CShapePickerDlg(const sections::SectionRecord &start)
+    : QDialog(nullptr), section_(start) {
     setObjectName(QStringLiteral("CShapePickerDlg"));
     setWindowTitle(QStringLiteral("fenwold计算程序"));
     setFont(runtime::FormFont(QStringLiteral("宋体"), 9));
@@ -65,7 +65,7 @@ void CShapePickerDlg::OnShapeButton(int shape) {
     std::unique_ptr<SectionInputDialog> dialog(CreateInputDialog(shape));
     const bool accepted = dialog->exec() == QDialog::Accepted;
     if (accepted)
-        dialog->entry().computeInto(CurrentSection());
+        dialog->entry().computeInto(section_);
     done(accepted ? 1 : 0);
 }
 
