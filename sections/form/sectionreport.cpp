@@ -7,10 +7,15 @@
 namespace fenwold {
 namespace {
 
+// The digits of 0 to 99, two by two: the whole part is written a pair of digits at a time.
+constexpr char DigitPairs[] = "00010203040506070809101112131415161718192021222324252627282930313233"
+                              "34353637383940414243444546474849505152535455565758596061626364656667"
+                              "6869707172737475767778798081828384858687888990919293949596979899";
+
 // Below this a tenfold value is a whole double and its digits fit a 64-bit integer.
 constexpr double ExactTenfold = 9e15;
 
-// The text of a value whose tenfold is below ExactTenfold, written digit by digit. Ten times a
+// The text of a value whose tenfold is below ExactTenfold, written from its digits. Ten times a
 // float is exact in a double (24 bits of mantissa times ten take 28), so rounding the tenfold
 // half to even rounds the exact value, as the fixed-point conversion does.
 std::string fixedOneDecimal(float value, double tenfold) {
@@ -26,10 +31,17 @@ std::string fixedOneDecimal(float value, double tenfold) {
     *--first = static_cast<char>('0' + tenths % 10);
     *--first = '.';
     std::uint64_t units = tenths / 10;
-    do {
-        *--first = static_cast<char>('0' + units % 10);
-        units /= 10;
-    } while (units != 0);
+    for (; units >= 100; units /= 100) {
+        const char *pair = DigitPairs + 2 * (units % 100);
+        *--first = pair[1];
+        *--first = pair[0];
+    }
+    if (units >= 10) {
+        *--first = DigitPairs[2 * units + 1];
+        *--first = DigitPairs[2 * units];
+    } else {
+        *--first = static_cast<char>('0' + units);
+    }
     if (std::signbit(value))
         *--first = '-';
     return std::string(first, end);
