@@ -1,5 +1,5 @@
-// The report page: which texts stand where for each shape, the number format and the page
-// scaling to the device.
+// The report page: which texts stand where for each shape, and the page scaling to the device.
+// The number format is the form's (tst_fenwoldform).
 
 #include "core/sectionproperties.h"
 #include "ui/reportpage.h"
@@ -7,8 +7,6 @@
 #include <QImage>
 #include <QPainter>
 #include <QTest>
-
-#include <limits>
 
 using fenwold::ReportItem;
 using fenwold::ReportItems;
@@ -152,29 +150,6 @@ private slots:
                 QVERIFY2(items.value(index + 1).startsWith(valueAt), qPrintable(item));
             }
         }
-    }
-
-    void numbersWithOneDecimal_data() {
-        QTest::addColumn<float>("value");
-        QTest::addColumn<QString>("text");
-        QTest::newRow("modulus") << 1003809.52f << "1003809.5";
-        QTest::newRow("large float") << 210800000.0f << "210800000.0";
-        QTest::newRow("negative") << -12.34f << "-12.3";
-        QTest::newRow("infinite quotient") << std::numeric_limits<float>::infinity() << "inf";
-        QTest::newRow("undefined quotient") << std::numeric_limits<float>::quiet_NaN() << "nan";
-        QTest::newRow("zero") << 0.0f << "0.0";
-        // a float exactly on a half rounds to the even digit, as the C conversion does
-        QTest::newRow("half, down to even") << 12417.25f << "12417.2";
-        QTest::newRow("half, up to even") << 2.75f << "2.8";
-        QTest::newRow("negative half") << -0.25f << "-0.2";
-        QTest::newRow("just above a half") << 0.2500001f << "0.3";
-        QTest::newRow("undefined quotient with its sign bit set")
-            << -std::numeric_limits<float>::quiet_NaN() << "nan";
-    }
-    void numbersWithOneDecimal() {
-        QFETCH(float, value);
-        QFETCH(QString, text);
-        QCOMPARE(fenwold::ReportNumber(value), text);
     }
 
     // Zero dimensions give quotients without a value; they print as text and never stop the page.

@@ -8,8 +8,35 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-// `fenwold FILE.xyz --sheet OUT.pdf`: the report page of a section file as a one-page PDF,
-// written without a display.
+namespace {
+
+// The program as a command line runs it: no display, and a platform that does not exist.
+struct Run {
+    int exitCode;
+    QByteArray out;
+};
+Run runFenwold(const QTemporaryDir &folder, const QStringList &arguments,
+               const QByteArray &input = {}) {
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY"})
+        environment.remove(name);
+    environment.insert("QT_QPA_PLATFORM", "nosuch");
+    environment.insert("XDG_CONFIG_HOME", folder.filePath("config"));
+    program.setProcessEnvironment(environment);
+    program.start(FENWOLD_PROGRAM, arguments);
+    program.write(input);
+    program.closeWriteChannel();
+    if (!program.waitForFinished(60000))
+        return {-1, {}};
+    return {program.exitCode(), program.readAllStandardOutput()};
+}
+
+} // namespace
+
+// fenwold from the command line, without a display: `fenwold FILE.xyz --sheet OUT.pdf`, the
+// report page of a section file as a one-page PDF, drawn off screen; --describe, --batch and
+// --check with no platform at all.
 class FenwoldSheetTest : public QObject {
     Q_OBJECT
 private slots:
@@ -32,16 +59,8 @@ private slots:
         sections::ComputeSectionProperties(beam, sections::shapes::IBeam, dimensions);
         QVERIFY(sections::WriteSectionFile(folder.filePath("beam.xyz").toStdString(), beam));
 
-        QProcess program;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-            environment.remove(name);
-        environment.insert("XDG_CONFIG_HOME", folder.filePath("config"));
-        program.setProcessEnvironment(environment);
         const QString out = folder.filePath("report.pdf");
-        program.start(FENWOLD_PROGRAM, {folder.filePath(section), "--sheet", out});
-        QVERIFY(program.waitForFinished(60000));
-        QCOMPARE(program.exitCode(), exitCode);
+        QCOMPARE(runFenwold(folder, {folder.filePath(section), "--sheet", out}).exitCode, exitCode);
         QCOMPARE(QFile::exists(out), exitCode == 0);
         if (exitCode != 0)
             return;
@@ -54,6 +73,34 @@ private slots:
               QStringLiteral("A=") + fenwold::ReportNumber(beam.A)})
             QVERIFY2(QString(text).remove(QRegularExpression("\\s+")).contains(part),
                      qPrintable(text));
+    }
+
+    void modesWithoutPlatform() {
+        QTemporaryDir folder;
+        const Run described = runFenwold(folder, {"--describe"});
+        QCOMPARE(described.exitCode, 0);
+        QCOMPARE(described.out.count('\n'), 8);
+        QVERIFY(described.out.startsWith("1\t阶梯箱形\tB1 t5 H"));
+
+        // the table from standard input, as a pipe splits a large one over cores
+        const Run batch = runFenwold(folder, {"--batch", "-"}, "shape,R,t\r\n圆环,40,10\r\n");
+        QCOMPARE(batch.exitCode, 0);
+        QCOMPARE(batch.out,
+                 QStringLiteral("\uFEFFshape,R,t,A,x,y,ex,ey,Ix,Iy,Wx1,Wy1,Wx2,Wy2,Sx,In,消息\r\n"
+                                "圆环,40,10,2826.0,,,,,2896650.0,2896650.0,57933.0,57933.0,,,,"
+                                "5796067.5,\r\n")
+                     .toUtf8());
+
+        sections::SectionRecord tube;
+        sections::SectionDimensions dimensions;
+        dimensions.R = 40;
+        dimensions.t = 10;
+        sections::ComputeSectionProperties(tube, sections::shapes::Ring, dimensions);
+        const QString file = folder.filePath("tube.xyz");
+        QVERIFY(sections::WriteSectionFile(file.toStdString(), tube));
+        const Run checked = runFenwold(folder, {"--check", file});
+        QCOMPARE(checked.exitCode, 0);
+        QCOMPARE(QString::fromUtf8(checked.out), file + "\t一致\n");
     }
 };
 

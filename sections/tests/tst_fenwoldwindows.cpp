@@ -10,7 +10,6 @@
 #include "runtime/ui/desktop.h"
 #include "ui/aboutdlg.h"
 #include "ui/appdialogs.h"
-#include "ui/currentsection.h"
 #include "ui/inputdialogs.h"
 #include "ui/mainframe.h"
 #include "ui/myapp.h"
@@ -66,14 +65,21 @@ void whenInputDialogShown(std::function<void(SectionInputDialog *)> action, int 
     });
 }
 
+// What the chooser ended with, and the section it leaves.
+struct Chosen {
+    int result;
+    sections::SectionRecord section;
+};
+
 // Shows the chooser, presses the shape's button and lets `inDialog` work the input dialog.
-int runChooser(int buttonId, std::function<void(SectionInputDialog *)> inDialog) {
+Chosen runChooser(int buttonId, std::function<void(SectionInputDialog *)> inDialog) {
     CShapePickerDlg chooser;
     QTimer::singleShot(0, &chooser, [&chooser, buttonId, inDialog] {
         whenInputDialogShown(inDialog);
         formtest::Click(Find<QAbstractButton>(&chooser, QString::number(buttonId)));
     });
-    return chooser.exec();
+    const int result = chooser.exec();
+    return {result, chooser.section()};
 }
 
 void typeFields(SectionInputDialog *dialog, const QList<int> &ids, const QStringList &values) {
@@ -81,9 +87,9 @@ void typeFields(SectionInputDialog *dialog, const QList<int> &ids, const QString
         formtest::TypeInto(Find<QLineEdit>(dialog, QString::number(ids[index])), values[index]);
 }
 
-QStringList reportTexts() {
+QStringList reportTexts(const sections::SectionRecord &section) {
     QStringList lines;
-    for (const ReportItem &item : ReportItems(CurrentSection()))
+    for (const ReportItem &item : ReportItems(section))
         lines << QStringLiteral("%1,%2,%3").arg(item.at.x()).arg(item.at.y()).arg(item.text);
     return lines;
 }
@@ -117,10 +123,7 @@ private slots:
         QVERIFY(files_.isValid());
         runtime::PressFocusedButtonsWithEnter();
     }
-    void init() {
-        CurrentSection() = sections::SectionRecord{};
-        messages_ = std::make_unique<formtest::MessageRecorder>();
-    }
+    void init() { messages_ = std::make_unique<formtest::MessageRecorder>(); }
     void cleanup() {
         messages_.reset();
         SetFileNameFunction(nullptr);
@@ -193,7 +196,7 @@ private slots:
         QFETCH(QStringList, values);
         QFETCH(QStringList, expected);
         QString shownName;
-        const int result = runChooser(buttonId, [&](SectionInputDialog *dialog) {
+        const Chosen chosen = runChooser(buttonId, [&](SectionInputDialog *dialog) {
             shownName = dialog->objectName();
             // every field opens showing 0
             for (int id : fields)
@@ -202,9 +205,9 @@ private slots:
             formtest::Click(Find<QPushButton>(dialog, QStringLiteral("IDOK")));
         });
         QCOMPARE(shownName, dialogName);
-        QCOMPARE(result, 1);
+        QCOMPARE(chosen.result, 1);
         QVERIFY(messages_->messages.isEmpty());
-        const QStringList report = reportTexts();
+        const QStringList report = reportTexts(chosen.section);
         for (const QString &item : expected)
             QVERIFY2(report.contains(item), qPrintable(item + " in " + report.join(" | ")));
     }
@@ -244,7 +247,7 @@ private slots:
         QCOMPARE(focused, firstField);
         QCOMPARE(selected, QStringLiteral("0"));
         QCOMPARE(typed, QStringLiteral("200"));
-        QCOMPARE(firstField == QLatin1String("1055") ? CurrentSection().B : CurrentSection().B1,
+        QCOMPARE(firstField == QLatin1String("1055") ? chooser.section().B : chooser.section().B1,
                  200.0f);
     }
 
@@ -259,7 +262,7 @@ private slots:
         QFETCH(QString, text);
         bool stayedOpen = false;
         bool focused = false;
-        const int result = runChooser(1002, [&](SectionInputDialog *dialog) {
+        const Chosen chosen = runChooser(1002, [&](SectionInputDialog *dialog) {
             auto *field = Find<QLineEdit>(dialog, QStringLiteral("1022"));
             typeFields(dialog, {1008, 1022}, {"200", text});
             formtest::Click(Find<QPushButton>(dialog, QStringLiteral("IDOK")));
@@ -270,15 +273,15 @@ private slots:
         QVERIFY(stayedOpen);
         QVERIFY(focused);
         QCOMPARE(messages_->texts(), QStringList{QStringLiteral("请输入一个数字。")});
-        QCOMPARE(result, 0);
-        QCOMPARE(CurrentSection(), sections::SectionRecord{});
+        QCOMPARE(chosen.result, 0);
+        QCOMPARE(chosen.section, sections::SectionRecord{});
     }
 
     // The ring's radius and thickness take decimals as every other dialog does: "40.5" was
     // once swallowed into 405 without a word.
     void ringFieldsTakeDecimals() {
         QString typedR, typedT;
-        runChooser(1006, [&](SectionInputDialog *dialog) {
+        const Chosen chosen = runChooser(1006, [&](SectionInputDialog *dialog) {
             typeFields(dialog, {1055, 1056}, {"40.5", "２．５"});
             typedR = Find<QLineEdit>(dialog, QStringLiteral("1055"))->text();
             typedT = Find<QLineEdit>(dialog, QStringLiteral("1056"))->text();
@@ -286,17 +289,17 @@ private slots:
         });
         QCOMPARE(typedR, QStringLiteral("40.5"));
         QCOMPARE(typedT, QStringLiteral("２．５"));
-        QCOMPARE(CurrentSection().B, 40.5f);
-        QCOMPARE(CurrentSection().t1, 2.5f);
+        QCOMPARE(chosen.section.B, 40.5f);
+        QCOMPARE(chosen.section.t1, 2.5f);
         QVERIFY(messages_->messages.isEmpty());
     }
 
     void okAtOnceComputesZeros() {
-        runChooser(1001, [&](SectionInputDialog *dialog) {
+        const Chosen chosen = runChooser(1001, [&](SectionInputDialog *dialog) {
             formtest::Click(Find<QPushButton>(dialog, QStringLiteral("IDOK")));
         });
-        QCOMPARE(CurrentSection().shape, 2);
-        QCOMPARE(CurrentSection().A, 0.0f);
+        QCOMPARE(chosen.section.shape, 2);
+        QCOMPARE(chosen.section.A, 0.0f);
         QVERIFY(messages_->messages.isEmpty());
     }
 
@@ -408,12 +411,12 @@ private slots:
     }
 
     void cancelGivesHeadingAlone() {
-        const int result = runChooser(1003, [&](SectionInputDialog *dialog) {
+        const Chosen chosen = runChooser(1003, [&](SectionInputDialog *dialog) {
             typeFields(dialog, {1008}, {"100"});
             formtest::Click(Find<QPushButton>(dialog, QStringLiteral("IDCANCEL")));
         });
-        QCOMPARE(result, 0);
-        QCOMPARE(reportTexts(),
+        QCOMPARE(chosen.result, 0);
+        QCOMPARE(reportTexts(chosen.section),
                  QStringList{QStringLiteral("300,40,截面外形尺寸及特性计算结果如下：")});
     }
 
@@ -445,7 +448,6 @@ private slots:
         QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
         for (const QString &argument : {path, files_.filePath(QStringLiteral("missing.xyz")), pipe,
                                         QStringLiteral("/dev/zero")}) {
-            CurrentSection() = sections::SectionRecord{};
             messages_->clear();
             CMyApp app({QStringLiteral("fenwold"), argument});
             QTimer::singleShot(0, [] {
@@ -456,7 +458,7 @@ private slots:
             QCOMPARE(app.InitInstance(), -1);
             QVERIFY(app.mainFrame()->isVisible());
             const bool good = argument == path;
-            QCOMPARE(CurrentSection().shape, good ? 3 : 0);
+            QCOMPARE(app.document()->section().shape, good ? 3 : 0);
             QCOMPARE(messages_->messages.size(), good ? 0 : 1);
             QCOMPARE(app.mainFrame()->windowTitle(), good ? QStringLiteral("beam.xyz - fenwold")
                                                           : QStringLiteral("无标题 - fenwold"));
@@ -496,7 +498,7 @@ private slots:
         });
         QCOMPARE(app.InitInstance(), -1);
         QVERIFY(messages_->messages.isEmpty());
-        QCOMPARE(CurrentSection().A, 7200.0f);
+        QCOMPARE(app.document()->section().A, 7200.0f);
         QCOMPARE(app.mainFrame()->windowTitle(), QStringLiteral("x\uFFFDy.xyz - fenwold"));
 
         bool asked = false;
@@ -504,7 +506,9 @@ private slots:
             asked = kind == FileDialogKind::Save;
             return QString();
         });
-        CurrentSection().A = 1;
+        sections::SectionRecord changed = app.document()->section();
+        changed.A = 1;
+        app.document()->SetSection(changed);
         Find<QAction>(app.mainFrame(), QString::number(CommandFileSave))->trigger();
         QVERIFY(asked);
         QCOMPARE(rawContents(), saved);
@@ -562,8 +566,8 @@ private slots:
         sections::SectionDimensions d;
         d.B1 = 600, d.t5 = 20, d.B2 = 300, d.t6 = 20, d.t3 = 10, d.t4 = 10, d.H = 800, d.l = 150;
         d.d1 = d.d2 = d.d3 = d.d4 = 20;
-        sections::ComputeSectionProperties(CurrentSection(), 8, d);
-        const sections::SectionRecord saved = CurrentSection();
+        sections::SectionRecord saved;
+        sections::ComputeSectionProperties(saved, 8, d);
 
         const QString path = files_.filePath(QStringLiteral("trapez"));
         QString suggested;
@@ -573,6 +577,7 @@ private slots:
             return path;
         });
         CMyDoc document;
+        document.SetSection(saved);
         auto *frame = new CMainFrame(&document);
         frame->show();
         Find<QAction>(frame, QString::number(CommandFileSaveAs))->trigger();
@@ -590,7 +595,6 @@ private slots:
         frame->close();
 
         // a fresh run
-        CurrentSection() = sections::SectionRecord{};
         CMyDoc reopened;
         auto *second = new CMainFrame(&reopened);
         second->LoadSettings();
@@ -598,9 +602,9 @@ private slots:
         SetFileNameFunction(
             [&](QWidget *, FileDialogKind, const QString &) { return path + ".xyz"; });
         Find<QAction>(second, QString::number(CommandFileOpen))->trigger();
-        QCOMPARE(CurrentSection(), saved);
-        QVERIFY(reportTexts().contains(QStringLiteral("650,190,150.0")));
-        QVERIFY(reportTexts().contains(QStringLiteral("350,310,34278.8")));
+        QCOMPARE(reopened.section(), saved);
+        QVERIFY(reportTexts(reopened.section()).contains(QStringLiteral("650,190,150.0")));
+        QVERIFY(reportTexts(reopened.section()).contains(QStringLiteral("350,310,34278.8")));
         // the recent list came back from the settings
         QCOMPARE(Find<QAction>(second, QStringLiteral("57616"))->isEnabled(), true);
         second->close();
@@ -619,10 +623,11 @@ private slots:
     void newStartsFromChooser() {
         QFETCH(QString, how);
         QFETCH(int, shape);
-        CurrentSection().shape = 3;
-        CurrentSection().A = 7200;
+        sections::SectionRecord kept;
+        kept.shape = 3;
+        kept.A = 7200;
         const QString path = files_.filePath(QStringLiteral("kept.xyz"));
-        const auto bytes = sections::EncodeSectionFile(CurrentSection());
+        const auto bytes = sections::EncodeSectionFile(kept);
         writeFile(path, QByteArray(reinterpret_cast<const char *>(bytes.data()), bytes.size()));
         CMyDoc document;
         auto *frame = new CMainFrame(&document);
@@ -642,11 +647,11 @@ private slots:
             formtest::Click(Find<QAbstractButton>(chooser, QStringLiteral("1006")));
         });
         Find<QAction>(frame, QString::number(CommandFileNew))->trigger();
-        QCOMPARE(CurrentSection().shape, shape);
+        QCOMPARE(document.section().shape, shape);
         QCOMPARE(frame->windowTitle(), shape == 7 ? QStringLiteral("无标题 - fenwold")
                                                   : QStringLiteral("kept.xyz - fenwold"));
         if (shape == 3)
-            QCOMPARE(CurrentSection().A, 7200.0f);
+            QCOMPARE(document.section().A, 7200.0f);
         frame->close();
     }
 
@@ -674,10 +679,11 @@ private slots:
         QFETCH(bool, opens);
         const QString path = files_.filePath(QStringLiteral("bad.xyz"));
         writeFile(path, bytes);
-        CurrentSection().shape = 5;
-        CurrentSection().A = 42;
-        const sections::SectionRecord before = CurrentSection();
+        sections::SectionRecord before;
+        before.shape = 5;
+        before.A = 42;
         CMyDoc document;
+        document.SetSection(before);
         auto *frame = new CMainFrame(&document);
         frame->show();
         QCOMPARE(frame->OpenDocumentFile(path), opens);
@@ -688,14 +694,41 @@ private slots:
                 std::span(reinterpret_cast<const std::uint8_t *>(bytes.constData()),
                           std::size_t(bytes.size())),
                 expected));
-            QCOMPARE(std::memcmp(&CurrentSection(), &expected, sizeof expected), 0);
+            QCOMPARE(std::memcmp(&document.section(), &expected, sizeof expected), 0);
             QVERIFY(messages_->messages.isEmpty());
         } else {
-            QCOMPARE(CurrentSection(), before);
+            QCOMPARE(document.section(), before);
             QCOMPARE(messages_->messages.size(), 1);
             QCOMPARE(frame->windowTitle(), QStringLiteral("无标题 - fenwold"));
         }
         frame->close();
+    }
+
+    // Each document keeps its own section and each view draws its own document's: a file opened
+    // in one window leaves the section and the report of another as they were.
+    void eachViewDrawsItsDocument() {
+        sections::SectionDimensions d;
+        d.B1 = d.B2 = 200, d.t1 = d.t2 = 10, d.H = 400, d.t3 = 8;
+        sections::SectionRecord beam;
+        sections::ComputeSectionProperties(beam, 3, d);
+        const QString path = files_.filePath(QStringLiteral("own.xyz"));
+        QVERIFY(sections::WriteSectionFile(path.toStdString(), beam));
+        CMyDoc opened, untouched;
+        auto *first = new CMainFrame(&opened);
+        auto *second = new CMainFrame(&untouched);
+        first->show();
+        second->show();
+        QVERIFY(first->OpenDocumentFile(path));
+        QCOMPARE(opened.section(), beam);
+        QCOMPARE(untouched.section(), sections::SectionRecord{});
+        const auto page = [](CMainFrame *frame) {
+            return frame->view()->viewport()->grab().toImage();
+        };
+        QVERIFY(page(first) != page(second));
+        untouched.SetSection(beam);
+        QCOMPARE(page(second), page(first));
+        first->close();
+        second->close();
     }
 
     // Refused before it is opened, each with its cause: nothing hangs on a pipe or a device.
@@ -711,7 +744,7 @@ private slots:
         QVERIFY(messages_->texts()[1].contains(QStringLiteral("文件夹")));
         QVERIFY(messages_->texts()[2].contains(QStringLiteral("不是普通文件")));
         QVERIFY(messages_->texts()[3].contains(QStringLiteral("不是普通文件")));
-        QCOMPARE(CurrentSection(), sections::SectionRecord{});
+        QCOMPARE(document.section(), sections::SectionRecord{});
     }
 
     // A save that cannot be written says so and leaves the document's name as it was.
@@ -729,7 +762,9 @@ private slots:
         const QByteArray old(112, '\x11');
         writeFile(path, old);
         disk.fill();
-        CurrentSection().shape = 3;
+        sections::SectionRecord beam;
+        beam.shape = 3;
+        document.SetSection(beam);
         messages_->clear();
         QVERIFY(!document.OnSaveDocument(path));
         QCOMPARE(messages_->messages.size(), 1);
@@ -812,10 +847,10 @@ private slots:
     }
 
     void printToPdfGivesOnePage() {
-        CurrentSection() = sections::SectionRecord{};
         sections::SectionDimensions d;
         d.R = 40, d.t = 10;
-        sections::ComputeSectionProperties(CurrentSection(), 7, d);
+        sections::SectionRecord ring;
+        sections::ComputeSectionProperties(ring, 7, d);
         const QString pdf = files_.filePath(QStringLiteral("report.pdf"));
         SetPrintDialogFunction([&](QPrinter &printer, QWidget *) {
             printer.setOutputFormat(QPrinter::PdfFormat);
@@ -823,6 +858,7 @@ private slots:
             return true;
         });
         CMyDoc document;
+        document.SetSection(ring);
         auto *frame = new CMainFrame(&document);
         frame->show();
         Find<QAction>(frame, QString::number(CommandFilePrint))->trigger();
@@ -878,8 +914,10 @@ private slots:
 
     // The preview draws the same page on its own printer and closes without a message.
     void printPreviewOpensAndCloses() {
-        CurrentSection().shape = 3;
+        sections::SectionRecord beam;
+        beam.shape = 3;
         CMyDoc document;
+        document.SetSection(beam);
         auto *frame = new CMainFrame(&document);
         frame->show();
         bool shown = false;

@@ -336,9 +336,10 @@ void CMainFrame::UpdateFrameTitle() {
 // A new document starts from the shape chooser, as the program does; leaving the chooser or
 // its input dialog without OK keeps the current section and document as they are.
 void CMainFrame::OnFileNew() {
-    CShapePickerDlg chooser;
+    CShapePickerDlg chooser(m_document->section());
     if (chooser.exec() != 1)
         return;
+    m_document->SetSection(chooser.section());
     m_document->OnNewDocument();
     m_view->viewport()->update();
 }

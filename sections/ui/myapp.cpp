@@ -2,6 +2,7 @@
 
 #include "core/sectionfile.h"
 #include "core/sectionproperties.h"
+#include "form/sectionbatch.h"
 #include "runtime/form/batchrun.h"
 #include "runtime/form/savefile.h"
 #include "runtime/ui/desktop.h"
@@ -10,16 +11,15 @@
 #include "runtime/ui/message.h"
 #include "runtime/ui/startuphooks.h"
 #include "ui/appdialogs.h"
-#include "ui/currentsection.h"
 #include "ui/mainframe.h"
 #include "ui/mydoc.h"
 #include "ui/myview.h"
 #include "ui/reportpage.h"
 #include "ui/resourceids.h"
-#include "ui/sectionbatch.h"
 #include "ui/shapepickerdlg.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -36,13 +36,38 @@
 namespace fenwold {
 namespace {
 
-bool saveReportPicture(const QString &fileName) {
+bool saveReportPicture(const QString &fileName, const sections::SectionRecord &section) {
     QImage page(ReportPageWidth, ReportPageHeight, QImage::Format_RGB32);
     page.fill(Qt::white);
     QPainter painter(&page);
-    DrawReportPage(painter, CurrentSection(), page.size());
+    DrawReportPage(painter, section, page.size());
     painter.end();
     return page.save(fileName);
+}
+
+// `fenwold FILE.xyz --sheet OUT.pdf`: the report page of the file, without a window; 0, or 2
+// with the cause in one line.
+int writeReportSheet(const QStringList &arguments, const QString &out) {
+    QString file;
+    for (const QString &argument : arguments)
+        if (argument != QStringLiteral("--"))
+            file = argument;
+    sections::SectionRecord record;
+    QString cause;
+    if (file.isEmpty())
+        cause = QStringLiteral("没有给出截面文件 / no section file given");
+    else if (!sections::ReadSectionFile(QFile::encodeName(file).toStdString(), record))
+        cause = QStringLiteral("无法打开截面文件“%1”").arg(file);
+    else
+        cause = runtime::SaveFile(out, ReportPdf(record));
+    if (!cause.isEmpty())
+        runtime::UsageError(QStringLiteral("fenwold"), cause.replace(u'\n', u' '));
+    return EXIT_SUCCESS;
+}
+
+void nameApplication() {
+    QCoreApplication::setApplicationName(QStringLiteral("fenwold"));
+    QCoreApplication::setOrganizationName(SettingsOrganization());
 }
 
 QString readableName(const QByteArray &raw) {
@@ -116,13 +141,16 @@ CMainFrame *CMyApp::mainFrame() const {
 }
 
 int CMyApp::InitInstance() {
+    sections::SectionRecord section = snapshotSection_;
     if (!snapshotMode_) {
         CShapePickerDlg chooser;
         runtime::InstallStartupHooks(&chooser); // the start-up benchmark ends at its first paint
         if (chooser.exec() == IDCANCEL)
             return EXIT_SUCCESS; // closing the chooser ends the program before anything else
+        section = chooser.section();
     }
     document_ = new CMyDoc(this);
+    document_->SetSection(section);
     frame_ = new CMainFrame(document_);
     if (!snapshotMode_)
         frame_->LoadSettings();
@@ -156,11 +184,17 @@ int RunFenwold(int &argc, char **argv) {
         QStringLiteral("[FILE.xyz] [/p FILE | /pt FILE PRINTER]"),
         QStringLiteral("打开或打印截面文件 / opens or prints a section file"));
     runtime::PrepareWindowlessModes(command);
-    runtime::GuardedApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("fenwold"));
-    QApplication::setOrganizationName(SettingsOrganization());
-    if (command.mode != runtime::BatchMode::None)
+    if (command.mode == runtime::BatchMode::Describe || command.mode == runtime::BatchMode::Batch ||
+        command.mode == runtime::BatchMode::Check) {
+        // Sections computed and compared without a widget: no platform, no display.
+        QCoreApplication application(argc, argv);
+        nameApplication();
         return RunSectionCommand(command);
+    }
+    runtime::GuardedApplication application(argc, argv);
+    nameApplication();
+    if (command.mode == runtime::BatchMode::Sheet)
+        return writeReportSheet(command.others, command.sheet);
     QApplication::setFont(runtime::FormFont());
     runtime::InstallDesktopConventions();
 
@@ -175,8 +209,9 @@ int RunFenwold(int &argc, char **argv) {
         beam.t1 = beam.t2 = 10;
         beam.H = 400;
         beam.t3 = 8;
-        sections::ComputeSectionProperties(CurrentSection(), sections::shapes::IBeam, beam);
-        app.setSnapshotMode(true);
+        sections::SectionRecord section;
+        sections::ComputeSectionProperties(section, sections::shapes::IBeam, beam);
+        app.setSnapshot(section);
     }
     const int result = app.InitInstance();
     if (result >= 0)
@@ -188,7 +223,7 @@ int RunFenwold(int &argc, char **argv) {
             if (!snapshot.isEmpty())
                 saved = runtime::SaveWindowPicture(app.mainFrame(), snapshot) && saved;
             if (!reportSnapshot.isEmpty())
-                saved = saveReportPicture(reportSnapshot) && saved;
+                saved = saveReportPicture(reportSnapshot, app.document()->section()) && saved;
             QApplication::exit(saved ? EXIT_SUCCESS : EXIT_FAILURE);
         });
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/sectionrecord.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
@@ -25,17 +27,20 @@ struct CommandLineInfo {
 // ones replaced) in a private folder that lives as long as the program, so that it still opens.
 QStringList CommandLineArguments(int argc, char **argv);
 
-// The application: the chooser first, then the settings, the document and its main frame, and
-// the command line.
+// The application: the chooser first, then the document with the chooser's section, its main
+// frame with the settings, and the command line.
 class CMyApp : public QObject {
     Q_OBJECT
 public:
     explicit CMyApp(const QStringList &arguments, QObject *parent = nullptr);
     ~CMyApp() override;
 
-    // The snapshot of the window: no chooser (the section is already set) and none of the
-    // engineer's stored settings, so the picture is the same on every machine.
-    void setSnapshotMode(bool snapshot) { snapshotMode_ = snapshot; }
+    // The snapshot of the window: no chooser, the given section, and none of the engineer's
+    // stored settings, so the picture is the same on every machine.
+    void setSnapshot(const sections::SectionRecord &section) {
+        snapshotMode_ = true;
+        snapshotSection_ = section;
+    }
 
     // Start-up. Returns the exit code when the program ends at once (the chooser closed, a print
     // command done), or -1 when the main window is shown and the event loop should run.
@@ -49,12 +54,15 @@ private:
 
     QStringList arguments_;
     bool snapshotMode_ = false;
+    sections::SectionRecord snapshotSection_;
     CMyDoc *document_ = nullptr;
     QPointer<CMainFrame> frame_;
 };
 
-// The whole program, for main(): the application object with its error guard, start-up, the
-// event loop, and the snapshot mode (CRANE_SNAPSHOT=<file.png>, CRANE_SNAPSHOT_REPORT=<file.png>).
+// The whole program, for main(): the command-line modes (--describe, --batch and --check under
+// a core application, with no widget and no display; FILE --sheet OUT drawn off screen), or the
+// application object with its error guard, start-up, the event loop, and the snapshot mode
+// (CRANE_SNAPSHOT=<file.png>, CRANE_SNAPSHOT_REPORT=<file.png>).
 int RunFenwold(int &argc, char **argv);
 
 } // namespace fenwold

@@ -3,7 +3,6 @@
 #include "core/sectionfile.h"
 #include "runtime/form/savefile.h"
 #include "runtime/ui/message.h"
-#include "ui/currentsection.h"
 
 #include <QDir>
 #include <QFile>
@@ -34,11 +33,6 @@ QString readSectionBytes(const QString &path, QByteArray &bytes) {
 
 } // namespace
 
-sections::SectionRecord &CurrentSection() {
-    static sections::SectionRecord section;
-    return section;
-}
-
 CMyDoc::CMyDoc(QObject *parent) : QObject(parent), pageSize_(600, 1000) {
     setObjectName(QStringLiteral("CMyDoc"));
 }
@@ -61,6 +55,11 @@ void CMyDoc::SetPathName(const QString &path) {
     emit titleChanged();
 }
 
+void CMyDoc::SetSection(const sections::SectionRecord &section) {
+    section_ = section;
+    emit sectionReplaced();
+}
+
 bool CMyDoc::OnNewDocument() {
     SetPathName(QString());
     return true;
@@ -77,20 +76,20 @@ bool CMyDoc::OnOpenDocument(const QString &path) {
         return false;
     }
     const auto *data = reinterpret_cast<const std::uint8_t *>(bytes.constData());
-    sections::SectionRecord section = CurrentSection();
+    sections::SectionRecord section = section_;
     if (!sections::DecodeSectionFile(std::span(data, std::size_t(bytes.size())), section)) {
         runtime::ShowMessage(
             QStringLiteral("文件“%1”不是完整的截面文件（不足 112 字节），未能打开。").arg(shown));
         return false;
     }
-    CurrentSection() = section;
+    section_ = section;
     SetPathName(path);
     emit sectionReplaced();
     return true;
 }
 
 bool CMyDoc::OnSaveDocument(const QString &path) {
-    const sections::SectionFileBytes bytes = sections::EncodeSectionFile(CurrentSection());
+    const sections::SectionFileBytes bytes = sections::EncodeSectionFile(section_);
     const QString failure = runtime::SaveFile(
         path, QByteArray(reinterpret_cast<const char *>(bytes.data()), qsizetype(bytes.size())));
     if (!failure.isEmpty()) {

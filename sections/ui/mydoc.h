@@ -1,20 +1,26 @@
 #pragma once
 
+#include "core/sectionrecord.h"
+
 #include <QObject>
 #include <QSize>
 #include <QString>
 
 namespace fenwold {
 
-// The document of fenwold: the current section saved to and opened from a 124-byte ".xyz"
-// file. It holds no section of its own (that is CurrentSection()), only its file name and the
-// page size of the view. It is never marked modified, so closing never asks to save.
+// The document of fenwold: the section of the running program, saved to and opened from a
+// 124-byte ".xyz" file, its file name and the page size of the view. The section starts at zero
+// in every slot; the chooser hands it a computed section, the view draws it. The document is
+// never marked modified, so closing never asks to save.
 class CMyDoc : public QObject {
     Q_OBJECT
 public:
     explicit CMyDoc(QObject *parent = nullptr);
 
     QSize pageSize() const { return pageSize_; }
+    const sections::SectionRecord &section() const { return section_; }
+    // Replaces the section (one the chooser computed); the view shows it.
+    void SetSection(const sections::SectionRecord &section);
     QString GetPathName() const { return pathName_; }
     // The file's name, or the untitled name "无标题".
     QString GetTitle() const;
@@ -41,6 +47,7 @@ private:
 
     QSize pageSize_;
     QString pathName_;
+    sections::SectionRecord section_;
 };
 
 } // namespace fenwold

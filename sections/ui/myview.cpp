@@ -3,7 +3,6 @@
 #include "runtime/ui/formwidgets.h"
 #include "runtime/ui/message.h"
 #include "ui/appdialogs.h"
-#include "ui/currentsection.h"
 #include "ui/mydoc.h"
 #include "ui/reportpage.h"
 
@@ -73,7 +72,7 @@ void CMyView::paintEvent(QPaintEvent *) {
 }
 
 void CMyView::OnDraw(QPainter *painter, const QSize &deviceSize) {
-    DrawReportPage(*painter, CurrentSection(), deviceSize);
+    DrawReportPage(*painter, document_->section(), deviceSize);
 }
 
 void CMyView::OnBeginPrinting(QPainter *painter) {

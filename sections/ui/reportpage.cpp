@@ -9,8 +9,6 @@
 #include <QPainter>
 
 #include <algorithm>
-#include <charconv>
-#include <cmath>
 
 namespace fenwold {
 namespace {
@@ -180,23 +178,6 @@ bool isShape(int shape) {
 }
 
 } // namespace
-
-std::string ReportDigits(float value) {
-    // The fixed-point conversion rounds the exact binary value, so a float lying
-    // exactly on a half (12417.25) goes to the even digit; Qt's own formatting would round it up.
-    // A quotient without a value prints as "nan" whatever its sign bit.
-    if (std::isnan(value))
-        return "nan";
-    // It writes the C form whatever the locale of the process.
-    char text[64];
-    const auto end =
-        std::to_chars(text, text + sizeof text, double(value), std::chars_format::fixed, 1).ptr;
-    return std::string(text, end);
-}
-
-QString ReportNumber(float value) {
-    return QString::fromStdString(ReportDigits(value));
-}
 
 QList<ReportItem> ReportItems(const SectionRecord &record) {
     QList<ReportItem> items;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/sectionrecord.h"
+#include "form/sectionreport.h"
 
 #include <QByteArray>
 #include <QFont>
@@ -9,8 +10,6 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
-
-#include <string>
 
 class QPainter;
 
@@ -31,13 +30,9 @@ struct ReportItem {
 };
 
 // Every text of the page for the record, in drawing order: the heading always, and for a shape
-// code 1 to 8 its dimensions and its results. Labels stand at a column, values 50 units right.
+// code 1 to 8 its dimensions and its results. Labels stand at a column, values 50 units right,
+// as ReportNumber (form/sectionreport.h) prints them.
 QList<ReportItem> ReportItems(const sections::SectionRecord &record);
-
-// A value as the report prints it: fixed point with one decimal.
-QString ReportNumber(float value);
-// The same in plain characters, for a batch run's table.
-std::string ReportDigits(float value);
 
 // The report font: the suite's monospaced face of 20 units, in place of "宋体".
 QFont ReportFont();

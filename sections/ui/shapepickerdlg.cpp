@@ -1,8 +1,6 @@
 #include "ui/shapepickerdlg.h"
 
-#include "core/sectionproperties.h"
 #include "runtime/ui/formwidgets.h"
-#include "ui/currentsection.h"
 #include "ui/inputdialogs.h"
 #include "ui/resourceids.h"
 #include "ui/sectionpictures.h"
@@ -39,7 +37,8 @@ void PictureButton::paintEvent(QPaintEvent *) {
     }
 }
 
-CShapePickerDlg::CShapePickerDlg() : QDialog(nullptr) {
+CShapePickerDlg::CShapePickerDlg(const sections::SectionRecord &start)
+    : QDialog(nullptr), section_(start) {
     setObjectName(QStringLiteral("CShapePickerDlg"));
     setWindowTitle(QStringLiteral("fenwold计算程序"));
     setFont(runtime::FormFont(QStringLiteral("宋体"), 9));
@@ -66,7 +65,7 @@ void CShapePickerDlg::OnShapeButton(int shape) {
     std::unique_ptr<SectionInputDialog> dialog(CreateInputDialog(shape));
     const bool accepted = dialog->exec() == QDialog::Accepted;
     if (accepted)
-        sections::ComputeSectionProperties(CurrentSection(), shape, dialog->dimensions());
+        dialog->entry().computeInto(section_);
     done(accepted ? 1 : 0);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/sectionrecord.h"
+
 #include <QAbstractButton>
 #include <QDialog>
 #include <QPixmap>
@@ -26,17 +28,24 @@ private:
 // The shape chooser shown before the main window: eight picture buttons in two rows of four.
 // A button runs its shape's input dialog, computes the section when that dialog ends with OK,
 // and closes the chooser: result 1 after OK, 0 after Cancel. The close box or Esc end it with
-// IDCANCEL, upon which the program ends.
+// IDCANCEL, upon which the program ends. The chooser computes on its own copy of the section
+// it starts from (the document's); whoever opened it hands the result to the document.
 class CShapePickerDlg : public QDialog {
     Q_OBJECT
 public:
-    CShapePickerDlg();
+    explicit CShapePickerDlg(const sections::SectionRecord &start = {});
+
+    // The section as the chooser leaves it: computed after OK, else as it started. The slots
+    // the new shape does not write keep what they held.
+    const sections::SectionRecord &section() const { return section_; }
 
     void reject() override;
 
 private:
     void OnInitDialog();
     void OnShapeButton(int shape);
+
+    sections::SectionRecord section_;
 };
 
 } // namespace fenwold
