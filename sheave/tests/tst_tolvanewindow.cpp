@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTextCursor>
 
 using formtest::Click;
 using formtest::Find;
@@ -208,13 +209,17 @@ void TolvaneWindowTest::hoverShowsPictureOnlyWhileChoosing() {
 }
 
 // What the engineer types into the box and the fields reaches the form: the report follows the
-// notes in the box.
+// notes in the box, added at its end, so that the caret stays in the notes and undo takes the
+// report back out.
 void TolvaneWindowTest::typedInputsAndTextAlreadyInTheBox() {
     formtest::MessageRecorder recorder;
     sheave::Form1 window;
     window.show();
     auto *report = Find<QPlainTextEdit>(&window, field::Report);
     report->setPlainText(QStringLiteral("上次结果"));
+    QTextCursor caret = report->textCursor();
+    caret.setPosition(2);
+    report->setTextCursor(caret);
     Click(Find<QPushButton>(&window, "Command3"));
     formtest::TypeInto(Find<QLineEdit>(&window, field::LiftHeight), QStringLiteral("1000.5mm"));
     Click(Find<QPushButton>(&window, "Command1"));
@@ -224,6 +229,10 @@ void TolvaneWindowTest::typedInputsAndTextAlreadyInTheBox() {
                             "  高度为： 500.5mm 时, 滑轮与卷筒的距离x为： 1437 mm\n"
                             "  高度为： .5mm 时, 滑轮与卷筒的距离x为： 1437 mm"));
     QVERIFY(recorder.messages.size() == 1);
+    QCOMPARE(report->textCursor().position(), 2);
+    report->undo();
+    QCOMPARE(report->toPlainText(), QStringLiteral("上次结果"));
+    QCOMPARE(window.form().text(field::Report), QStringLiteral("上次结果"));
 }
 
 // A stop is told in a box of its own, after the window has moved on to offer 重算.

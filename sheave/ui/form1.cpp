@@ -15,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTextCursor>
 
 #include <tuple>
 
@@ -65,6 +66,7 @@ Form1::Form1(QWidget *parent) : QWidget(parent) {
     styleFields();
     createPictures();
     createButtons();
+    showReportGrowing();
     runtime::BindFields(*fields_, form_);
     for (QPushButton *button : {confirmButton_, calculateButton_, againButton_})
         runtime::BindAction(button, form_);
@@ -151,6 +153,24 @@ void Form1::createButtons() {
     againButton_->hide();
     exitButton_ = runtime::AddButton(this, QStringLiteral("Command2"), QStringLiteral("退出"),
                                      QRect(854, 560, 130, 40));
+}
+
+// Rows the form adds to the report are added at the end of the box, as a report has always been
+// written there: the caret, the scroll position and the undo history of what the engineer
+// wrote stay. Any other change of the report the binding shows by itself.
+void Form1::showReportGrowing() {
+    auto *report = qobject_cast<QPlainTextEdit *>(fields_->control(field::Report));
+    connect(&form_, &runtime::FormModel::textChanged, report,
+            [report](const QString &name, const QString &text) {
+                if (name != field::Report)
+                    return;
+                const QString shown = report->toPlainText();
+                if (text.size() <= shown.size() || !text.startsWith(shown))
+                    return;
+                QTextCursor end(report->document());
+                end.movePosition(QTextCursor::End);
+                end.insertText(text.mid(shown.size()));
+            });
 }
 
 bool Form1::eventFilter(QObject *watched, QEvent *event) {

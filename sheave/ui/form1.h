@@ -44,6 +44,7 @@ private:
     void styleFields();
     void createPictures();
     void createButtons();
+    void showReportGrowing();
 
     void showState();
     void showRow(const QString &name, bool visible);
