@@ -2,5 +2,6 @@
 #include "ui/form1.h"
 
 int main(int argc, char *argv[]) {
-    return runtime::RunFormProgram(argc, argv, "tolvane", [] { return new sheave::Form1; });
+    return runtime::RunFormProgram(argc, argv, sheave::TolvaneProgram(),
+                                   [] { return new sheave::Form1; });
 }

@@ -2,5 +2,6 @@
 #include "ui/mainwindow.h"
 
 int main(int argc, char *argv[]) {
-    return runtime::RunFormProgram(argc, argv, "ardmere", [] { return new workclass::MainWindow; });
+    return runtime::RunFormProgram(argc, argv, workclass::ArdmereProgram(),
+                                   [] { return new workclass::MainWindow; });
 }

@@ -20,14 +20,11 @@ double BalanceSearch(double l0, const std::function<double(double x)> &balanceVa
     int evaluations = 2;
     for (;;) {
         if (b == 0)
-            throw RuntimeError(ErrorKind::DivisionByZero,
-                               "卷筒与定滑轮的水平距离l0过小，滑轮与卷筒的距离x的搜索区间"
-                               "（1 至 l0-1）的上界为 0");
+            throw RuntimeError(ErrorKind::DivisionByZero, SheaveStop::SearchSpanEmpty);
         if (std::fabs(1 - a / b) < StopTolerance)
             break;
         if (evaluations >= MaxSearchEvaluations)
-            throw RuntimeError(ErrorKind::InvalidCall,
-                               "滑轮与卷筒的距离x找不到平衡位置，请检查 l0 与各项尺寸");
+            throw RuntimeError(ErrorKind::InvalidCall, SheaveStop::SearchUnsettled);
         // Equal values move the lower bound.
         if (f1 >= f2) {
             a = x1;
@@ -51,24 +48,20 @@ double BalanceDistance(const SheaveLayout &layout, int arrangement, double y) {
     return BalanceSearch(layout.l0, [&](double x) { return layout.SideForce(arrangement, y, x); });
 }
 
-std::string ReportLine(double height, double x) {
-    // Whole millimetres; a distance under half a millimetre leaves no digit to read back.
-    const std::string wholeMillimetres = runtime::FormatNumber(x, "######");
-    if (wholeMillimetres.empty())
-        throw RuntimeError(ErrorKind::TypeMismatch,
-                           "滑轮与卷筒的距离x不足 0.5 mm，取整为 0，请检查 l0");
-    return "\n  高度为：" + runtime::NumberTextLeadingBlank(height) +
-           "mm 时, 滑轮与卷筒的距离x为：" + runtime::NumberTextLeadingBlank(wholeMillimetres) +
-           " mm\r";
+std::string WholeMillimetres(double x) {
+    std::string whole = runtime::FormatNumber(x, "######");
+    if (whole.empty())
+        throw RuntimeError(ErrorKind::TypeMismatch, SheaveStop::DistanceUnderHalfMillimetre);
+    return whole;
 }
 
 namespace {
 
-const RuntimeError liftTooLong(ErrorKind::Overflow,
-                               "起升高度H过大：每 500 mm 一行，计算结果将超过 100000 行");
+const RuntimeError liftTooLong(ErrorKind::Overflow, SheaveStop::LiftTooLong);
 
 // The rows of the descent from h0 to H + h0 in 500 mm steps; the end and the step are fixed when
-// the descent starts. A height that cannot be computed raises runtime::RuntimeError naming it.
+// the descent starts. A height that cannot be computed ends the report there: its cause is the
+// report's stop and the height its stopHeight. A cause of the lift as a whole is raised.
 void descend(const SheaveLayout &layout, double H, double end, int arrangement,
              BalanceReport &report) {
     int lines = 0;
@@ -78,13 +71,14 @@ void descend(const SheaveLayout &layout, double H, double end, int arrangement,
         const double height = runtime::Checked(H + layout.h0 - y);
         try {
             const double x = BalanceDistance(layout, arrangement, y);
-            report.rows.push_back({y, height, x, ReportLine(height, x)});
-        } catch (const RuntimeError &error) {
-            throw RuntimeError(error.kind(),
-                               "高度为 " + runtime::NumberText(height) + " mm 时，" + error.what());
+            report.rows.push_back({y, height, x, WholeMillimetres(x)});
+        } catch (const RuntimeError &stop) {
+            report.stop = stop;
+            report.stopHeight = height;
+            return;
         }
         if (y + HeightStep == y)
-            throw RuntimeError(ErrorKind::Overflow, "上极限h0过大，按 500 mm 的步长已无法降低吊钩");
+            throw RuntimeError(ErrorKind::Overflow, SheaveStop::UpperLimitTooLarge);
     }
 }
 
@@ -106,7 +100,7 @@ BalanceReport ReportBalance(const SheaveLayout &layout, double H, int arrangemen
             throw liftTooLong;
         const double end = H + layout.h0;
         if (!std::isfinite(end))
-            throw RuntimeError(ErrorKind::Overflow, "起升高度H与上极限h0之和超出计算范围（溢出）");
+            throw RuntimeError(ErrorKind::Overflow, SheaveStop::LowestDepthOutOfRange);
         report.add({.symbol = "ymax",
                     .meaning = "吊钩在最低位置时滑轮组轴线在卷筒轴线下的深度",
                     .formula = "H+h0",
@@ -119,15 +113,6 @@ BalanceReport ReportBalance(const SheaveLayout &layout, double H, int arrangemen
         report.stop = error;
     }
     return report;
-}
-
-void WriteReport(const SheaveLayout &layout, double H, int arrangement,
-                 const std::function<void(const std::string &line)> &appendLine) {
-    const BalanceReport report = ReportBalance(layout, H, arrangement);
-    for (const BalanceRow &row : report.rows)
-        appendLine(row.line);
-    if (report.stop)
-        throw *report.stop;
 }
 
 } // namespace sheave

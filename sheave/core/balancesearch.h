@@ -4,11 +4,11 @@
 #include "runtime/core/calculation.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
-// The balance position of the hook block at every 500 mm of the lift, and the report lines
-// that list it.
+// The balance position of the hook block at every 500 mm of the lift.
 namespace sheave {
 
 // 0.618 rather than the golden ratio to full precision, so that results match the hand
@@ -27,40 +27,39 @@ constexpr int MaxSearchEvaluations = 2000;
 
 // Golden-section search for the x between 1 and l0 − 1 at which balanceValue is smallest,
 // evaluating balanceValue once after each narrowing. Returns the middle of the final interval.
-// Raises runtime::RuntimeError when l0 leaves no interval or the search cannot settle.
+// Raises runtime::RuntimeError (SearchSpanEmpty, SearchUnsettled) when l0 leaves no interval or
+// the search cannot settle.
 double BalanceSearch(double l0, const std::function<double(double x)> &balanceValue);
 
 // The balance distance x of the hook block at depth y for arrangement 1 to 10.
 double BalanceDistance(const SheaveLayout &layout, int arrangement, double y);
 
-// One report line: a line feed, the height and the balance distance in whole mm, a carriage
-// return. Raises runtime::RuntimeError when x rounds to 0 mm.
-std::string ReportLine(double height, double x);
+// The balance distance in whole millimetres as the report writes it ("1437"). Raises
+// runtime::RuntimeError (DistanceUnderHalfMillimetre) when x rounds to 0 mm: no digit would be
+// left to read back.
+std::string WholeMillimetres(double x);
 
 // One height of the lift: the depth y of the block axis below the drum axis, the height
-// H + h0 − y of the hook above its lowest position, the balance distance x and the report line.
+// H + h0 − y of the hook above its lowest position, the balance distance x and its whole
+// millimetres as the report writes them.
 struct BalanceRow {
     double y = 0;
     double height = 0;
     double x = 0;
-    std::string line;
+    std::string distance;
 };
 
 // The balance report of a lift: the steps that fix the search (the upper bound of x and the
-// lowest depth of the block), then one row per height, highest first. Where a height cannot be
-// computed, stop holds the cause and the rows before it stand.
+// lowest depth of the block), then one row per height, highest first. Where the report cannot
+// go on, stop holds the cause and the rows before it stand; when the cause lies in the row of
+// one height, stopHeight is that height.
 struct BalanceReport : runtime::CalculationOutcome {
     std::vector<BalanceRow> rows;
+    std::optional<double> stopHeight;
 };
 
-// The report of arrangement 1 to 10 (arrangement 0, none chosen, gives an empty report).
+// The report of arrangement 1 to 10 (arrangement 0, none chosen, gives an empty report): the
+// block stepped from the upper limit h0 down through the lifting height H in 500 mm steps.
 BalanceReport ReportBalance(const SheaveLayout &layout, double H, int arrangement);
-
-// Steps the block from the upper limit h0 down through the lifting height H in 500 mm steps
-// and hands the report line of each height to appendLine, highest first. Arrangement 0 (none
-// chosen) writes nothing. A step whose geometry is undefined stops the report with a
-// runtime::RuntimeError naming the height and the cause; the lines handed over stay.
-void WriteReport(const SheaveLayout &layout, double H, int arrangement,
-                 const std::function<void(const std::string &line)> &appendLine);
 
 } // namespace sheave

@@ -4,7 +4,6 @@
 #include "runtime/core/runtimeerror.h"
 
 #include <cmath>
-#include <string>
 
 namespace sheave {
 namespace {
@@ -23,39 +22,37 @@ struct CentreLine {
 // of the calculation: the engineer is told which inputs to look at rather than a bare overflow.
 double withinRange(double value) {
     if (!std::isfinite(value))
-        throw RuntimeError(ErrorKind::Overflow, "尺寸数值过大，超出计算范围（溢出）");
+        throw RuntimeError(ErrorKind::Overflow, SheaveStop::DimensionOutOfRange);
     return value;
 }
 
-CentreLine centreLine(double rise, double run, const char *sameVerticalCause) {
+CentreLine centreLine(double rise, double run, SheaveStop sameVertical) {
     if (run == 0)
-        throw RuntimeError(ErrorKind::DivisionByZero,
-                           std::string(sameVerticalCause) + "，钢丝绳的方向无法确定");
+        throw RuntimeError(ErrorKind::DivisionByZero, sameVertical);
     return {std::atan(withinRange(rise / run)),
             withinRange(withinRange(rise * rise) + withinRange(run * run))};
 }
 
 CentreLine toDrum(double y, double x) {
-    return centreLine(y, x, "动滑轮轴线与卷筒轴线在同一铅垂线上（x = 0）");
+    return centreLine(y, x, SheaveStop::BlockUnderDrum);
 }
 
 CentreLine toFixedSheave(const SheaveLayout &layout, double y, double x) {
-    return centreLine(y - layout.h, layout.l0 - x,
-                      "动滑轮轴线与定滑轮轴线在同一铅垂线上（x = l0）");
+    return centreLine(y - layout.h, layout.l0 - x, SheaveStop::BlockUnderFixedSheave);
 }
 
 CentreLine toBalanceArmPoint(const SheaveLayout &layout, double y, double x) {
-    return centreLine(y - layout.h1, layout.l1 - x, "动滑轮轴线与平衡臂点在同一铅垂线上（x = l1）");
+    return centreLine(y - layout.h1, layout.l1 - x, SheaveStop::BlockUnderBalanceArmPoint);
 }
 
 // T(r, d²): the angle between a centre line of squared length d² and the common tangent of two
 // circles whose radii add up (crossed tangent) or differ (open tangent) to r. Odd in r. When
 // the centre distance is not longer than |r| the rope cannot touch both circles.
-double tangentAngle(double r, const CentreLine &line, const char *tooCloseCause) {
+double tangentAngle(double r, const CentreLine &line, SheaveStop tooClose) {
     const double clearance = withinRange(line.squaredLength - withinRange(r * r));
     if (clearance <= 0)
         throw RuntimeError(clearance == 0 ? ErrorKind::DivisionByZero : ErrorKind::InvalidCall,
-                           std::string(tooCloseCause) + "，钢丝绳无法与两者相切");
+                           tooClose);
     return std::atan(r / runtime::SquareRoot(clearance));
 }
 
@@ -67,12 +64,11 @@ double drumFallAngle(const SheaveLayout &layout, int arrangement, const CentreLi
     if (SameSideLeadOff(arrangement))
         return layout.pi - drum.phi -
                tangentAngle(layout.R0 + rb, drum,
-                            large ? "卷筒与大滑轮的中心距不大于 R0+R4"
-                                  : "卷筒与动滑轮的中心距不大于 R0+R1");
+                            large ? SheaveStop::DrumNearLargeCrossed
+                                  : SheaveStop::DrumNearBlockCrossed);
     return layout.pi - drum.phi +
            tangentAngle(layout.R0 - rb, drum,
-                        large ? "卷筒与大滑轮的中心距不大于 |R0-R4|"
-                              : "卷筒与动滑轮的中心距不大于 |R0-R1|");
+                        large ? SheaveStop::DrumNearLargeOpen : SheaveStop::DrumNearBlockOpen);
 }
 
 // The net horizontal pull from the weighted sum of direction cosines. Each cosine is at most 1,
@@ -80,12 +76,12 @@ double drumFallAngle(const SheaveLayout &layout, int arrangement, const CentreLi
 double horizontalPull(double directionCosineSum) {
     const double pull = 100 * directionCosineSum;
     if (!std::isfinite(pull))
-        throw RuntimeError(ErrorKind::Overflow, "滑轮倍率n过大，超出计算范围（溢出）");
+        throw RuntimeError(ErrorKind::Overflow, SheaveStop::ReevingRatioTooLarge);
     return std::fabs(pull);
 }
 
-constexpr const char *movingToFixedOpen = "动滑轮与定滑轮的中心距不大于 |R1-R2|";
-constexpr const char *movingToFixedCrossed = "动滑轮与定滑轮的中心距不大于 R1+R2";
+constexpr SheaveStop movingToFixedOpen = SheaveStop::BlockNearFixedOpen;
+constexpr SheaveStop movingToFixedCrossed = SheaveStop::BlockNearFixedCrossed;
 
 // Arrangements 1 and 4: all moving sheaves equal.
 double equalSheaves(const SheaveLayout &s, int arrangement, double y, double x) {
@@ -105,10 +101,9 @@ double smallMiddleSheave(const SheaveLayout &s, int arrangement, double y, doubl
     const double A = drumFallAngle(s, arrangement, drum);
     const CentreLine fixed = toFixedSheave(s, y, x);
     const double B = fixed.phi - tangentAngle(s.R1 - s.R2, fixed, movingToFixedOpen);
-    const double C =
-        fixed.phi - tangentAngle(s.R3 - s.R2, fixed, "小滑轮与定滑轮的中心距不大于 |R3-R2|");
+    const double C = fixed.phi - tangentAngle(s.R3 - s.R2, fixed, SheaveStop::SmallNearFixedOpen);
     const double D =
-        fixed.phi + tangentAngle(s.R3 + s.R2, fixed, "小滑轮与定滑轮的中心距不大于 R3+R2");
+        fixed.phi + tangentAngle(s.R3 + s.R2, fixed, SheaveStop::SmallNearFixedCrossed);
     const double E = fixed.phi - tangentAngle(s.R1 - s.R2, fixed, movingToFixedOpen);
     return horizontalPull((s.n - 3) * std::cos(B) + 2 * std::cos(A) + 1 * std::cos(C) +
                           1 * std::cos(D) + (s.n - 1) * std::cos(E));
@@ -121,13 +116,12 @@ double largeMiddleSheaves(const SheaveLayout &s, int arrangement, double y, doub
     const CentreLine fixed = toFixedSheave(s, y, x);
     const double B = fixed.phi - tangentAngle(s.R1 - s.R2, fixed, movingToFixedOpen);
     const double D = fixed.phi + tangentAngle(s.R1 + s.R2, fixed, movingToFixedCrossed);
-    const double E =
-        fixed.phi - tangentAngle(s.R4 - s.R2, fixed, "大滑轮与定滑轮的中心距不大于 |R4-R2|");
+    const double E = fixed.phi - tangentAngle(s.R4 - s.R2, fixed, SheaveStop::LargeNearFixedOpen);
     return horizontalPull((s.n - 2) * std::cos(B) + 2 * std::cos(A) + (s.n - 2) * std::cos(D) +
                           2 * std::cos(E));
 }
 
-constexpr const char *balanceArmTooClose = "平衡臂点与动滑轮轴线的距离不大于 R1";
+constexpr SheaveStop balanceArmTooClose = SheaveStop::ArmPointNearBlock;
 
 // Arrangements 7 and 9: balance arm, all moving sheaves equal.
 double balanceArmEqualSheaves(const SheaveLayout &s, int arrangement, double y, double x) {
@@ -149,8 +143,7 @@ double balanceArmLargeSheaves(const SheaveLayout &s, int arrangement, double y, 
     const CentreLine fixed = toFixedSheave(s, y, x);
     const double B = fixed.phi + tangentAngle(s.R2 - s.R1, fixed, movingToFixedOpen);
     const double D = fixed.phi - tangentAngle(s.R2 - s.R1, fixed, movingToFixedOpen);
-    const double E =
-        fixed.phi - tangentAngle(s.R2 - s.R4, fixed, "大滑轮与定滑轮的中心距不大于 |R2-R4|");
+    const double E = fixed.phi - tangentAngle(s.R2 - s.R4, fixed, SheaveStop::FixedNearLargeOpen);
     const CentreLine arm = toBalanceArmPoint(s, y, x);
     const double F = arm.phi + tangentAngle(s.R1, arm, balanceArmTooClose);
     return horizontalPull((s.n - 2) * std::cos(B) + 2 * std::cos(A) + (s.n - 4) * std::cos(D) +
@@ -234,7 +227,7 @@ double SheaveLayout::SideForce(int arrangement, double y, double x) const {
     case 10:
         return SideForce10(y, x);
     default:
-        throw RuntimeError(ErrorKind::InvalidCall, "未选择钢丝绳缠绕方式");
+        throw RuntimeError(ErrorKind::InvalidCall, SheaveStop::NoArrangement);
     }
 }
 

@@ -20,12 +20,39 @@ bool SameSideLeadOff(int arrangement);
 // otherwise R1.
 bool DrumFallsOnLargeSheave(int arrangement);
 
+// Why a balance calculation stops before its end, besides arithmetic beyond range.
+enum class SheaveStop {
+    NoArrangement = 1,           // no reeving arrangement chosen
+    DimensionOutOfRange,         // a square or slope of the dimensions beyond range
+    BlockUnderDrum,              // x = 0: block axis straight below the drum axis
+    BlockUnderFixedSheave,       // x = l0: block axis straight below the fixed sheave axis
+    BlockUnderBalanceArmPoint,   // x = l1: block axis straight below the balance arm point
+    DrumNearBlockCrossed,        // drum to block centre distance not above R0 + R1
+    DrumNearLargeCrossed,        // drum to large sheave not above R0 + R4
+    DrumNearBlockOpen,           // drum to block not above |R0 − R1|
+    DrumNearLargeOpen,           // drum to large sheave not above |R0 − R4|
+    BlockNearFixedOpen,          // block to fixed sheave not above |R1 − R2|
+    BlockNearFixedCrossed,       // block to fixed sheave not above R1 + R2
+    SmallNearFixedOpen,          // small sheave to fixed sheave not above |R3 − R2|
+    SmallNearFixedCrossed,       // small sheave to fixed sheave not above R3 + R2
+    LargeNearFixedOpen,          // large sheave to fixed sheave not above |R4 − R2|
+    FixedNearLargeOpen,          // the same as the balance arm arrangements write it, |R2 − R4|
+    ArmPointNearBlock,           // balance arm point within R1 of the block axis
+    ReevingRatioTooLarge,        // n so large that the horizontal pull leaves the range
+    SearchSpanEmpty,             // l0 − 1 = 0: the search for x has no interval
+    SearchUnsettled,             // the search for x found no balance position
+    DistanceUnderHalfMillimetre, // x rounds to 0 mm
+    LiftTooLong,                 // more than MaxReportLines heights
+    LowestDepthOutOfRange,       // H + h0 beyond range
+    UpperLimitTooLarge,          // h0 so large that a 500 mm step no longer lowers the block
+};
+
 // Which of the optional inputs an arrangement reads.
 bool UsesSmallSheave(int arrangement); // R3: 2 and 5
 bool UsesLargeSheave(int arrangement); // R4: 3, 6, 8 and 10
 bool UsesBalanceArm(int arrangement);  // h1 and l1: 7 to 10
 
-// The hoist's dimensions, kept by the window between calculations. The balance procedures
+// The hoist's dimensions, as the form reads them for a calculation. The balance procedures
 // read them and change nothing.
 struct SheaveLayout {
     // 3.1415926 exactly: the value the hand calculation used, so that results agree with it.
@@ -49,7 +76,7 @@ struct SheaveLayout {
     // of falls in that direction. Never negative. A geometry without a defined rope direction
     // (a centre distance not longer than the effective radius of its tangent, the block right
     // below the drum, the fixed sheave or the balance arm point) raises runtime::RuntimeError
-    // with the cause in the engineer's words.
+    // with its SheaveStop.
     double SideForce1(double y, double x) const;  // same side, all moving sheaves equal
     double SideForce2(double y, double x) const;  // same side, one small sheave in the middle
     double SideForce3(double y, double x) const;  // same side, two large sheaves in the middle

@@ -5,6 +5,9 @@
 #include <QTest>
 
 using sheave::SheaveLayout;
+using sheave::SheaveStop;
+
+Q_DECLARE_METATYPE(SheaveStop)
 
 class SheaveLayoutTest : public QObject {
     Q_OBJECT
@@ -72,22 +75,28 @@ void SheaveLayoutTest::undefinedGeometryNamesItsCause_data() {
     QTest::addColumn<double>("y");
     QTest::addColumn<double>("x");
     QTest::addColumn<double>("fixedSheaveDrop");
-    QTest::addColumn<QString>("cause");
+    QTest::addColumn<SheaveStop>("cause");
     QTest::newRow("block against drum, crossed tangent")
-        << 1 << 600.0 << 700.0 << 0.0 << "卷筒与动滑轮的中心距不大于 R0+R1";
-    QTest::newRow("large sheave against drum") << 8 << 600.0 << 700.0 << 0.0 << "R0+R4";
+        << 1 << 600.0 << 700.0 << 0.0 << SheaveStop::DrumNearBlockCrossed;
+    QTest::newRow("large sheave against drum")
+        << 8 << 600.0 << 700.0 << 0.0 << SheaveStop::DrumNearLargeCrossed;
     QTest::newRow("block inside drum, open tangent")
-        << 4 << 200.0 << 100.0 << 0.0 << "卷筒与动滑轮的中心距不大于 |R0-R1|";
+        << 4 << 200.0 << 100.0 << 0.0 << SheaveStop::DrumNearBlockOpen;
+    QTest::newRow("large sheave inside drum, open tangent")
+        << 10 << 200.0 << 100.0 << 0.0 << SheaveStop::DrumNearLargeOpen;
     QTest::newRow("block against fixed sheave")
-        << 1 << 2884.0 << 1000.0 << 2884.0 << "动滑轮与定滑轮的中心距不大于 R1+R2";
+        << 1 << 2884.0 << 1000.0 << 2884.0 << SheaveStop::BlockNearFixedCrossed;
     QTest::newRow("small sheave against fixed sheave")
-        << 2 << 2884.0 << 1000.0 << 2884.0 << "小滑轮与定滑轮的中心距不大于 R3+R2";
-    QTest::newRow("block under the drum axis") << 1 << 2884.0 << 0.0 << 0.0 << "x = 0";
-    QTest::newRow("block under the fixed sheave") << 5 << 2884.0 << 1565.0 << 0.0 << "x = l0";
+        << 2 << 2884.0 << 1000.0 << 2884.0 << SheaveStop::SmallNearFixedCrossed;
+    QTest::newRow("block under the drum axis")
+        << 1 << 2884.0 << 0.0 << 0.0 << SheaveStop::BlockUnderDrum;
+    QTest::newRow("block under the fixed sheave")
+        << 5 << 2884.0 << 1565.0 << 0.0 << SheaveStop::BlockUnderFixedSheave;
     QTest::newRow("block under the balance arm point")
-        << 9 << 2884.0 << 2068.0 << 0.0 << "平衡臂点在同一铅垂线上（x = l1）";
+        << 9 << 2884.0 << 2068.0 << 0.0 << SheaveStop::BlockUnderBalanceArmPoint;
     QTest::newRow("block against the balance arm point")
-        << 7 << 825.0 << 1900.0 << 0.0 << "平衡臂点与动滑轮轴线的距离不大于 R1";
+        << 7 << 825.0 << 1900.0 << 0.0 << SheaveStop::ArmPointNearBlock;
+    QTest::newRow("no arrangement") << 0 << 2884.0 << 1000.0 << 0.0 << SheaveStop::NoArrangement;
 }
 
 void SheaveLayoutTest::undefinedGeometryNamesItsCause() {
@@ -95,7 +104,7 @@ void SheaveLayoutTest::undefinedGeometryNamesItsCause() {
     QFETCH(double, y);
     QFETCH(double, x);
     QFETCH(double, fixedSheaveDrop);
-    QFETCH(QString, cause);
+    QFETCH(SheaveStop, cause);
     SheaveLayout layout = initialLayout();
     layout.h = fixedSheaveDrop;
     if (arrangement == 7) // let the block reach the arm point before it meets the drum
@@ -103,9 +112,8 @@ void SheaveLayoutTest::undefinedGeometryNamesItsCause() {
     try {
         const double value = layout.SideForce(arrangement, y, x);
         QFAIL(qPrintable(QString("no error, value %1").arg(value)));
-    } catch (const runtime::RuntimeError &error) {
-        const QString text = QString::fromUtf8(error.what());
-        QVERIFY2(text.contains(cause), qPrintable(text));
+    } catch (const runtime::RuntimeError &stop) {
+        QVERIFY2(stop.is(cause), qPrintable(QString::number(stop.cause())));
     }
 }
 

@@ -54,7 +54,7 @@ private:
     // Chooses the arrangement, types the dimensions and presses 计算.
     void calculate(int arrangement, const Typed &typed) {
         formtest::Click(
-            Find<QRadioButton>(window_.get(), QStringLiteral("Option%1").arg(arrangement)));
+            Find<QRadioButton>(window_.get(), sheave::field::ArrangementOptions[arrangement - 1]));
         formtest::Click(Find<QPushButton>(window_.get(), "Command3"));
         for (const auto &[name, text] : typed)
             formtest::TypeInto(Find<QLineEdit>(window_.get(), name), text);

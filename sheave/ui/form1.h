@@ -1,12 +1,12 @@
 #pragma once
 
 #include "core/sheavelayout.h"
+#include "form/sheaveform.h"
 
 #include <QWidget>
 
 #include <array>
 #include <memory>
-#include <string>
 
 class QGroupBox;
 class QPlainTextEdit;
@@ -20,15 +20,21 @@ namespace sheave {
 
 class ReevingPicture;
 
-// The window `Form1` of the sheave layout calculator. The engineer chooses a reeving
-// arrangement and confirms it (确定), types the dimensions that arrangement needs, and 计算
-// lists the balance distance of the hook block for every 500 mm of the lift in the output box;
-// 重算 clears the box and goes back to the choice.
+// tolvane with its pictures: the form's cases, and its sheet with the sketch of the chosen
+// arrangement.
+runtime::FormDescription TolvaneProgram();
+
+// The window `Form1` of the sheave layout calculator, a view over its SheaveForm: the choice of
+// reeving arrangement with its sketches, the dimensions that arrangement needs, and the report
+// box. The buttons 确定, 计算 and 重算 show as the form's phase offers them; 退出 closes the
+// window.
 class Form1 : public QWidget {
     Q_OBJECT
 public:
     explicit Form1(QWidget *parent = nullptr);
     ~Form1() override;
+
+    SheaveForm &form() { return form_; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -38,23 +44,13 @@ private:
     void styleFields();
     void createPictures();
     void createButtons();
-    void createConnections();
+    void showReportGrowing();
 
-    void confirmChoice();
-    void calculate();
-    void startAgain();
-    void showOpenedCase();
-
-    int chosenArrangement() const;
-    void showOnlyPicture(int arrangement);
-    void showInputRows(int arrangement);
+    void showState();
     void showRow(const QString &name, bool visible);
-    void setOptionsEnabled(bool enabled);
-    void enterReported();
-    void appendToReport(const std::string &lines);
 
+    SheaveForm form_;
     std::unique_ptr<runtime::FormFields> fields_;
-    QPlainTextEdit *report_ = nullptr;                          // Text13
     QGroupBox *choiceFrame_ = nullptr;                          // Frame2
     std::array<ReevingPicture *, ArrangementCount> pictures_{}; // Image1 … Image10
     QGroupBox *inputFrame_ = nullptr;                           // Frame1

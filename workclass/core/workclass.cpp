@@ -66,28 +66,31 @@ std::string spectrumSum(const LoadSpectrum &spectrum) {
     return sum;
 }
 
-void selectSteps(const Duty &duty, const LoadSpectrum &spectrum, ClassSelection &selection) {
-    const double cycles =
-        selection.add({"C",
-                       "总工作循环次数",
-                       "t×270×Y×60/T",
-                       Substitute("%1×270×%2×60/%3",
-                                  {duty.hoursPerDay, duty.designLifeYears, duty.minutesPerCycle}),
-                       TotalCycles(duty),
-                       "次",
-                       {}});
+void selectSteps(const Duty &duty, const LoadSpectrum &spectrum, Formulas formulas,
+                 ClassSelection &selection) {
+    const bool written = formulas == Formulas::Written;
+    const double cycles = selection.add(
+        {"C",
+         "总工作循环次数",
+         "t×270×Y×60/T",
+         written ? Substitute("%1×270×%2×60/%3",
+                              {duty.hoursPerDay, duty.designLifeYears, duty.minutesPerCycle})
+                 : std::string(),
+         TotalCycles(duty),
+         "次",
+         {}});
     const float factor = LoadSpectrumFactor(spectrum);
     selection.loadSpectrumFactor = factor;
-    selection.add({"Kp", "载荷谱系数", "Σ(Qi/Qmax)³×Pi/100", spectrumSum(spectrum), factor, "",
+    selection.add({"Kp", "载荷谱系数", "Σ(Qi/Qmax)³×Pi/100",
+                   written ? spectrumSum(spectrum) : std::string(), factor, "",
                    runtime::StepCheck{.allowable = 1,
                                       .allowableSymbol = "Kp,max",
                                       .passes = factor <= spectrumBounds.back()}});
     selection.workingClass = WorkingClass(cycles, factor);
     if (!selection.workingClass) {
         selection.stopped = ClassStop::FactorAboveOne;
-        selection.stop = runtime::RuntimeError(runtime::ErrorKind::InvalidCall,
-                                               "载荷谱系数Kp大于1：各载荷所占百分比之和超过100%"
-                                               "，或有载荷大于最大载荷，无法确定工作级别");
+        selection.stop =
+            runtime::RuntimeError(runtime::ErrorKind::InvalidCall, ClassStop::FactorAboveOne);
     }
 }
 
@@ -115,19 +118,20 @@ std::optional<std::string> WorkingClass(double totalCycles, float loadSpectrumFa
     return classMatrix[cycleRow(totalCycles)][*column];
 }
 
-ClassSelection SelectWorkingClass(const Duty &duty, const LoadSpectrum &spectrum) {
+ClassSelection SelectWorkingClass(const Duty &duty, const LoadSpectrum &spectrum,
+                                  Formulas formulas) {
     ClassSelection selection;
     // A cycle divides by its minutes, each load ratio by the maximum load.
     for (const double divisor : {duty.minutesPerCycle, spectrum.maximumLoad})
         selection.missingInputs += divisor == 0 ? 1 : 0;
     if (selection.missingInputs > 0) {
         selection.stopped = ClassStop::MissingInputs;
-        selection.stop = runtime::RuntimeError(runtime::ErrorKind::DivisionByZero,
-                                               "每次循环时间T或最大载荷Qmax为0，无法计算");
+        selection.stop =
+            runtime::RuntimeError(runtime::ErrorKind::DivisionByZero, ClassStop::MissingInputs);
         return selection;
     }
     try {
-        selectSteps(duty, spectrum, selection);
+        selectSteps(duty, spectrum, formulas, selection);
     } catch (const runtime::RuntimeError &error) {
         selection.stopped = ClassStop::Arithmetic;
         selection.stop = error;

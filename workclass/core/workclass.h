@@ -33,11 +33,12 @@ float LoadSpectrumFactor(const LoadSpectrum &spectrum);
 // The class text of the class matrix, such as "A5/2m". No class exists above Kp = 1.
 std::optional<std::string> WorkingClass(double totalCycles, float loadSpectrumFactor);
 
-// Why a selection found no class.
+// Why a selection found no class. The first two are the stop's own cause; an arithmetic stop
+// keeps the cause of the operation that failed.
 enum class ClassStop {
-    MissingInputs,  // the minutes per cycle or the maximum load is zero
-    FactorAboveOne, // Kp above 1: no column of the class matrix holds it
-    Arithmetic,     // a number beyond the range of the calculation; its error is the stop
+    MissingInputs = 1, // the minutes per cycle or the maximum load is zero
+    FactorAboveOne,    // Kp above 1: no column of the class matrix holds it
+    Arithmetic,        // a number beyond the range of the calculation; its error is the stop
 };
 
 // The selection as the hand calculation goes: the total cycles C, then the load spectrum
@@ -50,6 +51,11 @@ struct ClassSelection : runtime::CalculationOutcome {
     std::optional<std::string> workingClass;
 };
 
-ClassSelection SelectWorkingClass(const Duty &duty, const LoadSpectrum &spectrum);
+// Whether the steps carry their formulas with the numbers: the sheet prints them, while the
+// class alone needs only the values (and writing the numbers costs more than the arithmetic).
+enum class Formulas { Written, Omitted };
+
+ClassSelection SelectWorkingClass(const Duty &duty, const LoadSpectrum &spectrum,
+                                  Formulas formulas = Formulas::Written);
 
 } // namespace workclass

@@ -16,7 +16,8 @@ using formtest::Find;
 
 namespace {
 
-// Text1 to Text14 in order; fields left out stay empty.
+// The inputs in the order of the form (t, T, Y, Qmax, then each load with its share); fields
+// left out stay empty.
 using Typed = QStringList;
 
 // 8 h a day, a cycle every 5 min, 20 years: C = 518400; loads 10, 5 and 2 t of a maximum of
@@ -40,9 +41,9 @@ private slots:
 
 private:
     void type(const Typed &typed) {
-        for (int number = 1; number <= typed.size(); ++number)
-            formtest::TypeInto(Find<QLineEdit>(window_.get(), QStringLiteral("Text%1").arg(number)),
-                               typed[number - 1]);
+        const QStringList names = formtest::Cases(window_.get())->fields().inputNames();
+        for (qsizetype i = 0; i < typed.size(); ++i)
+            formtest::TypeInto(Find<QLineEdit>(window_.get(), names[i]), typed[i]);
         formtest::Click(Find<QPushButton>(window_.get(), "Command1"));
     }
 };
@@ -71,7 +72,7 @@ void ArdmereSheetTest::formulasAgreeWithResults() {
     const runtime::SheetContent content = sheet();
     QCOMPARE(static_cast<int>(content.outcome.steps.size()), steps);
     QCOMPARE(content.outcome.stop.has_value(), workingClass.isEmpty());
-    QCOMPARE(Find<QLineEdit>(window_.get(), "Text15")->text(),
+    QCOMPARE(Find<QLineEdit>(window_.get(), workclass::field::WorkingClass)->text(),
              workingClass.isEmpty() ? QStringLiteral("A/m") : workingClass);
     QCOMPARE(content.verdicts.size(), workingClass.isEmpty() ? 0 : 1);
     if (!workingClass.isEmpty())

@@ -1,3 +1,4 @@
+#include "runtime/testsupport/casetest.h"
 #include "runtime/testsupport/facecheck.h"
 #include "runtime/testsupport/formtest.h"
 #include "runtime/testsupport/monkeytest.h"
@@ -13,7 +14,11 @@ using formtest::Click;
 using formtest::Find;
 using formtest::MessageRecorder;
 using formtest::TypeInto;
+namespace field = workclass::field;
 
+// What only the window shows of ardmere: its controls, texts and colours, the reference tables,
+// and the form's actions and messages reached through its buttons and boxes. The classes
+// themselves are the form test's.
 class ArdmereWindowTest : public QObject {
     Q_OBJECT
 private slots:
@@ -21,28 +26,17 @@ private slots:
     void absurdSessionShowsNoUndefinedValue();
     void init();
     void cleanup();
-    void workedExample();
-    void bandEdgesThroughControls_data();
-    void bandEdgesThroughControls();
+    void buttonsRunTheFormsActions();
     void controlTextsAndColours_data();
     void controlTextsAndColours();
-    void missingInputsAreToldOnceEach();
-    void factorAboveOneIsTold_data();
-    void factorAboveOneIsTold();
-    void absurdInputsAreTold_data();
-    void absurdInputsAreTold();
-    void stopPutsTheClassBack_data();
-    void stopPutsTheClassBack();
-    void clearAllRestoresInitialTexts();
+    void missingInputsAreToldInBoxes();
     void tablesOpenOnce();
 
 private:
-    QLineEdit *field(int number) const {
-        return Find<QLineEdit>(window_, QStringLiteral("Text%1").arg(number));
-    }
-    void type(const QList<QPair<int, QString>> &entries) {
-        for (const auto &[number, text] : entries)
-            TypeInto(field(number), text);
+    QLineEdit *lineEdit(const QString &name) const { return Find<QLineEdit>(window_, name); }
+    void type(const QList<QPair<QString, QString>> &entries) {
+        for (const auto &[name, text] : entries)
+            TypeInto(lineEdit(name), text);
     }
     void calculate() { Click(Find<QPushButton>(window_, "Command1")); }
 
@@ -60,65 +54,30 @@ void ArdmereWindowTest::cleanup() {
         delete widget;
 }
 
-void ArdmereWindowTest::workedExample() {
+// What is typed reaches the form, 计算 shows its class and 全部清除 empties every field.
+void ArdmereWindowTest::buttonsRunTheFormsActions() {
     MessageRecorder messages;
     QCOMPARE(window_->objectName(), QStringLiteral("mian"));
     QCOMPARE(window_->windowTitle(), QStringLiteral("【ardmere】"));
-    QCOMPARE(field(15)->text(), QStringLiteral("A/m"));
-    type({{1, "8"},
-          {2, "5"},
-          {3, "20"},
-          {4, "10"},
-          {5, "10"},
-          {6, "50"},
-          {7, "5"},
-          {8, "30"},
-          {9, "2"},
-          {10, "20"}});
+    QCOMPARE(lineEdit(field::WorkingClass)->text(), QStringLiteral("A/m"));
+    type({{field::HoursPerDay, "8"},
+          {field::MinutesPerCycle, "5"},
+          {field::DesignLife, "20"},
+          {field::MaximumLoad, "10"},
+          {field::Loads[0], "10"},
+          {field::Shares[0], "50"},
+          {field::Loads[1], "5"},
+          {field::Shares[1], "30"},
+          {field::Loads[2], "2"},
+          {field::Shares[2], "20"}});
     calculate();
-    QCOMPARE(field(15)->text(), QStringLiteral("A8/5m"));
+    QCOMPARE(lineEdit(field::WorkingClass)->text(), QStringLiteral("A8/5m"));
     QVERIFY(messages.messages.isEmpty());
-}
 
-void ArdmereWindowTest::bandEdgesThroughControls_data() {
-    // Text1 to Text14 in order; fields left out stay empty.
-    QTest::addColumn<QStringList>("inputs");
-    QTest::addColumn<QString>("expected");
-    // C = 80 h × 270 × 1 year × 60 / 81 min = 16000 exactly.
-    QTest::newRow("C 16000 in first row")
-        << QStringList{"80", "81", "1", "10", "10", "60"} << "A2/1Bm";
-    QTest::newRow("C just above 16000")
-        << QStringList{"80", "81", "1.0000001", "10", "10", "60"} << "A3/1Bm";
-    // C = 20 h × 270 × 1000 years × 60 / 81 min = 4000000 exactly.
-    QTest::newRow("C 4000000 in ninth row")
-        << QStringList{"20", "81", "1000", "10", "10", "10"} << "A7/4m";
-    QTest::newRow("C above 4000000")
-        << QStringList{"20", "81", "1000.0001", "10", "10", "10"} << "A8/5m";
-    // C = 10 h × 270 × 50 years × 60 / 27 min = 300000, the row of 250000 < C ≤ 500000.
-    QTest::newRow("Kp 0.125") << QStringList{"10", "27", "50", "10", "10", "12.5"} << "A4/1Am";
-    QTest::newRow("Kp just above 0.125, 0.125 as a single")
-        << QStringList{"10", "27", "50", "10", "10", "12.500000001"} << "A4/1Am";
-    QTest::newRow("Kp above 0.125 as a single")
-        << QStringList{"10", "27", "50", "10", "10", "12.51"} << "A5/2m";
-    QTest::newRow("Kp 0.25") << QStringList{"10", "27", "50", "10", "10", "25"} << "A5/2m";
-    QTest::newRow("Kp 0.5") << QStringList{"10", "27", "50", "10", "10", "50"} << "A6/3m";
-    QTest::newRow("Kp 1") << QStringList{"10", "27", "50", "10", "10", "100"} << "A7/4m";
-    QTest::newRow("all load rows empty") << QStringList{"10", "27", "50", "10"} << "A4/1Am";
-    QTest::newRow("two loads summed")
-        << QStringList{"10", "27", "50", "10", "5", "100", "10", "10"} << "A5/2m";
-    QTest::newRow("blanks and trailing letters")
-        << QStringList{" 1 0", "27 min", "5 0", "1 0", "10t", "50%"} << "A6/3m";
-}
-
-void ArdmereWindowTest::bandEdgesThroughControls() {
-    QFETCH(QStringList, inputs);
-    QFETCH(QString, expected);
-    MessageRecorder messages;
-    for (int number = 1; number <= inputs.size(); ++number)
-        TypeInto(field(number), inputs[number - 1]);
-    calculate();
-    QCOMPARE(field(15)->text(), expected);
-    QVERIFY(messages.messages.isEmpty());
+    Click(Find<QPushButton>(window_, "Command4"));
+    for (const QString &name : formtest::Cases(window_)->fields().inputNames())
+        QVERIFY(lineEdit(name)->text().isEmpty());
+    QCOMPARE(lineEdit(field::WorkingClass)->text(), QStringLiteral("A/m"));
 }
 
 void ArdmereWindowTest::controlTextsAndColours_data() {
@@ -174,115 +133,15 @@ void ArdmereWindowTest::controlTextsAndColours() {
     }
 }
 
-void ArdmereWindowTest::missingInputsAreToldOnceEach() {
+// The form's messages reach the engineer in boxes of their kind and title.
+void ArdmereWindowTest::missingInputsAreToldInBoxes() {
     MessageRecorder messages;
-    type({{1, "8"}, {3, "20"}});
+    type({{field::HoursPerDay, "8"}, {field::DesignLife, "20"}});
     calculate();
     QCOMPARE(messages.texts(), QStringList({"参数未全部输入！", "参数未全部输入！"}));
     QCOMPARE(messages.messages[0].kind, 64);
     QCOMPARE(messages.messages[0].title, QStringLiteral("出错啦！"));
-    QCOMPARE(field(15)->text(), QStringLiteral("A/m"));
-
-    messages.clear();
-    type({{2, "5"}, {4, "abc"}});
-    calculate();
-    QCOMPARE(messages.texts(), QStringList{"参数未全部输入！"});
-}
-
-// Kp above 1 has no class: a message names the factor and its cause, and the class of the
-// earlier inputs goes back to "A/m"; the next good inputs give their class again.
-using Entries = QList<QPair<int, QString>>;
-
-void ArdmereWindowTest::factorAboveOneIsTold_data() {
-    QTest::addColumn<Entries>("entries");
-    QTest::addColumn<QString>("factor");
-    QTest::newRow("shares add up to 200 %") << Entries{{7, "10"}, {8, "100"}} << "2";
-    QTest::newRow("a load above the maximum load") << Entries{{5, "12"}} << "1.728";
-}
-
-void ArdmereWindowTest::factorAboveOneIsTold() {
-    QFETCH(Entries, entries);
-    QFETCH(QString, factor);
-    MessageRecorder messages;
-    type({{1, "8"}, {2, "5"}, {3, "20"}, {4, "10"}, {5, "10"}, {6, "100"}});
-    calculate();
-    QCOMPARE(field(15)->text(), QStringLiteral("A8/5m"));
-    type(entries);
-    calculate();
-    QCOMPARE(field(15)->text(), QStringLiteral("A/m"));
-    QCOMPARE(messages.messages.size(), 1);
-    const QString text = messages.messages.first().text;
-    QVERIFY2(text.contains(QStringLiteral("Kp = %1").arg(factor)), qPrintable(text));
-    QVERIFY2(text.contains(QStringLiteral("超过 100%")) &&
-                 text.contains(QStringLiteral("大于最大载荷")),
-             qPrintable(text));
-    type({{1, "1"}, {5, "10"}, {6, "50"}, {8, "0"}});
-    calculate();
-    QCOMPARE(field(15)->text(), QStringLiteral("A4/1Am")); // C = 64800, Kp = 0.5
-    QCOMPARE(messages.messages.size(), 1);
-}
-
-void ArdmereWindowTest::absurdInputsAreTold_data() {
-    QTest::addColumn<QString>("hours");
-    QTest::addColumn<QString>("load");
-    QTest::addColumn<QString>("expectedMessage");
-    QTest::newRow("1e308 hours") << "1e308"
-                                 << "10"
-                                 << "溢出";
-    QTest::newRow("beyond the double range") << "1e400"
-                                             << "10"
-                                             << "溢出";
-    QTest::newRow("negative load") << "8"
-                                   << "-10"
-                                   << "";
-    QTest::newRow("letters") << "eight"
-                             << "ten"
-                             << "";
-}
-
-void ArdmereWindowTest::absurdInputsAreTold() {
-    QFETCH(QString, hours);
-    QFETCH(QString, load);
-    QFETCH(QString, expectedMessage);
-    MessageRecorder messages;
-    type({{1, hours}, {2, "5"}, {3, "20"}, {4, "10"}, {5, load}, {6, "50"}});
-    calculate();
-    QCOMPARE(messages.texts(),
-             expectedMessage.isEmpty() ? QStringList() : QStringList{expectedMessage});
-    QVERIFY(!field(15)->text().contains("inf", Qt::CaseInsensitive));
-}
-
-// A calculation that stops leaves no class of earlier inputs beside the new ones.
-void ArdmereWindowTest::stopPutsTheClassBack_data() {
-    QTest::addColumn<Entries>("entries");
-    QTest::addColumn<QStringList>("messages");
-    const QString missing = "参数未全部输入！";
-    QTest::newRow("no cycle time") << Entries{{2, ""}} << QStringList{missing};
-    QTest::newRow("maximum load not a number") << Entries{{4, "abc"}} << QStringList{missing};
-    QTest::newRow("design life beyond range") << Entries{{3, "1e400"}} << QStringList{"溢出"};
-}
-
-void ArdmereWindowTest::stopPutsTheClassBack() {
-    QFETCH(Entries, entries);
-    QFETCH(QStringList, messages);
-    MessageRecorder recorder;
-    type({{1, "8"}, {2, "5"}, {3, "20"}, {4, "10"}, {5, "10"}, {6, "100"}});
-    calculate();
-    QCOMPARE(field(15)->text(), QStringLiteral("A8/5m"));
-    type(entries);
-    calculate();
-    QCOMPARE(recorder.texts(), messages);
-    QCOMPARE(field(15)->text(), QStringLiteral("A/m"));
-}
-
-void ArdmereWindowTest::clearAllRestoresInitialTexts() {
-    for (int number = 1; number <= 14; ++number)
-        TypeInto(field(number), QString::number(number));
-    field(15)->setText("A5/2m");
-    Click(Find<QPushButton>(window_, "Command4"));
-    for (int number = 1; number <= 14; ++number)
-        QVERIFY(field(number)->text().isEmpty());
-    QCOMPARE(field(15)->text(), QStringLiteral("A/m"));
+    QCOMPARE(lineEdit(field::WorkingClass)->text(), QStringLiteral("A/m"));
 }
 
 void ArdmereWindowTest::tablesOpenOnce() {

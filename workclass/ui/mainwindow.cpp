@@ -1,15 +1,13 @@
 #include "ui/mainwindow.h"
 
-#include "runtime/core/numbers.h"
 #include "runtime/ui/calcsheet.h"
 #include "runtime/ui/casecontroller.h"
+#include "runtime/ui/formview.h"
 #include "runtime/ui/formwidgets.h"
 #include "runtime/ui/handlers.h"
-#include "runtime/ui/message.h"
 #include "runtime/ui/statusclock.h"
 #include "ui/classtablewindow.h"
-#include "ui/workclassfields.h"
-#include "ui/workclasssheet.h"
+#include "ui/workclassplacements.h"
 
 #include <QFrame>
 #include <QGroupBox>
@@ -25,20 +23,22 @@ using runtime::AddLabel;
 
 } // namespace
 
+runtime::FormDescription ArdmereProgram() {
+    return ArdmereForm();
+}
+
 MainWindow::MainWindow(QWidget *parent) : QWidget(parent) {
+    const runtime::FormDescription program = ArdmereProgram();
     setObjectName(QStringLiteral("mian"));
-    setWindowTitle(QStringLiteral("【ardmere】"));
+    setWindowTitle(program.info.caption);
     createInputFrame();
     createResultColumn();
     createStatusBar();
     createConnections();
+    runtime::ShowFormMessages(form_);
     setFixedSize(660, 462);
-    auto *cases = new runtime::CaseController(
-        this, *fields_,
-        {"ardmere", "【ardmere】",
-         "起重机工作级别计算：由工作时间、循环时间、设计寿命和载荷谱求工作级别A1～A8"});
-    cases->setCaseSteps({calculateButton_->objectName()});
-    new runtime::SheetController(cases, [this] { return WorkclassSheet(*fields_); });
+    auto *cases = new runtime::CaseController(this, *fields_, program.info);
+    new runtime::SheetController(cases, [this, program] { return program.sheetOf(form_); });
 }
 
 MainWindow::~MainWindow() {
@@ -51,7 +51,8 @@ void MainWindow::createInputFrame() {
                                          QRect(10, 8, 330, 420));
     runtime::SetCaptionColor(frame, runtime::RedField);
 
-    fields_ = std::make_unique<runtime::FormFields>(this, WorkclassFields());
+    fields_ = std::make_unique<runtime::FormFields>(
+        this, runtime::PlaceFields(form_.table(), WorkclassPlacements()));
     for (const QString &name : fields_->inputNames()) {
         auto *field = fields_->lineEdit(name);
         field->setAlignment(Qt::AlignCenter);
@@ -87,8 +88,8 @@ void MainWindow::createInputFrame() {
 void MainWindow::createResultColumn() {
     constexpr int left = 356;
     constexpr int width = 294;
-    calculateButton_ = AddButton(this, QStringLiteral("Command1"),
-                                 QStringLiteral("[工作级别计算]→"), QRect(left, 14, width, 34));
+    calculateButton_ = AddButton(this, CalculateAction, QStringLiteral("[工作级别计算]→"),
+                                 QRect(left, 14, width, 34));
 
     // The class is shown in an ordinary field, which the engineer may also type into.
     QLineEdit *classField = fields_->lineEdit(field::WorkingClass);
@@ -99,8 +100,8 @@ void MainWindow::createResultColumn() {
     // The button stands above the class: Tab reaches it first.
     QWidget::setTabOrder(calculateButton_, classField);
 
-    clearButton_ = AddButton(this, QStringLiteral("Command4"), QStringLiteral("全部清除"),
-                             QRect(left, 106, width, 28));
+    clearButton_ =
+        AddButton(this, ClearAction, QStringLiteral("全部清除"), QRect(left, 106, width, 28));
 
     const QList<QPair<QString, QString>> legend = {
         {QStringLiteral("Label21"), QStringLiteral("A0-A3/1Bm：不经常使用")},
@@ -148,36 +149,13 @@ void MainWindow::createStatusBar() {
     new runtime::StatusClock(QStringLiteral("Timer1"), statusBar_);
 }
 
+// The form's buttons run its actions; the reference tables are the window's.
 void MainWindow::createConnections() {
-    runtime::OnClick(calculateButton_, [this] { calculateWorkingClass(); });
-    runtime::OnClick(clearButton_, [this] { clearAll(); });
+    runtime::BindFields(*fields_, form_);
+    runtime::BindAction(calculateButton_, form_);
+    runtime::BindAction(clearButton_, form_);
     runtime::OnClick(craneTableButton_, [this] { showTable(craneTable_, false); });
     runtime::OnClick(mechanismTableButton_, [this] { showTable(mechanismTable_, true); });
-}
-
-void MainWindow::calculateWorkingClass() {
-    // A selection that stops leaves the class as the window opened.
-    fields_->resetResults();
-    const ClassSelection selection = SelectFromFields(*fields_);
-    if (selection.stopped == ClassStop::MissingInputs) {
-        for (int i = 0; i < selection.missingInputs; ++i)
-            runtime::ShowMessage(MissingInputText(), runtime::InformationMessage, StopTitle());
-        return;
-    }
-    if (selection.stopped == ClassStop::FactorAboveOne) {
-        runtime::ShowMessage(FactorAboveOneText(selection.loadSpectrumFactor),
-                             runtime::InformationMessage, StopTitle());
-        return;
-    }
-    if (selection.stop)
-        throw *selection.stop; // a number beyond range, told as every such error
-    fields_->setText(field::WorkingClass, runtime::ToQt(*selection.workingClass));
-}
-
-void MainWindow::clearAll() {
-    for (const QString &name : fields_->inputNames())
-        fields_->clear(name);
-    fields_->resetResults();
 }
 
 void MainWindow::showTable(QPointer<ClassTableWindow> &table, bool mechanisms) {

@@ -10,16 +10,18 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTextCursor>
 
 using formtest::Click;
 using formtest::Find;
+namespace field = sheave::field;
 
 namespace {
 
 enum class State { Choosing, Entering, Reported };
 
 QString optionName(int k) {
-    return QStringLiteral("Option%1").arg(k);
+    return field::ArrangementOptions[k - 1];
 }
 QString pictureName(int k) {
     return QStringLiteral("Image%1").arg(k);
@@ -34,13 +36,9 @@ void hover(QWidget *control) {
 }
 
 QStringList reportLines(const QWidget &window) {
-    return Find<QPlainTextEdit>(&window, "Text13")
+    return Find<QPlainTextEdit>(&window, field::Report)
         ->toPlainText()
         .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-}
-
-QString distanceOf(const QString &line) {
-    return line.section(QStringLiteral("距离x为："), 1).section(QStringLiteral(" mm"), 0, 0);
 }
 
 QStringList shownPictures(const QWidget &window) {
@@ -53,8 +51,10 @@ QStringList shownPictures(const QWidget &window) {
 
 QStringList shownOptionalRows(const QWidget &window) {
     QStringList shown;
-    for (const char *name :
-         {"Label8", "Text8", "Label9", "Text9", "Label13", "Text11", "Label14", "Text12"})
+    for (const QString &name :
+         {QStringLiteral("Label8"), field::SmallSheave, QStringLiteral("Label9"),
+          field::LargeSheave, QStringLiteral("Label13"), field::BalanceArmDrop,
+          QStringLiteral("Label14"), field::BalanceArmX})
         if (!Find<QWidget>(&window, name)->isHidden())
             shown << name;
     return shown;
@@ -62,7 +62,7 @@ QStringList shownOptionalRows(const QWidget &window) {
 
 } // namespace
 
-class Form1Test : public QObject {
+class TolvaneWindowTest : public QObject {
     Q_OBJECT
 private slots:
     void textsInCutFaces();
@@ -73,8 +73,7 @@ private slots:
     void nextChoiceResetsTheRows();
     void hoverShowsPictureOnlyWhileChoosing();
     void typedInputsAndTextAlreadyInTheBox();
-    void undefinedGeometryStopsWithItsCause_data();
-    void undefinedGeometryStopsWithItsCause();
+    void stopIsToldInItsBox();
     void tabLeavesTheReportBox();
     void exitClosesTheWindow();
 
@@ -82,18 +81,19 @@ private:
     void verifyState(const QWidget &window, State state);
 };
 
-void Form1Test::verifyState(const QWidget &window, State state) {
+void TolvaneWindowTest::verifyState(const QWidget &window, State state) {
     for (int k = 1; k <= sheave::ArrangementCount; ++k)
         QCOMPARE(Find<QRadioButton>(&window, optionName(k))->isEnabled(), state == State::Choosing);
     QCOMPARE(Find<QPushButton>(&window, "Command3")->isHidden(), state != State::Choosing);
     QCOMPARE(Find<QGroupBox>(&window, "Frame1")->isEnabled(), state == State::Entering);
     QCOMPARE(Find<QPushButton>(&window, "Command1")->isHidden(), state != State::Entering);
+    QCOMPARE(Find<QPushButton>(&window, "Command1")->isEnabled(), state == State::Entering);
     QCOMPARE(Find<QPushButton>(&window, "Command4")->isHidden(), state != State::Reported);
     auto *exit = Find<QPushButton>(&window, "Command2");
     QVERIFY(!exit->isHidden() && exit->isEnabled());
 }
 
-void Form1Test::startsChoosingWithEveryPicture() {
+void TolvaneWindowTest::startsChoosingWithEveryPicture() {
     formtest::MessageRecorder recorder;
     sheave::Form1 window;
     window.show();
@@ -110,53 +110,46 @@ void Form1Test::startsChoosingWithEveryPicture() {
     const QRect place = Find<QWidget>(&window, "Image1")->geometry();
     for (int k = 2; k <= sheave::ArrangementCount; ++k)
         QCOMPARE(Find<QWidget>(&window, pictureName(k))->geometry(), place);
-    QVERIFY(Find<QPlainTextEdit>(&window, "Text13")->toPlainText().isEmpty());
+    QVERIFY(Find<QPlainTextEdit>(&window, field::Report)->toPlainText().isEmpty());
 
-    const QStringList initialTexts = {"34000", "2884", "1565", "0", "800", "450",
-                                      "450",   "300",  "560",  "6", "625", "2068"};
-    for (int i = 0; i < initialTexts.size(); ++i)
-        QCOMPARE(Find<QLineEdit>(&window, QStringLiteral("Text%1").arg(i + 1))->text(),
-                 initialTexts[i]);
+    const QList<std::pair<QString, QString>> initialTexts = {
+        {field::LiftHeight, "34000"},   {field::UpperLimit, "2884"},
+        {field::FixedSheaveX, "1565"},  {field::FixedSheaveDrop, "0"},
+        {field::DrumRadius, "800"},     {field::MovingSheave, "450"},
+        {field::FixedSheave, "450"},    {field::SmallSheave, "300"},
+        {field::LargeSheave, "560"},    {field::ReevingRatio, "6"},
+        {field::BalanceArmDrop, "625"}, {field::BalanceArmX, "2068"}};
+    for (const auto &[name, text] : initialTexts)
+        QCOMPARE(Find<QLineEdit>(&window, name)->text(), text);
     QCOMPARE(Find<QLabel>(&window, "Label3")->text(), QStringLiteral("   l0"));
     QCOMPARE(Find<QLabel>(&window, "Label11")->text(), QStringLiteral(" 同侧下绳"));
 }
 
-void Form1Test::arrangementRunsThroughItsStates_data() {
+// The rows, sketch and buttons each phase shows; the report's values are the form test's.
+void TolvaneWindowTest::arrangementRunsThroughItsStates_data() {
     QTest::addColumn<int>("arrangement");
     QTest::addColumn<QStringList>("rows");
     QTest::addColumn<QString>("atTop");
-    QTest::addColumn<QString>("atBottom");
     const QStringList none;
-    const QStringList small{"Label8", "Text8"};
-    const QStringList large{"Label9", "Text9"};
-    const QStringList arm{"Label13", "Text11", "Label14", "Text12"};
-    QTest::newRow("Option1") << 1 << none << " 1437"
-                             << " 1437";
-    QTest::newRow("Option2") << 2 << small << " 1438"
-                             << " 1437";
-    QTest::newRow("Option3") << 3 << large << " 1227"
-                             << " 1231";
-    QTest::newRow("Option4") << 4 << none << " 1193"
-                             << " 1171";
-    QTest::newRow("Option5") << 5 << small << " 1193"
-                             << " 1171";
-    QTest::newRow("Option6") << 6 << large << " 972"
-                             << " 964";
-    QTest::newRow("Option7") << 7 << arm << " 1527"
-                             << " 1522";
-    QTest::newRow("Option8") << 8 << large + arm << " 1526"
-                             << " 1522";
-    QTest::newRow("Option9") << 9 << arm << " 1297"
-                             << " 1256";
-    QTest::newRow("Option10") << 10 << large + arm << " 1293"
-                              << " 1256";
+    const QStringList small{"Label8", field::SmallSheave};
+    const QStringList large{"Label9", field::LargeSheave};
+    const QStringList arm{"Label13", field::BalanceArmDrop, "Label14", field::BalanceArmX};
+    QTest::newRow("Option1") << 1 << none << " 1437";
+    QTest::newRow("Option2") << 2 << small << " 1438";
+    QTest::newRow("Option3") << 3 << large << " 1227";
+    QTest::newRow("Option4") << 4 << none << " 1193";
+    QTest::newRow("Option5") << 5 << small << " 1193";
+    QTest::newRow("Option6") << 6 << large << " 972";
+    QTest::newRow("Option7") << 7 << arm << " 1527";
+    QTest::newRow("Option8") << 8 << large + arm << " 1526";
+    QTest::newRow("Option9") << 9 << arm << " 1297";
+    QTest::newRow("Option10") << 10 << large + arm << " 1293";
 }
 
-void Form1Test::arrangementRunsThroughItsStates() {
+void TolvaneWindowTest::arrangementRunsThroughItsStates() {
     QFETCH(int, arrangement);
     QFETCH(QStringList, rows);
     QFETCH(QString, atTop);
-    QFETCH(QString, atBottom);
     formtest::MessageRecorder recorder;
     sheave::Form1 window;
     window.show();
@@ -174,19 +167,18 @@ void Form1Test::arrangementRunsThroughItsStates() {
     QCOMPARE(lines.size(), 69);
     QCOMPARE(lines.first(),
              QStringLiteral("  高度为： 34000mm 时, 滑轮与卷筒的距离x为：%1 mm").arg(atTop));
-    QCOMPARE(distanceOf(lines.last()), atBottom);
     QVERIFY(recorder.messages.isEmpty());
 
     Click(Find<QPushButton>(&window, "Command4"));
     verifyState(window, State::Choosing);
-    QVERIFY(Find<QPlainTextEdit>(&window, "Text13")->toPlainText().isEmpty());
+    QVERIFY(Find<QPlainTextEdit>(&window, field::Report)->toPlainText().isEmpty());
     // Rows and picture stay as the last choice left them.
     QCOMPARE(shownOptionalRows(window), rows);
     QCOMPARE(shownPictures(window), QStringList{pictureName(arrangement)});
     QVERIFY(Find<QRadioButton>(&window, optionName(arrangement))->isChecked());
 }
 
-void Form1Test::nextChoiceResetsTheRows() {
+void TolvaneWindowTest::nextChoiceResetsTheRows() {
     formtest::MessageRecorder recorder;
     sheave::Form1 window;
     window.show();
@@ -197,13 +189,11 @@ void Form1Test::nextChoiceResetsTheRows() {
 
     Click(Find<QRadioButton>(&window, "Option2"));
     Click(Find<QPushButton>(&window, "Command3"));
-    QCOMPARE(shownOptionalRows(window), (QStringList{"Label8", "Text8"}));
+    QCOMPARE(shownOptionalRows(window), (QStringList{"Label8", field::SmallSheave}));
     QCOMPARE(shownPictures(window), QStringList{"Image2"});
-    Click(Find<QPushButton>(&window, "Command1"));
-    QCOMPARE(distanceOf(reportLines(window).first()), QStringLiteral(" 1438"));
 }
 
-void Form1Test::hoverShowsPictureOnlyWhileChoosing() {
+void TolvaneWindowTest::hoverShowsPictureOnlyWhileChoosing() {
     formtest::MessageRecorder recorder;
     sheave::Form1 window;
     window.show();
@@ -218,15 +208,20 @@ void Form1Test::hoverShowsPictureOnlyWhileChoosing() {
     QCOMPARE(shownPictures(window), QStringList{"Image1"});
 }
 
-void Form1Test::typedInputsAndTextAlreadyInTheBox() {
+// What the engineer types into the box and the fields reaches the form: the report follows the
+// notes in the box, added at its end, so that the caret stays in the notes and undo takes the
+// report back out.
+void TolvaneWindowTest::typedInputsAndTextAlreadyInTheBox() {
     formtest::MessageRecorder recorder;
     sheave::Form1 window;
     window.show();
-    auto *report = Find<QPlainTextEdit>(&window, "Text13");
+    auto *report = Find<QPlainTextEdit>(&window, field::Report);
     report->setPlainText(QStringLiteral("上次结果"));
+    QTextCursor caret = report->textCursor();
+    caret.setPosition(2);
+    report->setTextCursor(caret);
     Click(Find<QPushButton>(&window, "Command3"));
-    // Trailing letters are ignored; the fraction of the lift is kept in every height.
-    formtest::TypeInto(Find<QLineEdit>(&window, "Text1"), QStringLiteral("1000.5mm"));
+    formtest::TypeInto(Find<QLineEdit>(&window, field::LiftHeight), QStringLiteral("1000.5mm"));
     Click(Find<QPushButton>(&window, "Command1"));
     QCOMPARE(report->toPlainText(),
              QStringLiteral("上次结果\n"
@@ -234,64 +229,47 @@ void Form1Test::typedInputsAndTextAlreadyInTheBox() {
                             "  高度为： 500.5mm 时, 滑轮与卷筒的距离x为： 1437 mm\n"
                             "  高度为： .5mm 时, 滑轮与卷筒的距离x为： 1437 mm"));
     QVERIFY(recorder.messages.size() == 1);
+    QCOMPARE(report->textCursor().position(), 2);
+    report->undo();
+    QCOMPARE(report->toPlainText(), QStringLiteral("上次结果"));
+    QCOMPARE(window.form().text(field::Report), QStringLiteral("上次结果"));
 }
 
-void Form1Test::undefinedGeometryStopsWithItsCause_data() {
-    QTest::addColumn<QString>("field");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<int>("linesKept");
-    QTest::addColumn<QString>("cause");
-    QTest::newRow("l0 = 1") << "Text3"
-                            << "1" << 0 << "水平距离l0过小";
-    QTest::newRow("block meets the fixed sheave")
-        << "Text4"
-        << "20000" << 33 << "动滑轮与定滑轮的中心距不大于 R1+R2";
-    QTest::newRow("upper limit within the drum")
-        << "Text2"
-        << "100" << 0 << "卷筒与动滑轮的中心距不大于 R0+R1";
-    QTest::newRow("reeving ratio beyond measure")
-        << "Text10"
-        << "1e308" << 0 << "高度为 34000 mm 时，滑轮倍率n过大，超出计算范围（溢出）";
-    QTest::newRow("reeving ratio beyond any number")
-        << "Text10"
-        << "1e999" << 0 << "滑轮倍率n 的数值过大，超出计算范围（溢出）";
-}
-
-void Form1Test::undefinedGeometryStopsWithItsCause() {
-    QFETCH(QString, field);
-    QFETCH(QString, text);
-    QFETCH(int, linesKept);
-    QFETCH(QString, cause);
+// A stop is told in a box of its own, after the window has moved on to offer 重算.
+void TolvaneWindowTest::stopIsToldInItsBox() {
     formtest::MessageRecorder recorder;
     sheave::Form1 window;
     window.show();
     recorder.clear();
     Click(Find<QPushButton>(&window, "Command3"));
-    formtest::TypeInto(Find<QLineEdit>(&window, field), text);
+    formtest::TypeInto(Find<QLineEdit>(&window, field::FixedSheaveDrop), "20000");
     Click(Find<QPushButton>(&window, "Command1"));
-    QCOMPARE(recorder.messages.size(), 1);
-    QVERIFY2(recorder.messages[0].text.contains(cause), qPrintable(recorder.messages[0].text));
-    QCOMPARE(reportLines(window).size(), linesKept);
+    QCOMPARE(recorder.texts(),
+             QStringList{
+                 "高度为 17500 mm 时，动滑轮与定滑轮的中心距不大于 R1+R2，钢丝绳无法与两者相切"});
+    QCOMPARE(recorder.messages[0].kind, int(runtime::PlainMessage));
+    QCOMPARE(recorder.messages[0].title, QString());
+    QCOMPARE(reportLines(window).size(), 33);
     verifyState(window, State::Reported);
     Click(Find<QPushButton>(&window, "Command4"));
     verifyState(window, State::Choosing);
 }
 
 // Tab moves on from the report box, as from any field, instead of typing a tab into it.
-void Form1Test::tabLeavesTheReportBox() {
+void TolvaneWindowTest::tabLeavesTheReportBox() {
     formtest::MessageRecorder recorder;
     sheave::Form1 window;
     window.show();
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    auto *report = Find<QPlainTextEdit>(&window, "Text13");
+    auto *report = Find<QPlainTextEdit>(&window, field::Report);
     report->setFocus();
     QTest::keyClick(report, Qt::Key_Tab);
     QVERIFY(!report->hasFocus());
     QVERIFY(!report->toPlainText().contains(QLatin1Char('\t')));
 }
 
-void Form1Test::exitClosesTheWindow() {
+void TolvaneWindowTest::exitClosesTheWindow() {
     formtest::MessageRecorder recorder;
     sheave::Form1 window;
     window.show();
@@ -300,7 +278,7 @@ void Form1Test::exitClosesTheWindow() {
     QVERIFY(!window.isVisible());
 }
 
-void Form1Test::absurdSessionShowsNoUndefinedValue() {
+void TolvaneWindowTest::absurdSessionShowsNoUndefinedValue() {
     formtest::MessageRecorder startMessage;
     sheave::Form1 window;
     window.show();
@@ -311,15 +289,15 @@ void Form1Test::absurdSessionShowsNoUndefinedValue() {
 }
 
 // Every caption, and the report after a calculation, is drawn in the suite's cut faces.
-void Form1Test::textsInCutFaces() {
+void TolvaneWindowTest::textsInCutFaces() {
     formtest::MessageRecorder recorder;
     sheave::Form1 window;
     window.show();
     Click(Find<QPushButton>(&window, "Command3"));
     Click(Find<QPushButton>(&window, "Command1"));
-    QVERIFY(!Find<QPlainTextEdit>(&window, "Text13")->toPlainText().isEmpty());
+    QVERIFY(!Find<QPlainTextEdit>(&window, field::Report)->toPlainText().isEmpty());
     QCOMPARE(formtest::TextsOutsideCutFaces({&window}), QStringList());
 }
 
-QTEST_MAIN(Form1Test)
-#include "tst_form1.moc"
+QTEST_MAIN(TolvaneWindowTest)
+#include "tst_tolvanewindow.moc"

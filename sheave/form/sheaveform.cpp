@@ -1,0 +1,374 @@
+#include "form/sheaveform.h"
+
+#include "runtime/core/numbers.h"
+
+#include <string>
+
+namespace sheave {
+namespace {
+
+using runtime::FieldKind;
+using runtime::FieldRole;
+using runtime::FormField;
+using runtime::Reading;
+
+// An option of the choice of arrangement; arrangement 1 is chosen at start.
+FormField arrangement(int k, const QString &caption) {
+    return {.name = field::ArrangementOptions[k - 1],
+            .role = FieldRole::Choice,
+            .caption = caption,
+            .initialText = k == 1 ? QStringLiteral("1") : QString(),
+            .kind = FieldKind::Option,
+            .group = QStringLiteral("Frame2")};
+}
+
+// A dimension of the hoist, read leniently as the engineer types it.
+FormField dimension(const QString &name, const QString &caption, const QString &symbol,
+                    const QString &initialText, const QString &unit = QStringLiteral("mm")) {
+    return {.name = name,
+            .caption = caption,
+            .symbol = symbol,
+            .unit = unit,
+            .reading = Reading::Lenient,
+            .initialText = initialText};
+}
+
+const runtime::SharedSchema &sheaveSchema() {
+    static const runtime::SharedSchema schema =
+        std::make_shared<runtime::FormSchema>(runtime::FormTable{
+            {.name = field::Report, .role = FieldRole::Result},
+            // Rope led off on the same side (1, 2, 3, 7, 8), then on the opposite side.
+            arrangement(1, "所有动滑轮大小相等"),
+            arrangement(2, "动滑轮中间有一个小滑轮"),
+            arrangement(3, "动滑轮中间有两个大滑轮"),
+            arrangement(7, "带平衡臂动滑轮大小相等"),
+            arrangement(8, "带平衡臂中有两个大滑轮"),
+            arrangement(4, "所有动滑轮大小相等"),
+            arrangement(5, "动滑轮中间有一个小滑轮"),
+            arrangement(6, "动滑轮中间有两个大滑轮"),
+            arrangement(9, "带平衡臂动滑轮大小相等"),
+            arrangement(10, "带平衡臂中有两个大滑轮"),
+            // The dimensions row by row across the window's two columns.
+            dimension(field::LiftHeight, "起升高度H", "H", "34000"),
+            dimension(field::MovingSheave, "   R1", "R1", "450"),
+            dimension(field::UpperLimit, "上极限h0", "h0", "2884"),
+            dimension(field::FixedSheave, "   R2", "R2", "450"),
+            dimension(field::FixedSheaveX, "   l0", "l0", "1565"),
+            dimension(field::SmallSheave, "小滑轮R3", "R3", "300"),
+            dimension(field::FixedSheaveDrop, "    h", "h", "0"),
+            dimension(field::LargeSheave, "大滑轮R4", "R4", "560"),
+            dimension(field::DrumRadius, "   R0", "R0", "800"),
+            dimension(field::ReevingRatio, "滑轮倍率n", "n", "6", {}),
+            dimension(field::BalanceArmX, "   l1", "l1", "2068"),
+            dimension(field::BalanceArmDrop, "   h1", "h1", "625"),
+        });
+    return schema;
+}
+
+// A field whose number lies beyond the range of a double stops the calculation with the name
+// of the dimension, as the engineer knows it from its caption.
+double readDimension(const runtime::FormModel &form, const QString &name) {
+    try {
+        return form.number(name);
+    } catch (const runtime::RuntimeError &error) {
+        const QString dimension = form.field(name).caption.trimmed();
+        throw runtime::RuntimeError(error.kind(), dimension.toStdString() +
+                                                      " 的数值过大，超出计算范围（" + error.what() +
+                                                      "）");
+    }
+}
+
+// Appends the report line of a row, as ReportLine words it.
+void appendLine(std::string &lines, const BalanceRow &row) {
+    lines += "\n  高度为：";
+    lines += runtime::NumberTextLeadingBlank(row.height);
+    lines += "mm 时, 滑轮与卷筒的距离x为：";
+    lines += runtime::NumberTextLeadingBlank(row.distance);
+    lines += " mm";
+}
+
+// The report's stop as the engineer reads it, for the message and the sheet.
+runtime::RuntimeError wordedStop(const BalanceReport &report) {
+    return runtime::RuntimeError(report.stop->kind(), ReportStopText(report).toStdString());
+}
+
+// How each row of the report is found: the condition the search solves and when it ends.
+QString searchNote() {
+    return QStringLiteral("平衡条件：吊钩滑轮组所受各钢丝绳分支的水平分力之和最小，"
+                          "ΣFx(x, y) → min；在 1 ≤ x ≤ l0−1 内按 %1 法（黄金分割）搜索 x，"
+                          "区间两端满足 |1 − a/b| < %2 时取区间中点 x = (a+b)/2，"
+                          "吊钩深度 y 自 h0 起每 %3 mm 一行至 H+h0。")
+        .arg(QString::fromStdString(runtime::NumberText(SectionRatio)),
+             QString::fromStdString(runtime::NumberText(StopTolerance)),
+             QString::fromStdString(runtime::NumberText(HeightStep)));
+}
+
+// The report lines as the form shows them, one row per height.
+runtime::SheetTable reportTable(const BalanceReport &report) {
+    runtime::SheetTable table{QStringLiteral("各高度下滑轮与卷筒的距离 x"),
+                              searchNote(),
+                              {QStringLiteral("序号"), QStringLiteral("吊钩深度 y (mm)"),
+                               QStringLiteral("高度 H+h0−y (mm)"), QStringLiteral("计算结果")},
+                              {}};
+    int number = 0;
+    for (const BalanceRow &row : report.rows)
+        table.rows.append(
+            {QString::number(++number), QString::fromStdString(runtime::NumberText(row.y)),
+             QString::fromStdString(runtime::NumberText(row.height)), ReportLine(row).trimmed()});
+    return table;
+}
+
+// The inputs in table order; each arrangement's option is named with the side its rope leaves
+// the drum on, as the window's group captions show it, and numbered as its sketch.
+QList<runtime::SheetInput> sheetInputs(const runtime::FormModel &form) {
+    QList<runtime::SheetInput> inputs = runtime::SheetInputs(form);
+    qsizetype i = 0;
+    for (const FormField &described : form.table()) {
+        if (!runtime::IsGiven(described))
+            continue;
+        if (const int k = static_cast<int>(field::ArrangementOptions.indexOf(described.name)) + 1) {
+            inputs[i].caption.prepend(SameSideLeadOff(k) ? QStringLiteral("同侧下绳　")
+                                                         : QStringLiteral("异侧下绳　"));
+            inputs[i].symbol = QString::number(k);
+        }
+        ++i;
+    }
+    return inputs;
+}
+
+// The balance report of the hoist in the form: the condition the search solves and its
+// tolerance, the steps that fix the search, and the report lines as its table. The sketch is
+// the view's.
+runtime::SheetContent sheaveSheet(const runtime::FormModel &form) {
+    const auto &sheave = static_cast<const SheaveForm &>(form);
+    runtime::SheetContent sheet;
+    sheet.inputs = sheetInputs(form);
+    BalanceReport report;
+    try {
+        const HoistInputs hoist = sheave.hoist();
+        report = ReportBalance(hoist.layout, hoist.H, hoist.arrangement);
+    } catch (const runtime::RuntimeError &error) {
+        report.stop = error; // a field that cannot be read
+    }
+    if (report.stop)
+        report.stop = wordedStop(report);
+    sheet.valueText = [](const runtime::CalculationStep &step) {
+        return QString::fromStdString(runtime::NumberText(step.value));
+    };
+    sheet.tables.append(reportTable(report));
+    sheet.outcome = std::move(report);
+    return sheet;
+}
+
+} // namespace
+
+bool DimensionUsed(const QString &name, int arrangement) {
+    if (name == field::SmallSheave)
+        return UsesSmallSheave(arrangement);
+    if (name == field::LargeSheave)
+        return UsesLargeSheave(arrangement);
+    if (name == field::BalanceArmDrop || name == field::BalanceArmX)
+        return UsesBalanceArm(arrangement);
+    return true;
+}
+
+QString StopText(SheaveStop stop) {
+    switch (stop) {
+    case SheaveStop::NoArrangement:
+        return QStringLiteral("未选择钢丝绳缠绕方式");
+    case SheaveStop::DimensionOutOfRange:
+        return QStringLiteral("尺寸数值过大，超出计算范围（溢出）");
+    case SheaveStop::BlockUnderDrum:
+        return QStringLiteral("动滑轮轴线与卷筒轴线在同一铅垂线上（x = 0），钢丝绳的方向无法确定");
+    case SheaveStop::BlockUnderFixedSheave:
+        return QStringLiteral(
+            "动滑轮轴线与定滑轮轴线在同一铅垂线上（x = l0），钢丝绳的方向无法确定");
+    case SheaveStop::BlockUnderBalanceArmPoint:
+        return QStringLiteral("动滑轮轴线与平衡臂点在同一铅垂线上（x = l1），钢丝绳的方向无法确定");
+    case SheaveStop::DrumNearBlockCrossed:
+        return QStringLiteral("卷筒与动滑轮的中心距不大于 R0+R1，钢丝绳无法与两者相切");
+    case SheaveStop::DrumNearLargeCrossed:
+        return QStringLiteral("卷筒与大滑轮的中心距不大于 R0+R4，钢丝绳无法与两者相切");
+    case SheaveStop::DrumNearBlockOpen:
+        return QStringLiteral("卷筒与动滑轮的中心距不大于 |R0-R1|，钢丝绳无法与两者相切");
+    case SheaveStop::DrumNearLargeOpen:
+        return QStringLiteral("卷筒与大滑轮的中心距不大于 |R0-R4|，钢丝绳无法与两者相切");
+    case SheaveStop::BlockNearFixedOpen:
+        return QStringLiteral("动滑轮与定滑轮的中心距不大于 |R1-R2|，钢丝绳无法与两者相切");
+    case SheaveStop::BlockNearFixedCrossed:
+        return QStringLiteral("动滑轮与定滑轮的中心距不大于 R1+R2，钢丝绳无法与两者相切");
+    case SheaveStop::SmallNearFixedOpen:
+        return QStringLiteral("小滑轮与定滑轮的中心距不大于 |R3-R2|，钢丝绳无法与两者相切");
+    case SheaveStop::SmallNearFixedCrossed:
+        return QStringLiteral("小滑轮与定滑轮的中心距不大于 R3+R2，钢丝绳无法与两者相切");
+    case SheaveStop::LargeNearFixedOpen:
+        return QStringLiteral("大滑轮与定滑轮的中心距不大于 |R4-R2|，钢丝绳无法与两者相切");
+    case SheaveStop::FixedNearLargeOpen:
+        return QStringLiteral("大滑轮与定滑轮的中心距不大于 |R2-R4|，钢丝绳无法与两者相切");
+    case SheaveStop::ArmPointNearBlock:
+        return QStringLiteral("平衡臂点与动滑轮轴线的距离不大于 R1，钢丝绳无法与两者相切");
+    case SheaveStop::ReevingRatioTooLarge:
+        return QStringLiteral("滑轮倍率n过大，超出计算范围（溢出）");
+    case SheaveStop::SearchSpanEmpty:
+        return QStringLiteral("卷筒与定滑轮的水平距离l0过小，滑轮与卷筒的距离x的搜索区间"
+                              "（1 至 l0-1）的上界为 0");
+    case SheaveStop::SearchUnsettled:
+        return QStringLiteral("滑轮与卷筒的距离x找不到平衡位置，请检查 l0 与各项尺寸");
+    case SheaveStop::DistanceUnderHalfMillimetre:
+        return QStringLiteral("滑轮与卷筒的距离x不足 0.5 mm，取整为 0，请检查 l0");
+    case SheaveStop::LiftTooLong:
+        return QStringLiteral("起升高度H过大：每 500 mm 一行，计算结果将超过 100000 行");
+    case SheaveStop::LowestDepthOutOfRange:
+        return QStringLiteral("起升高度H与上极限h0之和超出计算范围（溢出）");
+    case SheaveStop::UpperLimitTooLarge:
+        break;
+    }
+    return QStringLiteral("上极限h0过大，按 500 mm 的步长已无法降低吊钩");
+}
+
+QString ReportStopText(const BalanceReport &report) {
+    const runtime::RuntimeError &stop = *report.stop;
+    const QString cause = stop.cause() != 0 ? StopText(static_cast<SheaveStop>(stop.cause()))
+                                            : QString::fromStdString(stop.what());
+    if (!report.stopHeight)
+        return cause;
+    return QStringLiteral("高度为 %1 mm 时，%2")
+        .arg(QString::fromStdString(runtime::NumberText(*report.stopHeight)), cause);
+}
+
+QString ReportLine(const BalanceRow &row) {
+    std::string line;
+    appendLine(line, row);
+    return QString::fromStdString(line);
+}
+
+QString OpeningNoticeText() {
+    return QStringLiteral("注意！本设计中所有长度单位为 mm ");
+}
+
+QString OpeningNoticeTitle() {
+    return QStringLiteral("信息提示");
+}
+
+SheaveForm::SheaveForm() : FormModel(sheaveSchema()) {
+    addAction(ConfirmAction, [this] { confirm(); });
+    addAction(CalculateAction, [this] { calculate(); });
+    addAction(AgainAction, [this] { startAgain(); });
+}
+
+int SheaveForm::chosenArrangement() const {
+    for (int k = 1; k <= ArrangementCount; ++k)
+        if (isSelected(field::ArrangementOptions[k - 1]))
+            return k;
+    return 0;
+}
+
+bool SheaveForm::asksFor(const QString &dimension) const {
+    return !confirmed_ || DimensionUsed(dimension, *confirmed_);
+}
+
+void SheaveForm::lookAt(int arrangement) {
+    if (phase_ != Phase::Choosing || sketch_ == arrangement)
+        return;
+    sketch_ = arrangement;
+    notifyState();
+}
+
+void SheaveForm::takeUpCase() {
+    confirmed_ = sketch_ = chosenArrangement();
+    // A case file keeps no phase: its report tells whether it was calculated.
+    phase_ = text(field::Report).isEmpty() ? Phase::Choosing : Phase::Reported;
+    notifyState();
+}
+
+HoistInputs SheaveForm::hoist() const {
+    HoistInputs hoist;
+    SheaveLayout &layout = hoist.layout;
+    hoist.H = readDimension(*this, field::LiftHeight);
+    layout.h0 = readDimension(*this, field::UpperLimit);
+    layout.l0 = readDimension(*this, field::FixedSheaveX);
+    layout.h = readDimension(*this, field::FixedSheaveDrop);
+    layout.R0 = readDimension(*this, field::DrumRadius);
+    layout.R1 = readDimension(*this, field::MovingSheave);
+    layout.R2 = readDimension(*this, field::FixedSheave);
+    layout.R3 = readDimension(*this, field::SmallSheave);
+    layout.R4 = readDimension(*this, field::LargeSheave);
+    layout.n = readDimension(*this, field::ReevingRatio);
+    layout.h1 = readDimension(*this, field::BalanceArmDrop);
+    layout.l1 = readDimension(*this, field::BalanceArmX);
+    hoist.arrangement = chosenArrangement();
+    return hoist;
+}
+
+bool SheaveForm::isEnabled(const QString &action) const {
+    if (action == ConfirmAction)
+        return phase_ == Phase::Choosing;
+    if (action == CalculateAction)
+        return phase_ == Phase::Entering;
+    if (action == AgainAction)
+        return phase_ == Phase::Reported;
+    return FormModel::isEnabled(action);
+}
+
+QString SheaveForm::stopText(const runtime::RuntimeError &stop) const {
+    return stop.cause() != 0 ? StopText(static_cast<SheaveStop>(stop.cause()))
+                             : FormModel::stopText(stop);
+}
+
+void SheaveForm::resetState() {
+    phase_ = Phase::Choosing;
+    confirmed_.reset();
+    sketch_.reset();
+}
+
+void SheaveForm::enter(Phase phase) {
+    phase_ = phase;
+    notifyState();
+}
+
+// 确定: the dimensions and the sketch of the chosen arrangement, the choice closed.
+void SheaveForm::confirm() {
+    if (const int k = chosenArrangement())
+        confirmed_ = sketch_ = k;
+    enter(Phase::Entering);
+}
+
+// 计算: the rows of the report are added after whatever the box already holds (the engineer may
+// write notes there). A height that cannot be computed stops the report with its cause; the
+// rows before it stay, and the form still moves on, so that 重算 is offered.
+void SheaveForm::calculate() {
+    BalanceReport report;
+    try {
+        const HoistInputs hoist = this->hoist();
+        report = ReportBalance(hoist.layout, hoist.H, hoist.arrangement);
+    } catch (...) {
+        enter(Phase::Reported);
+        throw;
+    }
+    std::string lines;
+    for (const BalanceRow &row : report.rows)
+        appendLine(lines, row);
+    if (!lines.empty())
+        setText(field::Report, text(field::Report) + QString::fromStdString(lines));
+    enter(Phase::Reported);
+    if (report.stop)
+        throw wordedStop(report);
+}
+
+// 重算: the report cleared, the choice open again. The dimensions asked for and the sketch
+// stay as the last choice left them.
+void SheaveForm::startAgain() {
+    resetResults();
+    enter(Phase::Choosing);
+}
+
+runtime::FormDescription TolvaneForm() {
+    return {.info = {"tolvane", "动滑轮与定滑轮相互尺寸的计算",
+                     "起升机构滑轮布置计算：按十种钢丝绳缠绕方式，求整个起升高度内每隔500 "
+                     "mm吊钩滑轮组处于水平平衡时与卷筒的水平距离"},
+            .makeModel = [] { return std::make_unique<SheaveForm>(); },
+            .caseActions = {ConfirmAction, CalculateAction},
+            .sheet = sheaveSheet};
+}
+
+} // namespace sheave

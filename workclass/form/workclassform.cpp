@@ -1,0 +1,189 @@
+#include "form/workclassform.h"
+
+#include "runtime/core/numbers.h"
+
+namespace workclass {
+namespace {
+
+using runtime::FieldRole;
+using runtime::FormField;
+using runtime::Reading;
+
+// A duty row or the maximum load: its caption, symbol and unit.
+FormField captioned(const QString &name, const QString &caption, const QString &symbol,
+                    const QString &unit) {
+    return {.name = name,
+            .caption = caption,
+            .symbol = symbol,
+            .unit = unit,
+            .reading = Reading::Lenient};
+}
+
+// Load i and its share have no caption of their own: the window writes "吨      占" between
+// them.
+FormField loadOf(std::size_t load) {
+    return {.name = field::Loads[load],
+            .symbol = QStringLiteral("Q%1").arg(load + 1),
+            .unit = QStringLiteral("吨"),
+            .reading = Reading::Lenient};
+}
+
+FormField shareOf(std::size_t load) {
+    return {.name = field::Shares[load],
+            .symbol = QStringLiteral("P%1").arg(load + 1),
+            .unit = QStringLiteral("%"),
+            .reading = Reading::Lenient};
+}
+
+runtime::FormTable makeTable() {
+    runtime::FormTable table{
+        captioned(field::HoursPerDay, "1、每天工作时间", "t", "小时"),
+        captioned(field::MinutesPerCycle, "2、每", "T", "分钟循环一次"),
+        captioned(field::DesignLife, "3、设计寿命", "Y", "年(270天/年)"),
+        captioned(field::MaximumLoad, "最大载荷", "Qmax", "吨"),
+    };
+    for (std::size_t load = 0; load < field::Loads.size(); ++load) {
+        table.push_back(loadOf(load));
+        table.push_back(shareOf(load));
+    }
+    table.push_back({.name = field::WorkingClass,
+                     .role = FieldRole::Result,
+                     .initialText = QStringLiteral("A/m")});
+    return table;
+}
+
+const runtime::SharedSchema &workclassSchema() {
+    static const runtime::SharedSchema schema = std::make_shared<runtime::FormSchema>(makeTable());
+    return schema;
+}
+
+// The five loads and their shares have no caption of their own: the sheet names them by their
+// row.
+QList<runtime::SheetInput> namedInputs(const runtime::FormModel &form) {
+    QList<runtime::SheetInput> inputs = runtime::SheetInputs(form);
+    int load = 0;
+    for (runtime::SheetInput &input : inputs) {
+        if (!input.caption.isEmpty())
+            continue;
+        if (input.unit == QStringLiteral("%"))
+            input.caption = QStringLiteral("载荷%1所占百分比").arg(load);
+        else
+            input.caption = QStringLiteral("载荷%1").arg(++load);
+    }
+    return inputs;
+}
+
+// The selection of the form, with the class found; a stop in the engineer's words.
+runtime::SheetContent workclassSheet(const runtime::FormModel &form) {
+    const auto &workclassForm = static_cast<const WorkclassForm &>(form);
+    runtime::SheetContent sheet;
+    sheet.inputs = namedInputs(form);
+    ClassSelection selection;
+    try {
+        selection = workclassForm.selection();
+    } catch (const runtime::RuntimeError &error) {
+        selection.stopped = ClassStop::Arithmetic; // a field beyond the range of a number
+        selection.stop = error;
+    }
+    if (selection.stop)
+        selection.stop = runtime::RuntimeError(
+            selection.stop->kind(), workclassForm.stopText(*selection.stop).toStdString());
+    if (selection.workingClass)
+        sheet.verdicts.append(
+            {QStringLiteral("工作级别"), QString::fromStdString(*selection.workingClass)});
+    // Kp as the window's message names it; C in the same shortest form.
+    const float factor = selection.loadSpectrumFactor;
+    sheet.valueText = [factor](const runtime::CalculationStep &step) {
+        return QString::fromStdString(step.symbol == "Kp" ? runtime::NumberText(factor)
+                                                          : runtime::NumberText(step.value));
+    };
+    sheet.outcome = std::move(selection);
+    return sheet;
+}
+
+} // namespace
+
+QString MissingInputText() {
+    return QStringLiteral("参数未全部输入！");
+}
+
+QString FactorAboveOneText(float factor) {
+    return QStringLiteral("载荷谱系数 Kp = %1，大于 1：各载荷所占百分比之和超过 100%，"
+                          "或有载荷大于最大载荷，无法确定工作级别。")
+        .arg(QString::fromStdString(runtime::NumberText(factor)));
+}
+
+QString StopTitle() {
+    return QStringLiteral("出错啦！");
+}
+
+QString StopText(ClassStop stop) {
+    switch (stop) {
+    case ClassStop::MissingInputs:
+        return QStringLiteral("每次循环时间T或最大载荷Qmax为0，无法计算");
+    case ClassStop::FactorAboveOne:
+        return QStringLiteral("载荷谱系数Kp大于1：各载荷所占百分比之和超过100%，"
+                              "或有载荷大于最大载荷，无法确定工作级别");
+    case ClassStop::Arithmetic:
+        break; // an arithmetic stop keeps the cause of the operation that failed
+    }
+    return {};
+}
+
+WorkclassForm::WorkclassForm() : FormModel(workclassSchema()) {
+    addAction(CalculateAction, [this] { calculate(); });
+    addAction(ClearAction, [this] { clearAll(); });
+}
+
+ClassSelection WorkclassForm::selection(Formulas formulas) const {
+    const Duty duty{number(field::HoursPerDay), number(field::MinutesPerCycle),
+                    number(field::DesignLife)};
+    LoadSpectrum spectrum;
+    spectrum.maximumLoad = number(field::MaximumLoad);
+    for (std::size_t i = 0; i < spectrum.loads.size(); ++i) {
+        spectrum.loads[i] = number(field::Loads[i]);
+        spectrum.shares[i] = number(field::Shares[i]);
+    }
+    return SelectWorkingClass(duty, spectrum, formulas);
+}
+
+QString WorkclassForm::stopText(const runtime::RuntimeError &stop) const {
+    return stop.cause() != 0 ? StopText(static_cast<ClassStop>(stop.cause()))
+                             : FormModel::stopText(stop);
+}
+
+// A selection that stops leaves the class as the form began. No class is no stop of the
+// calculation: the engineer is told why in a box of its own, once for each missing divisor.
+void WorkclassForm::calculate() {
+    resetResults();
+    const ClassSelection selection = this->selection(Formulas::Omitted);
+    if (selection.stopped == ClassStop::MissingInputs) {
+        for (int i = 0; i < selection.missingInputs; ++i)
+            inform({MissingInputText(), runtime::InformationMessage, StopTitle()});
+        return;
+    }
+    if (selection.stopped == ClassStop::FactorAboveOne) {
+        inform({FactorAboveOneText(selection.loadSpectrumFactor), runtime::InformationMessage,
+                StopTitle()});
+        return;
+    }
+    if (selection.stop)
+        throw *selection.stop; // a number beyond range, told as every such error
+    setText(field::WorkingClass, QString::fromStdString(*selection.workingClass));
+}
+
+void WorkclassForm::clearAll() {
+    for (const QString &name : schema().inputNames())
+        clear(name);
+    resetResults();
+}
+
+runtime::FormDescription ArdmereForm() {
+    return {.info = {"ardmere", "【ardmere】",
+                     "起重机工作级别计算：由工作时间、循环时间、设计寿命和载荷谱求工作级别A1～A8"},
+            .makeModel = [] { return std::make_unique<WorkclassForm>(); },
+            .caseActions = {CalculateAction},
+            .sheet = workclassSheet};
+}
+
+} // namespace workclass
