@@ -336,7 +336,10 @@ private slots:
                                 typedNumber(random, 150, 700),  typedNumber(random, 500, 2000)};
                 for (int beamField = 0; beamField < 14; ++beamField)
                     row << QString();
-                return row << typedNumber(random, 1, 50) << typedNumber(random, 5, 35);
+                // load and span, then the required Ix and Iy: empty, as before an estimate, or
+                // typed
+                return row << typedNumber(random, 1, 50) << typedNumber(random, 5, 35)
+                           << typedNumber(random, 1e4, 1e6) << typedNumber(random, 1e3, 1e5);
             }};
         QTest::newRow("dunmoor") << Subject{
             DUNMOOR_PROGRAM,

@@ -41,7 +41,7 @@ QString Caption(const QString &window) {
 
 // The deflection line of the case savedCase types, on its section or on the initial one.
 QString TypedDeflectionLine(bool typedSection = true) {
-    elsbrook::GirderForm form;
+    elsbrook::BoxGirderForm form;
     for (const auto &[name, text] : {std::pair{"Option2", "1"},
                                      {"TextG", "5"},
                                      {"TextGxc", "2"},

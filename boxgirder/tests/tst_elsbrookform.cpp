@@ -1,12 +1,12 @@
-#include "form/girderform.h"
+#include "form/boxgirderform.h"
 
 #include <QSignalSpy>
 #include <QTest>
 
 #include <memory>
 
+using elsbrook::BoxGirderForm;
 using elsbrook::FlowStep;
-using elsbrook::GirderForm;
 namespace field = elsbrook::field;
 namespace action = elsbrook::action;
 
@@ -33,20 +33,20 @@ const QStringList CraneFields{field::Lift, field::Trolley, field::Span};
 const QStringList PlateFields{field::Height,    field::Width,        field::WebSpacing,
                               field::TopFlange, field::BottomFlange, field::Web};
 
-void typeCrane(GirderForm &form, const Girder &girder) {
+void typeCrane(BoxGirderForm &form, const Girder &girder) {
     form.setText(girder.option, "1");
     for (int i = 0; i < CraneFields.size(); ++i)
         form.setText(CraneFields[i], girder.crane[i]);
     form.setText(field::Duty, girder.duty);
 }
 
-void typePlates(GirderForm &form, const QStringList &plates) {
+void typePlates(BoxGirderForm &form, const QStringList &plates) {
     for (int i = 0; i < PlateFields.size(); ++i)
         form.setText(PlateFields[i], plates[i]);
 }
 
 // Types the crane, 开始, types the plates, 校验计算, as the engineer goes through the flow.
-bool check(GirderForm &form, const Girder &girder) {
+bool check(BoxGirderForm &form, const Girder &girder) {
     typeCrane(form, girder);
     if (!form.run(action::Begin))
         return false;
@@ -54,7 +54,7 @@ bool check(GirderForm &form, const Girder &girder) {
     return form.run(action::Check);
 }
 
-QStringList resultTexts(const GirderForm &form) {
+QStringList resultTexts(const BoxGirderForm &form) {
     QStringList texts;
     for (const QString &name : form.schema().resultNames())
         texts << form.text(name);
@@ -62,7 +62,7 @@ QStringList resultTexts(const GirderForm &form) {
 }
 
 QJsonObject inputsOf(const Girder &girder) {
-    GirderForm form;
+    BoxGirderForm form;
     typeCrane(form, girder);
     typePlates(form, girder.plates);
     return form.inputTexts();
@@ -168,7 +168,7 @@ void ElsbrookFormTest::results_data() {
 void ElsbrookFormTest::results() {
     QFETCH(Girder, girder);
     QFETCH(Texts, shown);
-    GirderForm form;
+    BoxGirderForm form;
     QVERIFY(check(form, girder));
     QCOMPARE(form.takeMessages(), QStringList());
     QCOMPARE(form.step(), FlowStep::Check);
@@ -222,7 +222,7 @@ void ElsbrookFormTest::readingStops() {
     QFETCH(QString, text);
     QFETCH(QString, message);
 
-    GirderForm form;
+    BoxGirderForm form;
     Girder girder = SingleGirder10t;
     const bool crane = !PlateFields.contains(field);
     typeCrane(form, girder);
@@ -275,7 +275,7 @@ void ElsbrookFormTest::checkStops_data() {
 void ElsbrookFormTest::checkStops() {
     QFETCH(Girder, girder);
     QFETCH(QString, message);
-    GirderForm form;
+    BoxGirderForm form;
     QVERIFY(!check(form, girder));
     QCOMPARE(form.takeMessages(), QStringList{message});
     QCOMPARE(form.step(), FlowStep::Section);
@@ -286,7 +286,7 @@ void ElsbrookFormTest::checkStops() {
 // The words of the two stops no engineer meets in the windows: a check before any crane data
 // were given, and a section without second moment.
 void ElsbrookFormTest::checkBeforeAnyCraneData() {
-    GirderForm form;
+    BoxGirderForm form;
     QVERIFY(!form.run(action::Check));
     QCOMPARE(form.takeMessages(), QStringList{"请先输入起重机条件"});
     QCOMPARE(elsbrook::StopText(elsbrook::GirderStop::NoSecondMoment),
@@ -295,7 +295,7 @@ void ElsbrookFormTest::checkBeforeAnyCraneData() {
 
 // Each button takes the flow to its step, and tells the windows; a step that stops stays.
 void ElsbrookFormTest::stepsOfTheFlow() {
-    GirderForm form;
+    BoxGirderForm form;
     QSignalSpy changes(&form, &runtime::FormModel::stateChanged);
     QCOMPARE(form.step(), FlowStep::CraneData);
     typeCrane(form, SingleGirder10t);
@@ -333,10 +333,10 @@ void ElsbrookFormTest::stepsOfTheFlow() {
 // Each item of the duty list is read as its class: the allowance [f] = L / k of a 10 m span.
 void ElsbrookFormTest::everyClassOfTheDutyList() {
     const QList<float> allowed{1.43F, 1.33F, 1.25F, 1.11F, 1.0F, 0.83F};
-    const QStringList items = GirderForm().field(field::Duty).items;
+    const QStringList items = BoxGirderForm().field(field::Duty).items;
     QCOMPARE(items.size(), allowed.size());
     for (qsizetype i = 0; i < items.size(); ++i) {
-        GirderForm form;
+        BoxGirderForm form;
         QVERIFY(check(form, {field::DoubleGirder, {"5", "2", "10"}, items[i], InitialPlates}));
         QCOMPARE(form.lastCheck()->deflection.allowed, allowed[i]);
     }
@@ -345,7 +345,7 @@ void ElsbrookFormTest::everyClassOfTheDutyList() {
 // A duty text that names no class keeps the class of the last 开始 that went through, and the
 // new crane data are taken with it; before any class there is none to keep.
 void ElsbrookFormTest::dutyClassKeptFromTheLastBegin() {
-    GirderForm form;
+    BoxGirderForm form;
     const Girder thick{field::SingleGirder, {"10", "3", "22"}, "A9", ThickPlates};
     QVERIFY(!check(form, thick));
     QCOMPARE(form.takeMessages(), QStringList{"工作制应为A2至A7之一"});
@@ -367,7 +367,7 @@ void ElsbrookFormTest::dutyClassKeptFromTheLastBegin() {
 // A step that stops keeps what the last one that went through kept: 校验计算 checks with the
 // crane data of the last 开始 that went through.
 void ElsbrookFormTest::failedStepsKeepTheCraneData() {
-    GirderForm form;
+    BoxGirderForm form;
     QVERIFY(check(form, DoubleGirder5t));
     QVERIFY(form.run(action::ReenterConditions));
     typeCrane(form, {field::SingleGirder, {"10", "", "22"}, "A5", {}});
@@ -400,7 +400,7 @@ void ElsbrookFormTest::caseDependsOnNothingBefore() {
         runtime::ComputeCase(program, second, refused);
     QVERIFY(refused.isEmpty());
     QCOMPARE(alone->text(field::Verdict), QString());
-    QCOMPARE(static_cast<const GirderForm &>(*alone).step(), FlowStep::CraneData);
+    QCOMPARE(static_cast<const BoxGirderForm &>(*alone).step(), FlowStep::CraneData);
 }
 
 // A case opens at the step it was saved at, as far as its flow goes without a stop; what it
@@ -431,7 +431,7 @@ void ElsbrookFormTest::caseOpensAtTheStepItReaches() {
 
     QJsonObject inputs = inputsOf(DoubleGirder5t);
     inputs.insert(input, text);
-    GirderForm form;
+    BoxGirderForm form;
     QCOMPARE(form.stepReached(inputs, saved), reached);
     QCOMPARE(form.step(), FlowStep::CraneData);
     QCOMPARE(form.text(input), form.field(input).initialText);
@@ -447,7 +447,7 @@ void ElsbrookFormTest::caseOpensAtTheStepItReaches() {
 // A case opened with its results keeps its crane data: 返回重算 and 校验计算 check the section
 // under them again.
 void ElsbrookFormTest::caseOpenedWithResultsGoesOnFromThem() {
-    GirderForm form;
+    BoxGirderForm form;
     QVERIFY(form.applyInputs(inputsOf(DoubleGirder5t)).isEmpty());
     form.openAt(FlowStep::Check);
     QVERIFY(form.run(action::BackToSection));
@@ -460,7 +460,7 @@ void ElsbrookFormTest::caseOpenedWithResultsGoesOnFromThem() {
 // its formula, the results as the window shows them, and its lines as verdicts.
 void ElsbrookFormTest::sheetOfTheCheck() {
     const runtime::FormDescription program = elsbrook::ElsbrookForm();
-    GirderForm form;
+    BoxGirderForm form;
     QVERIFY(check(
         form,
         {field::SingleGirder, {"10", "3", "22"}, "A5", {"500", "300", "250", "7.5", "8", "6"}}));

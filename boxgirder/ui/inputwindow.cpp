@@ -5,7 +5,7 @@
 #include "runtime/ui/formview.h"
 #include "runtime/ui/formwidgets.h"
 #include "runtime/ui/handlers.h"
-#include "ui/girderplacements.h"
+#include "ui/boxgirderplacements.h"
 #include "ui/infowindow.h"
 #include "ui/outputwindow.h"
 #include "ui/programend.h"
@@ -32,7 +32,7 @@ runtime::FormDescription ElsbrookProgram() {
     runtime::FormDescription program = ElsbrookForm();
     program.picture = [](const runtime::FormModel &form) {
         const std::array<QString, DimensionCount> dimensions =
-            DimensionTexts(static_cast<const GirderForm &>(form).plateTexts());
+            DimensionTexts(static_cast<const BoxGirderForm &>(form).plateTexts());
         return runtime::SheetPicture{
             QSizeF(SectionDrawing::Width, SectionDrawing::Height),
             [dimensions](QPainter &painter, const QFont &labels) {
@@ -56,10 +56,9 @@ InputWindow::InputWindow() {
     runtime::ShowFormMessages(form_);
     createConnections();
 
-    cases_ = new runtime::CaseController(this, *fields_, CaseInfo(windowTitle()));
+    cases_ = new runtime::CaseController(this, *fields_, form_, CaseInfo(windowTitle()));
     // The geometry window is loaded with this one: a case holds its dimensions too.
-    outputWindow_ = new OutputWindow(form_, *fields_);
-    cases_->joinFields(outputWindow_->fields());
+    outputWindow_ = new OutputWindow(form_);
     cases_->shareCases(outputWindow_->cases());
     for (runtime::CaseController *cases : {cases_, &outputWindow_->cases()}) {
         cases->setRoute(
@@ -183,7 +182,7 @@ void InputWindow::showOnly(FlowStep step) {
 // The result window of the form's check, built when there is none.
 ResultWindow &InputWindow::results() {
     if (!resultWindow_) {
-        resultWindow_ = new ResultWindow(form_, *fields_, outputWindow_->fields());
+        resultWindow_ = new ResultWindow(form_);
         runtime::CaseController &windowCases = resultWindow_->cases();
         windowCases.shareCases(outputWindow_->cases());
         windowCases.setRoute(

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "form/girderform.h"
+#include "form/boxgirderform.h"
 
 #include <QPointer>
 #include <QString>
@@ -36,7 +36,7 @@ public:
     InputWindow();
     ~InputWindow() override;
 
-    GirderForm &form() { return form_; }
+    BoxGirderForm &form() { return form_; }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -52,7 +52,7 @@ private:
     ResultWindow &results();
     void dropResults();
 
-    GirderForm form_;
+    BoxGirderForm form_;
     std::unique_ptr<runtime::FormFields> fields_;
     runtime::CaseController *cases_ = nullptr;
     QPointer<OutputWindow> outputWindow_;

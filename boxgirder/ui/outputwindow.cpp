@@ -4,7 +4,7 @@
 #include "runtime/ui/formfields.h"
 #include "runtime/ui/formview.h"
 #include "runtime/ui/formwidgets.h"
-#include "ui/girderplacements.h"
+#include "ui/boxgirderplacements.h"
 #include "ui/programend.h"
 #include "ui/programicon.h"
 #include "ui/sectionpicture.h"
@@ -18,7 +18,7 @@
 
 namespace elsbrook {
 
-OutputWindow::OutputWindow(GirderForm &form, runtime::FormFields &craneFields) : form_(form) {
+OutputWindow::OutputWindow(BoxGirderForm &form) : form_(form) {
     PrepareFixedWindow(this, QStringLiteral("outputwin"), QStringLiteral("截面几何参数"),
                        QSize(572, 360));
     setFont(runtime::FormFont(QStringLiteral("宋体"), 10.5));
@@ -27,8 +27,7 @@ OutputWindow::OutputWindow(GirderForm &form, runtime::FormFields &craneFields) :
     runtime::BindAction(checkButton_, form_);
     runtime::BindAction(reenterButton_, form_);
 
-    cases_ = new runtime::CaseController(this, *fields_, CaseInfo(windowTitle()));
-    cases_->joinFields(craneFields);
+    cases_ = new runtime::CaseController(this, *fields_, form_, CaseInfo(windowTitle()));
 }
 
 OutputWindow::~OutputWindow() = default;

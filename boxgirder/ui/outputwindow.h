@@ -1,6 +1,6 @@
 #pragma once
 
-#include "form/girderform.h"
+#include "form/boxgirderform.h"
 
 #include <QWidget>
 
@@ -23,8 +23,7 @@ class SectionPicture;
 class OutputWindow : public QWidget {
     Q_OBJECT
 public:
-    // craneFields are the input window's: a case of this window holds them too.
-    OutputWindow(GirderForm &form, runtime::FormFields &craneFields);
+    explicit OutputWindow(BoxGirderForm &form);
     ~OutputWindow() override;
 
     runtime::FormFields &fields() const { return *fields_; }
@@ -36,7 +35,7 @@ protected:
 private:
     void createWidgets();
 
-    GirderForm &form_;
+    BoxGirderForm &form_;
     std::unique_ptr<runtime::FormFields> fields_;
     runtime::CaseController *cases_ = nullptr;
 

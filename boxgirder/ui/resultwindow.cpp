@@ -9,7 +9,7 @@
 #include "runtime/ui/formwidgets.h"
 #include "runtime/ui/handlers.h"
 #include "runtime/ui/message.h"
-#include "ui/girderplacements.h"
+#include "ui/boxgirderplacements.h"
 #include "ui/inputwindow.h"
 #include "ui/programend.h"
 #include "ui/programicon.h"
@@ -57,9 +57,7 @@ constexpr std::array<int, DimensionCount> dimensionLabelIndex = {7, 1, 2, 3, 4, 
 
 } // namespace
 
-ResultWindow::ResultWindow(GirderForm &form, runtime::FormFields &craneFields,
-                           runtime::FormFields &sectionFields)
-    : form_(form) {
+ResultWindow::ResultWindow(BoxGirderForm &form) : form_(form) {
     PrepareFixedWindow(this, QStringLiteral("showform"), QStringLiteral("截面参数计算结果"),
                        QSize(722, 394));
     setFont(runtime::FormFont(QStringLiteral("宋体"), 10.5));
@@ -71,9 +69,7 @@ ResultWindow::ResultWindow(GirderForm &form, runtime::FormFields &craneFields,
     createConnections();
     showResults();
     connect(&form_, &runtime::FormModel::stateChanged, this, [this] { showResults(); });
-    cases_ = new runtime::CaseController(this, *fields_, CaseInfo(windowTitle()));
-    cases_->joinFields(craneFields);
-    cases_->joinFields(sectionFields);
+    cases_ = new runtime::CaseController(this, *fields_, form_, CaseInfo(windowTitle()));
     const runtime::FormDescription program = ElsbrookProgram();
     new runtime::SheetController(cases_, [this, program] { return program.sheetOf(form_); });
     // Closing goes back to the geometry window, where the case stays; 退出 ends the program.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "form/girderform.h"
+#include "form/boxgirderform.h"
 #include "ui/sectionpicture.h"
 
 #include <QString>
@@ -26,9 +26,7 @@ namespace elsbrook {
 class ResultWindow : public QWidget {
     Q_OBJECT
 public:
-    // The input and geometry windows' fields belong to a case of this window too.
-    ResultWindow(GirderForm &form, runtime::FormFields &craneFields,
-                 runtime::FormFields &sectionFields);
+    explicit ResultWindow(BoxGirderForm &form);
     ~ResultWindow() override;
 
     runtime::CaseController &cases() const { return *cases_; }
@@ -48,7 +46,7 @@ private:
     void exportDrawing();
     void paintSheet(QPainter &painter, const QRectF &page) const;
 
-    GirderForm &form_;
+    BoxGirderForm &form_;
 
     std::unique_ptr<runtime::FormFields> fields_;
     runtime::CaseController *cases_ = nullptr;

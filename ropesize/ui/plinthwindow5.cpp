@@ -5,7 +5,7 @@
 #include "runtime/ui/formview.h"
 #include "runtime/ui/formwidgets.h"
 #include "runtime/ui/handlers.h"
-#include "ui/ropeplacements.h"
+#include "ui/ropesizeplacements.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -44,7 +44,7 @@ PlinthWindow5::PlinthWindow5(QWidget *parent)
     runtime::ShowFormMessages(form_);
     createConnections();
     const runtime::FormDescription program = IbbrinForm();
-    auto *cases = new runtime::CaseController(this, *fields_, program.info);
+    auto *cases = new runtime::CaseController(this, *fields_, form_, program.info);
     new runtime::SheetController(cases, [this, program] { return program.sheetOf(form_); });
 }
 

@@ -14,6 +14,9 @@ const CalculationStep *CalculationOutcome::step(std::string_view symbol) const {
 }
 
 double CalculationOutcome::add(CalculationStep step) {
+    // A hand calculation has a few dozen steps: room for them at once, not step by step.
+    if (steps.empty())
+        steps.reserve(32);
     steps.push_back(std::move(step));
     return steps.back().value;
 }

@@ -122,7 +122,7 @@ int check(const QStringList &files, const FormDescription &program) {
         QString cause = ReadCase(file, program.info.name, stored);
         std::unique_ptr<FormModel> model;
         if (cause.isEmpty())
-            model = ComputeCase(program, stored.inputs, cause);
+            model = ComputeCase(program, stored, cause);
         if (!cause.isEmpty()) {
             PrintLine(QStringList{file, TabCell(cause)}.join(u'\t'));
             status = BatchUsageError;
@@ -168,6 +168,12 @@ std::unique_ptr<FormModel> ComputeCase(const FormDescription &program, const QJs
     return model;
 }
 
+std::unique_ptr<FormModel> ComputeCase(const FormDescription &program, const CaseFile &stored,
+                                       QString &refused) {
+    return ComputeCase(program, program.makeModel()->caseInputs(stored.inputs, stored.results),
+                       refused);
+}
+
 int RunFormCommand(const BatchCommand &command, const FormDescription &program) {
     switch (command.mode) {
     case BatchMode::Describe:
@@ -192,7 +198,7 @@ QString SheetOfCase(const FormDescription &program, const QString &casePath, She
     QString cause = ReadCase(casePath, program.info.name, stored);
     if (!cause.isEmpty())
         return cause;
-    const std::unique_ptr<FormModel> model = ComputeCase(program, stored.inputs, cause);
+    const std::unique_ptr<FormModel> model = ComputeCase(program, stored, cause);
     if (!model)
         return cause;
     sheet = program.sheetOf(*model);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "runtime/form/batchrun.h"
+#include "runtime/form/casefile.h"
 #include "runtime/form/formmodel.h"
 #include "runtime/form/programinfo.h"
 #include "runtime/form/sheetcontent.h"
@@ -36,6 +37,9 @@ struct FormDescription {
 // Computes a case on a fresh model: its inputs over the form as at program start, then its
 // actions. Returns the model, or null with the cause when an input does not fit the form.
 std::unique_ptr<FormModel> ComputeCase(const FormDescription &program, const QJsonObject &inputs,
+                                       QString &refused);
+// The same for a stored case, whose inputs are as FormModel::caseInputs reads them.
+std::unique_ptr<FormModel> ComputeCase(const FormDescription &program, const CaseFile &stored,
                                        QString &refused);
 
 // Runs --describe, --batch or --check; returns the exit status.

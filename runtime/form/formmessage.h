@@ -26,4 +26,8 @@ struct FormQuestion {
     QString title{};
 };
 
+// The words for the failure being handled: call it inside a catch block. A stop of the
+// calculation gives its own text, running out of memory "内存不足", anything else what it says.
+QString CurrentFailureText();
+
 } // namespace runtime

@@ -80,11 +80,16 @@ void FormModel::setText(const QString &name, const QString &text) {
 
 double FormModel::number(const QString &name) const {
     const FormField &described = field(name);
-    const std::string fieldName = described.caption.isEmpty()
-                                      ? described.name.toStdString()
-                                      : FieldName(described.caption.toStdString());
-    return ReadFieldNumber(text(name).toStdString(), described.reading, fieldName,
-                           schema_->wording());
+    const std::string text = this->text(name).toStdString();
+    try {
+        return ReadFieldNumber(text, described.reading, {}, schema_->wording());
+    } catch (const RuntimeError &) {
+        // The field's name is worked out only for the message of a field that cannot be read.
+        const std::string fieldName = described.caption.isEmpty()
+                                          ? described.name.toStdString()
+                                          : FieldName(described.caption.toStdString());
+        return ReadFieldNumber(text, described.reading, fieldName, schema_->wording());
+    }
 }
 
 void FormModel::resetResults() {
@@ -139,8 +144,8 @@ bool FormModel::run(const QString &name) {
             return true;
         } catch (const RuntimeError &stop) {
             inform(stopText(stop));
-        } catch (const std::exception &failure) {
-            inform(QStringLiteral("计算出错：%1").arg(QString::fromLocal8Bit(failure.what())));
+        } catch (...) {
+            inform(CurrentFailureText());
         }
         return false;
     }
@@ -196,8 +201,8 @@ QJsonObject FormModel::resultTexts() const {
     return results;
 }
 
-QString FormModel::applyInputs(const QJsonObject &inputs) {
-    std::vector<std::pair<QString, QString>> typed;
+QString FormModel::typedInputs(const QJsonObject &inputs,
+                               std::vector<std::pair<QString, QString>> &typed) const {
     for (auto input = inputs.begin(); input != inputs.end(); ++input) {
         const int index = schema_->indexOf(input.key());
         if (index < 0 || !IsGiven(table()[static_cast<std::size_t>(index)]))
@@ -209,6 +214,10 @@ QString FormModel::applyInputs(const QJsonObject &inputs) {
             return cause;
         typed.emplace_back(input.key(), text);
     }
+    return {};
+}
+
+void FormModel::setInputs(const std::vector<std::pair<QString, QString>> &typed) {
     // Selected options last in their groups, so that unselecting another does not undo them.
     for (const auto &[name, text] : typed)
         if (field(name).kind != FieldKind::Option || text.isEmpty())
@@ -216,7 +225,14 @@ QString FormModel::applyInputs(const QJsonObject &inputs) {
     for (const auto &[name, text] : typed)
         if (field(name).kind == FieldKind::Option && !text.isEmpty())
             setText(name, text);
-    return {};
+}
+
+QString FormModel::applyInputs(const QJsonObject &inputs) {
+    std::vector<std::pair<QString, QString>> typed;
+    const QString cause = typedInputs(inputs, typed);
+    if (cause.isEmpty())
+        setInputs(typed);
+    return cause;
 }
 
 void FormModel::applyResults(const QJsonObject &results) {
@@ -226,6 +242,39 @@ void FormModel::applyResults(const QJsonObject &results) {
             result.value().isString())
             setText(result.key(), result.value().toString());
     }
+}
+
+QJsonObject FormModel::caseInputs(const QJsonObject &inputs, const QJsonObject &results) const {
+    // A value the engineer now types may have been a result when the case was saved (corvell's
+    // required moments of inertia, filled by its estimate): the case keeps it as it was shown.
+    QJsonObject given = inputs;
+    for (auto result = results.begin(); result != results.end(); ++result)
+        if (hasField(result.key()) && IsGiven(field(result.key())) && !given.contains(result.key()))
+            given.insert(result.key(), result.value());
+    return given;
+}
+
+QString FormModel::applyCase(const QJsonObject &storedInputs, const QJsonObject &results) {
+    const QJsonObject inputs = caseInputs(storedInputs, results);
+    std::vector<std::pair<QString, QString>> typed;
+    QString cause = typedInputs(inputs, typed);
+    for (auto result = results.begin(); cause.isEmpty() && result != results.end(); ++result)
+        if (hasField(result.key()) && IsShown(field(result.key())) && !result.value().isString())
+            cause = QStringLiteral("算例中%1的值应为文字，不能打开。")
+                        .arg(spokenName(field(result.key())));
+    if (!cause.isEmpty())
+        return cause;
+    // A field the case does not name shows what it shows at program start.
+    std::vector<std::pair<QString, QString>> all;
+    for (const FormField &described : table())
+        if (IsGiven(described) && !inputs.contains(described.name))
+            all.emplace_back(described.name, described.initialText);
+    all.insert(all.end(), typed.begin(), typed.end());
+    setInputs(all);
+    for (const FormField &described : table())
+        if (IsShown(described))
+            setText(described.name, results.value(described.name).toString(described.initialText));
+    return {};
 }
 
 } // namespace runtime

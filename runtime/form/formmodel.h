@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 // The model of a form: the texts of its fields, the actions its buttons run, the state it keeps
@@ -82,9 +83,15 @@ public:
     // changing nothing then; otherwise puts them into the fields. Inputs the case does not name
     // keep their texts.
     QString applyInputs(const QJsonObject &inputs);
-    // Puts stored results back (a case opened shows what was computed when it was saved);
-    // unknown names and values that are no text are left out.
+    // Puts stored results back; unknown names and values that are no text are left out.
     void applyResults(const QJsonObject &results);
+    // Opens a case: its inputs and results as stored, every field it does not name as at
+    // program start. Checks everything first: the cause of the first value that does not fit,
+    // and nothing changed then.
+    QString applyCase(const QJsonObject &inputs, const QJsonObject &results);
+    // A stored case's inputs: those it names, and those it kept among its results because they
+    // were results when it was saved.
+    QJsonObject caseInputs(const QJsonObject &inputs, const QJsonObject &results) const;
 
 signals:
     // A field's text changed (by an action, a case or setText).
@@ -101,6 +108,10 @@ protected:
     void notifyState() { emit stateChanged(); }
 
 private:
+    QString typedInputs(const QJsonObject &inputs,
+                        std::vector<std::pair<QString, QString>> &typed) const;
+    void setInputs(const std::vector<std::pair<QString, QString>> &typed);
+
     struct Action {
         QString name;
         std::function<void()> run;

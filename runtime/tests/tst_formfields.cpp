@@ -1,8 +1,10 @@
 #include "runtime/core/fieldreading.h"
 #include "runtime/core/runtimeerror.h"
+#include "runtime/form/formmodel.h"
 #include "runtime/testsupport/casetest.h"
 #include "runtime/ui/casecontroller.h"
 #include "runtime/ui/formfields.h"
+#include "runtime/ui/formview.h"
 #include "runtime/ui/formwidgets.h"
 
 #include <QComboBox>
@@ -11,69 +13,83 @@
 #include <QStandardPaths>
 
 using runtime::FieldControl;
+using runtime::FieldKind;
 using runtime::FieldRole;
 using runtime::Reading;
 
 namespace {
 
-// A window with every kind of field: a strict and a lenient text field, two options of one
+// A form with every kind of field: a strict and a lenient text field, two options of one
 // frame, a list, a result label and a verdict field with an initial text.
+class SampleForm : public runtime::FormModel {
+public:
+    SampleForm() : FormModel(sampleSchema()) {}
+
+private:
+    static runtime::SharedSchema sampleSchema() {
+        static const runtime::SharedSchema shared =
+            std::make_shared<runtime::FormSchema>(runtime::FormTable{
+                {.name = "Text1",
+                 .caption = "起重量Q：",
+                 .symbol = "Q",
+                 .unit = "t",
+                 .reading = Reading::Strict},
+                {.name = "Text2",
+                 .caption = "跨度S：",
+                 .reading = Reading::Lenient,
+                 .initialText = "10"},
+                {.name = "Option1",
+                 .role = FieldRole::Choice,
+                 .caption = "二点起吊",
+                 .initialText = "1",
+                 .kind = FieldKind::Option,
+                 .group = "Frame1"},
+                {.name = "Option2",
+                 .role = FieldRole::Choice,
+                 .caption = "四点起吊",
+                 .kind = FieldKind::Option,
+                 .group = "Frame1"},
+                {.name = "Combo1",
+                 .role = FieldRole::Choice,
+                 .caption = "工作级别",
+                 .initialText = "A5",
+                 .kind = FieldKind::List,
+                 .items = {"A3", "A5", "A7"}},
+                {.name = "Label9", .role = FieldRole::Result, .caption = "截面积"},
+                {.name = "Text15",
+                 .role = FieldRole::Verdict,
+                 .caption = "工作级别",
+                 .initialText = "A/m"},
+            });
+        return shared;
+    }
+};
+
+// The window of the sample form: its fields placed in a frame and bound to it.
 class SampleWindow : public QWidget {
 public:
     SampleWindow() {
         runtime::AddFrame(this, "Frame1", "工况", QRect(10, 10, 300, 200));
-        fields =
-            std::make_unique<runtime::FormFields>(this, runtime::FieldTable{
-                                                            {.name = "Text1",
-                                                             .caption = "起重量Q：",
-                                                             .symbol = "Q",
-                                                             .unit = "t",
-                                                             .reading = Reading::Strict,
-                                                             .frame = "Frame1",
-                                                             .geometry = {100, 20, 80, 24},
-                                                             .labelName = "Label1",
-                                                             .labelGeometry = {10, 20, 80, 24}},
-                                                            {.name = "Text2",
-                                                             .caption = "跨度S：",
-                                                             .reading = Reading::Lenient,
-                                                             .initialText = "10",
-                                                             .frame = "Frame1",
-                                                             .geometry = {100, 50, 80, 24}},
-                                                            {.name = "Option1",
-                                                             .role = FieldRole::Choice,
-                                                             .caption = "二点起吊",
-                                                             .initialText = "1",
-                                                             .control = FieldControl::Option,
-                                                             .frame = "Frame1",
-                                                             .geometry = {10, 80, 100, 24}},
-                                                            {.name = "Option2",
-                                                             .role = FieldRole::Choice,
-                                                             .caption = "四点起吊",
-                                                             .control = FieldControl::Option,
-                                                             .frame = "Frame1",
-                                                             .geometry = {120, 80, 100, 24}},
-                                                            {.name = "Combo1",
-                                                             .role = FieldRole::Choice,
-                                                             .caption = "工作级别",
-                                                             .initialText = "A5",
-                                                             .control = FieldControl::List,
-                                                             .frame = "Frame1",
-                                                             .geometry = {10, 110, 100, 24},
-                                                             .items = {"A3", "A5", "A7"}},
-                                                            {.name = "Label9",
-                                                             .role = FieldRole::Result,
-                                                             .caption = "截面积",
-                                                             .control = FieldControl::Label,
-                                                             .geometry = {10, 220, 100, 24}},
-                                                            {.name = "Text15",
-                                                             .role = FieldRole::Verdict,
-                                                             .caption = "工作级别",
-                                                             .initialText = "A/m",
-                                                             .geometry = {120, 220, 100, 24}},
-                                                        });
+        fields = std::make_unique<runtime::FormFields>(
+            this,
+            runtime::PlaceFields(
+                form.table(),
+                {{.name = "Text1",
+                  .frame = "Frame1",
+                  .geometry = {100, 20, 80, 24},
+                  .labelName = "Label1",
+                  .labelGeometry = {10, 20, 80, 24}},
+                 {.name = "Text2", .frame = "Frame1", .geometry = {100, 50, 80, 24}},
+                 {.name = "Option1", .frame = "Frame1", .geometry = {10, 80, 100, 24}},
+                 {.name = "Option2", .frame = "Frame1", .geometry = {120, 80, 100, 24}},
+                 {.name = "Combo1", .frame = "Frame1", .geometry = {10, 110, 100, 24}},
+                 {.name = "Label9", .control = FieldControl::Label, .geometry = {10, 220, 100, 24}},
+                 {.name = "Text15", .geometry = {120, 220, 100, 24}}}));
+        runtime::BindFields(*fields, form);
         setFixedSize(320, 260);
-        new runtime::CaseController(this, *fields, {"sample", "【sample】", "试验"});
+        new runtime::CaseController(this, *fields, form, {"sample", "【sample】", "试验"});
     }
+    SampleForm form;
     std::unique_ptr<runtime::FormFields> fields;
 };
 
@@ -89,6 +105,7 @@ private slots:
     void strictFieldNamesItself();
     void tableBuildsTheWindow();
     void resultsGoBackToTheirInitialText();
+    void controlsAndFormFollowEachOther();
     void caseRestoresOptionsAndLists();
     void caseValuesThatDoNotFitAreRefused_data();
     void caseValuesThatDoNotFitAreRefused();
@@ -158,18 +175,34 @@ void FormFieldsTest::tableBuildsTheWindow() {
     // Within its frame, below the menu bar.
     QCOMPARE(window.fields->control("Text1")->parentWidget()->objectName(),
              QStringLiteral("Frame1"));
-    QCOMPARE(window.fields->number("Text2"), 10.0);
 }
 
 void FormFieldsTest::resultsGoBackToTheirInitialText() {
     SampleWindow window;
-    window.fields->setText("Label9", "123.5");
-    window.fields->setText("Text15", "A5/2m");
+    window.form.setText("Label9", "123.5");
+    window.form.setText("Text15", "A5/2m");
     window.fields->setText("Text1", "8");
-    window.fields->resetResults();
+    window.form.resetResults();
     QCOMPARE(window.fields->text("Label9"), QString());
     QCOMPARE(window.fields->text("Text15"), QStringLiteral("A/m"));
     QCOMPARE(window.fields->text("Text1"), QStringLiteral("8"));
+}
+
+// What the engineer types reaches the form at once, and what the form writes is shown.
+void FormFieldsTest::controlsAndFormFollowEachOther() {
+    SampleWindow window;
+    window.show();
+    QTest::keyClicks(window.fields->lineEdit("Text1"), "12");
+    QCOMPARE(window.form.text("Text1"), QStringLiteral("12"));
+    QTest::mouseClick(window.fields->option("Option2"), Qt::LeftButton);
+    QVERIFY(window.form.isSelected("Option2") && !window.form.isSelected("Option1"));
+    window.fields->list("Combo1")->setCurrentIndex(2);
+    QCOMPARE(window.form.text("Combo1"), QStringLiteral("A7"));
+    window.form.setText("Option1", "1");
+    QVERIFY(window.fields->option("Option1")->isChecked());
+    QVERIFY(!window.fields->option("Option2")->isChecked());
+    window.form.setText("Label9", "42.5");
+    QCOMPARE(window.fields->text("Label9"), QStringLiteral("42.5"));
 }
 
 void FormFieldsTest::caseRestoresOptionsAndLists() {
@@ -177,7 +210,7 @@ void FormFieldsTest::caseRestoresOptionsAndLists() {
     runtime::CaseController *cases = formtest::Cases(&window);
     window.fields->setText("Option2", "1");
     window.fields->setText("Combo1", "A7");
-    window.fields->setText("Label9", "99");
+    window.form.setText("Label9", "99");
     const runtime::CaseFile saved = cases->currentCase();
     QCOMPARE(saved.inputs.value("Option1"), QJsonValue(false));
     QCOMPARE(saved.inputs.value("Option2"), QJsonValue(true));

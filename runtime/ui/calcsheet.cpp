@@ -606,35 +606,6 @@ bool SheetController::exportTo(const QString &path) {
     return cause.isEmpty();
 }
 
-QString WriteSheetOfCase(QWidget *window, const QString &casePath, const QString &out) {
-    CaseController *cases = CaseController::Of(window);
-    if (!cases || (!SheetController::Of(window) && !cases->routed()))
-        return QStringLiteral("此程序没有计算书");
-    CaseFile caseFile;
-    QString cause = ReadCase(casePath, cases->info().name, caseFile);
-    if (!cause.isEmpty())
-        return cause;
-    // A program of several windows opens the case in the window it was saved from; that
-    // window's sheet is written.
-    cases = cases->showerOf(caseFile);
-    const SheetController *sheet = cases->findChild<SheetController *>(
-        QStringLiteral("sheetController"), Qt::FindDirectChildrenOnly);
-    if (!sheet)
-        return QStringLiteral("此算例保存时所在的窗口没有计算书");
-    cause = cases->applyCase(caseFile);
-    if (!cause.isEmpty())
-        return cause;
-    cases->setSheet(caseFile.sheet);
-    return ExportSheet(out, sheet->content());
-}
-
-int RunSheetCommand(QWidget *window, const QString &casePath, const QString &out) {
-    QString cause = casePath.isEmpty() ? QStringLiteral("没有给出算例文件 / no case file given")
-                                       : WriteSheetOfCase(window, casePath, out);
-    delete window;
-    return SheetCommandStatus(cause);
-}
-
 int SheetCommandStatus(QString cause) {
     if (cause.isEmpty())
         return 0;

@@ -75,14 +75,6 @@ private:
 using SheetDialogFunction = std::function<int(QDialog &dialog)>;
 SheetDialogFunction SetSheetDialogFunction(SheetDialogFunction function);
 
-// `PROGRAM FILE --sheet OUT`: opens the case file into the window and writes its sheet to out.
-// Returns the cause of a failure in one line, empty on success.
-QString WriteSheetOfCase(QWidget *window, const QString &casePath, const QString &out);
-
-// Writes the sheet of the case and deletes the window: exit status 0, or 2 with the cause in
-// one line on the error output.
-int RunSheetCommand(QWidget *window, const QString &casePath, const QString &out);
-
 // The exit status of `--sheet` for the cause of its failure (empty: written): 0, or 2 with the
 // cause in one line on the error output.
 int SheetCommandStatus(QString cause);

@@ -1,6 +1,7 @@
 #include "runtime/ui/casecontroller.h"
 
-#include "runtime/ui/batchcases.h"
+#include "runtime/form/formmodel.h"
+
 #include "runtime/ui/filedialogs.h"
 #include "runtime/ui/formfields.h"
 #include "runtime/ui/handlers.h"
@@ -10,10 +11,8 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
-#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPlainTextEdit>
 #include <QSettings>
 #include <QWidget>
 
@@ -21,60 +20,14 @@ namespace runtime {
 namespace {
 
 constexpr int RecentCaseCount = 4;
-// What a label or list shows at most from a case; a line edit holds its own maximum, and a
-// text box a report as long as the case file may be.
-constexpr int LongestText = 32767;
 const QString RecentKey = QStringLiteral("recentCases");
 const QString SaveQuestion = QStringLiteral("是否保存对算例的修改？");
 
-QString spokenName(const FieldRow &row) {
-    const QString name = ToQt(FieldName(FromQt(row.caption)));
-    return name.isEmpty() ? row.name : QStringLiteral("%1（%2）").arg(name, row.name);
-}
-
-int longestText(const FormFields &fields, const QString &name) {
-    QWidget *control = fields.control(name);
-    if (auto *field = qobject_cast<QLineEdit *>(control))
-        return field->maxLength();
-    if (qobject_cast<QPlainTextEdit *>(control))
-        return static_cast<int>(MaxCaseBytes);
-    return LongestText;
-}
-
-// The text a field takes from a case's value, or the cause why it cannot.
-QString fieldText(const FormFields &fields, const FieldRow &row, const QJsonValue &value,
-                  QString &text) {
-    if (value.isUndefined()) {
-        text = row.initialText; // a field the case does not know starts as the window does
-        return {};
-    }
-    if (row.control == FieldControl::Option) {
-        if (!value.isBool())
-            return QStringLiteral("算例中%1的值应为 true 或 false，不能打开。")
-                .arg(spokenName(row));
-        text = value.toBool() ? QStringLiteral("1") : QString();
-        return {};
-    }
-    if (!value.isString())
-        return QStringLiteral("算例中%1的值应为文字，不能打开。").arg(spokenName(row));
-    text = value.toString();
-    if (text.size() > longestText(fields, row.name))
-        return QStringLiteral("算例中%1的内容过长（%2 个字符），不能打开。")
-            .arg(spokenName(row))
-            .arg(text.size());
-    // A list that takes typed text shows it as typed, and checks it as the window always
-    // does; a list that does not, or another control with items (a tab control), must be
-    // given one of its items, or what it shows at start (nothing chosen yet).
-    const bool picked = row.control == FieldControl::List ? !row.editable : !row.items.isEmpty();
-    if (picked && !row.items.contains(text) && text != row.initialText)
-        return QStringLiteral("算例中%1的值“%2”不在列表中，不能打开。").arg(spokenName(row), text);
-    return {};
-}
-
 } // namespace
 
-CaseController::CaseController(QWidget *window, FormFields &fields, ProgramInfo info)
-    : QObject(window), window_(window), fields_(fields), info_(std::move(info)) {
+CaseController::CaseController(QWidget *window, FormFields &fields, FormModel &form,
+                               ProgramInfo info)
+    : QObject(window), window_(window), fields_(fields), form_(form), info_(std::move(info)) {
     setObjectName(QStringLiteral("caseController"));
     createMenus();
     makeRoomForMenuBar();
@@ -221,18 +174,10 @@ CaseFile CaseController::currentCase() const {
     caseFile.program = info_.name;
     caseFile.version = SuiteVersion();
     caseFile.sheet = sheet_;
-    if (!joined_.isEmpty())
+    if (!partners_.isEmpty())
         caseFile.window = window_->objectName();
-    for (const FormFields *fields : allFields())
-        for (const FieldRow &row : fields->table()) {
-            const QString text = fields->text(row.name);
-            if (row.role == FieldRole::Result || row.role == FieldRole::Verdict)
-                caseFile.results.insert(row.name, text);
-            else if (row.control == FieldControl::Option)
-                caseFile.inputs.insert(row.name, text == QStringLiteral("1"));
-            else
-                caseFile.inputs.insert(row.name, text);
-        }
+    caseFile.inputs = form_.inputTexts();
+    caseFile.results = form_.resultTexts();
     return caseFile;
 }
 
@@ -242,49 +187,17 @@ CaseController *CaseController::showerOf(const CaseFile &caseFile) {
 }
 
 QString CaseController::applyCase(const CaseFile &caseFile) {
-    struct Change {
-        FormFields *fields;
-        QString name;
-        QString text;
-    };
-    QList<Change> inputs;
-    QList<Change> results;
-    for (FormFields *fields : allFields())
-        for (const FieldRow &row : fields->table()) {
-            const bool result = row.role == FieldRole::Result || row.role == FieldRole::Verdict;
-            const QJsonObject &values = result ? caseFile.results : caseFile.inputs;
-            QString text;
-            const QString cause = fieldText(*fields, row, values.value(row.name), text);
-            if (!cause.isEmpty())
-                return cause;
-            (result ? results : inputs).append({fields, row.name, text});
-        }
-    // Inputs first: a window that computes as they change then shows the saved results.
-    // Selected options last in their groups, so that unselecting another does not undo them.
-    auto isOption = [](const Change &change) {
-        return change.fields->row(change.name).control == FieldControl::Option;
-    };
-    for (const Change &change : inputs)
-        if (!isOption(change) || change.text.isEmpty())
-            change.fields->setText(change.name, change.text);
-    for (const Change &change : inputs)
-        if (isOption(change) && !change.text.isEmpty())
-            change.fields->setText(change.name, change.text);
-    for (const Change &change : results)
-        change.fields->setText(change.name, change.text);
-    emit caseApplied();
-    return {};
-}
-
-void CaseController::setCaseSteps(const QStringList &buttons) {
-    steps_.press = [window = window_, buttons] { PressButtons(window, buttons); };
+    const QString cause = form_.applyCase(caseFile.inputs, caseFile.results);
+    if (cause.isEmpty())
+        emit caseApplied();
+    return cause;
 }
 
 QJsonObject CaseController::fieldTexts() const {
-    QJsonObject texts;
-    for (const FormFields *fields : allFields())
-        for (const FieldRow &row : fields->table())
-            texts.insert(row.name, fields->text(row.name));
+    QJsonObject texts = form_.inputTexts();
+    const QJsonObject results = form_.resultTexts();
+    for (auto result = results.begin(); result != results.end(); ++result)
+        texts.insert(result.key(), result.value());
     return texts;
 }
 

@@ -23,55 +23,34 @@ namespace runtime {
 
 class CaseController;
 class FormFields;
-
-// What one case is to a batch run and to a re-check (batchrun.h): the buttons an engineer
-// presses, in order, on the window as it opened with the case's inputs typed in.
-// How the windows of a flow are asked for (CaseSteps::flow).
-enum class FlowWindows { Build, AsBuilt };
-
-struct CaseSteps {
-    std::function<void()> press;
-    // Puts back what the window keeps outside its fields (a flag, a choice confirmed, which
-    // frames are enabled, which window of a flow is shown) as it is at program start; called
-    // before the case's inputs are typed, the fields themselves are put back by the controller.
-    std::function<void()> reset = {};
-    // A flow of several windows (elsbrook): the controllers of the windows after this one, in
-    // order. Their inputs and results are columns of the case too; each starts a case with its
-    // fields as it opens, and press types the case into it with TypeCase (batchcases.h) once
-    // the flow has reached it. Asked with Build when the run starts (every window is built then,
-    // so that its fields name the columns), and AsBuilt before and after each case, since a step
-    // may build a window afresh (elsbrook's result window): a window that does not exist then is
-    // null, and its results read as their initial texts.
-    std::function<QList<CaseController *>(FlowWindows)> flow = {};
-};
+class FormModel;
 
 // One per main window: create it in the window's constructor after its fields, frames and
 // size are set:
-//     new runtime::CaseController(this, fields_, {"harnock", "harnock", "板式吊耳…验算"});
+//     new runtime::CaseController(this, *fields_, form_, program.info);
 // It puts a menu bar above the controls (moving them all down by its height and growing the
 // window's fixed height by as much), with the actions caseOpen, caseSave, caseSaveAs,
-// recentCase1 … recentCase4, programExit and programAbout. The controller belongs to the
-// window; fields must live as long as it.
+// recentCase1 … recentCase4, programExit and programAbout. A case is the form's: its inputs and
+// results, whichever of the program's windows shows them (windows that share cases name
+// themselves in the case as the window it opens in). The controller belongs to the window;
+// fields and form must live as long as it.
 class CaseController : public QObject {
     Q_OBJECT
 public:
-    CaseController(QWidget *window, FormFields &fields, ProgramInfo info);
+    CaseController(QWidget *window, FormFields &fields, FormModel &form, ProgramInfo info);
 
     // The controller of a main window, or null when it has none.
     static CaseController *Of(const QWidget *window);
 
     const ProgramInfo &info() const { return info_; }
     FormFields &fields() const { return fields_; }
+    FormModel &form() const { return form_; }
     QMenuBar *menuBar() const { return menuBar_; }
     QMenu *fileMenu() const { return fileMenu_; }
     QMenu *helpMenu() const { return helpMenu_; }
     // Puts actions into "文件(&F)" before the recent cases, behind a separator of their own
     // (the calculation sheet's entries go here).
     void addFileActions(const QList<QAction *> &actions);
-    // A program whose case spans several windows: the fields of another window belong to this
-    // window's cases too (saved, opened and compared with its own), and the case file names the
-    // window it was saved from.
-    void joinFields(FormFields &fields) { joined_ << &fields; }
     // Windows of one program whose cases are one: a case opened or saved in either is the
     // current case of both (file, title, unsaved changes). A controller made later takes the
     // current case of the one it joins.
@@ -85,12 +64,6 @@ public:
     // A window whose closing leaves the case to the program's other windows (it goes back to
     // one of them): no question when it closes.
     void keepCaseOnClose();
-    // How a batch run and a re-check compute one case; a window without steps cannot be run so.
-    void setCaseSteps(CaseSteps steps) { steps_ = std::move(steps); }
-    // The usual steps: press these buttons (objectNames) in order; a button whose handler
-    // stops on an error ends the case there, as the engineer would stop.
-    void setCaseSteps(const QStringList &buttons);
-    const CaseSteps &caseSteps() const { return steps_; }
 
     // Replaces the about box (a program with an about window of its own opens it here).
     void setAboutHandler(std::function<void()> handler) { aboutHandler_ = std::move(handler); }
@@ -148,22 +121,20 @@ private:
     void followCase(const CaseController &leader);
     void showFileInTitle();
     QJsonObject fieldTexts() const;
-    QList<FormFields *> allFields() const { return QList<FormFields *>{&fields_} + joined_; }
     QString fileFilter() const;
 
     QWidget *window_;
     FormFields &fields_;
+    FormModel &form_;
     ProgramInfo info_;
     QMenuBar *menuBar_ = nullptr;
     QMenu *fileMenu_ = nullptr;
     QMenu *helpMenu_ = nullptr;
     QAction *recentSeparator_ = nullptr;
     QList<QAction *> recentActions_;
-    QList<FormFields *> joined_;
     QList<QPointer<CaseController>> partners_;
     std::function<CaseController *(const CaseFile &)> route_;
     std::function<void()> aboutHandler_;
-    CaseSteps steps_;
     QString currentFile_;
     QJsonObject sheet_;
     QJsonObject savedTexts_; // the fields as last opened or saved; empty before

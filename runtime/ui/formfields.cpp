@@ -74,8 +74,8 @@ QWidget *makeControl(QWidget *window, QWidget *parent, const FieldRow &row) {
 
 } // namespace
 
-FormFields::FormFields(QWidget *window, FieldTable table, StrictWording wording)
-    : window_(window), table_(std::move(table)), wording_(std::move(wording)) {
+FormFields::FormFields(QWidget *window, FieldTable table)
+    : window_(window), table_(std::move(table)) {
     for (const FieldRow &row : table_)
         build(window, row);
 }
@@ -198,22 +198,6 @@ void FormFields::setText(const QString &name, const QString &text) {
     }
 }
 
-double FormFields::number(const QString &name) const {
-    const FieldRow &described = row(name);
-    const std::string fieldName =
-        described.caption.isEmpty() ? FromQt(described.name) : FieldName(FromQt(described.caption));
-    return ReadFieldNumber(FromQt(text(name)), described.reading, fieldName, wording_);
-}
-
-void FormFields::resetResults() {
-    for (const FieldRow &row : table_)
-        if (showsResult(row))
-            setText(row.name, row.initialText);
-}
-
-} // namespace runtime
-
-namespace runtime {
 namespace {
 
 FieldControl controlOf(const FormField &field, const FieldPlacement &placement) {

@@ -17,11 +17,11 @@ class QLineEdit;
 class QRadioButton;
 class QWidget;
 
-// One description of a form window's fields: every control the engineer fills in or picks and
-// every control that shows a result or verdict, as one row of a table. The table builds the
-// controls, in its order (so Tab moves through them in that order), and is what the handlers
-// read and write through; the case file, the batch run and the calculation sheet walk it as
-// data. Rows name their controls by objectName; nothing finds a field by a number in its name.
+// The controls of a form window's fields: every control the engineer fills in or picks and every
+// control that shows a result or verdict, as one row of a table: the form's field with where
+// the window places it (PlaceFields). The table builds the controls, in its order (so Tab moves
+// through them in that order); the window binds them to its form (formview.h). Rows name their
+// controls by objectName; nothing finds a field by a number in its name.
 namespace runtime {
 
 // The control a row builds.
@@ -70,8 +70,8 @@ using FieldTable = std::vector<FieldRow>;
 class FormFields {
 public:
     // Builds every row's control (and its caption and unit labels) in table order under
-    // window. wording is how the program words a strict field that cannot be read.
-    FormFields(QWidget *window, FieldTable table, StrictWording wording = {});
+    // window.
+    FormFields(QWidget *window, FieldTable table);
     FormFields(const FormFields &) = delete;
     FormFields &operator=(const FormFields &) = delete;
 
@@ -100,29 +100,15 @@ public:
     void setText(const QString &name, const QString &text);
     void clear(const QString &name) { setText(name, {}); }
 
-    // The field's text read as a number as its row says, through ReadFieldNumber: a strict
-    // field that cannot be read stops the handler with a message naming its caption.
-    double number(const QString &name) const;
-
-    // Puts every result and verdict back to what it shows when the window opens. A calculate
-    // handler calls it first, then writes each result as it reaches it, so that a calculation
-    // that stops leaves no result of an earlier one beside its own.
-    void resetResults();
-
 private:
     void build(QWidget *window, const FieldRow &row);
 
     QWidget *window_;
     FieldTable table_;
-    StrictWording wording_;
     QHash<QString, int> rowOf_;
     QList<QWidget *> controls_;
     QList<QLabel *> captionLabels_;
 };
-
-} // namespace runtime
-
-namespace runtime {
 
 // Where a window places one field of its form: the control, the frame it sits in, its geometry,
 // and the caption and unit labels beside it. Option, list and tab fields take the control of

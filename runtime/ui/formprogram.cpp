@@ -1,7 +1,6 @@
 #include "runtime/ui/formprogram.h"
 
 #include "runtime/form/batchrun.h"
-#include "runtime/ui/batchcases.h"
 #include "runtime/ui/calcsheet.h"
 #include "runtime/ui/casecontroller.h"
 #include "runtime/ui/desktop.h"
@@ -13,11 +12,8 @@
 
 #include <QApplication>
 #include <QDialog>
-#include <QEvent>
 #include <QFileInfo>
 #include <QWidget>
-
-#include <memory>
 
 namespace runtime {
 
@@ -70,19 +66,6 @@ QWidget *shownWindow(QWidget *mainWindow) {
     return mainWindow;
 }
 
-// Windows that are never painted while cases run: a window a case shows (a later window of a
-// flow) counts as shown to the program, but nobody sees it, and painting it would cost more
-// than the calculation.
-class UnpaintedWindows : public QObject {
-public:
-    bool eventFilter(QObject *watched, QEvent *event) override {
-        if (event->type() == QEvent::Polish)
-            if (auto *widget = qobject_cast<QWidget *>(watched); widget && widget->isWindow())
-                widget->setUpdatesEnabled(false);
-        return false;
-    }
-};
-
 BatchCommand readCommand(int argc, char **argv, const QString &name) {
     return ReadBatchCommand(ArgumentsOf(argc, argv), name, QStringLiteral("[FILE]"),
                             QStringLiteral("打开算例文件 / opens a case file"));
@@ -128,30 +111,6 @@ int writeSheet(const FormDescription &program, const QString &casePath, const QS
 }
 
 } // namespace
-
-int RunFormProgram(int &argc, char **argv, const char *programName,
-                   const std::function<QWidget *()> &makeMainWindow) {
-    const QString name = QString::fromUtf8(programName);
-    const BatchCommand command = readCommand(argc, argv, name);
-    const QString caseFile = caseFileOf(command.others, name);
-    PrepareWindowlessModes(command);
-    GuardedApplication application(argc, argv);
-    nameApplication(name);
-
-    if (command.mode != BatchMode::None) {
-        // The window is built as at program start, never shown; what it says while it is built
-        // (a greeting at start) reaches nobody.
-        answerNobody();
-        if (command.mode == BatchMode::Sheet)
-            return RunSheetCommand(makeMainWindow(), caseFile, command.sheet);
-        UnpaintedWindows unpainted;
-        application.installEventFilter(&unpainted);
-        std::unique_ptr<QWidget> mainWindow(makeMainWindow());
-        return RunFormCommand(command, mainWindow.get());
-    }
-
-    return showMainWindow(name, makeMainWindow, caseFile);
-}
 
 int RunFormProgram(int &argc, char **argv, const FormDescription &program,
                    const std::function<QWidget *()> &makeMainWindow) {

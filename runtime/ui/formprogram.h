@@ -19,21 +19,15 @@ public:
     bool notify(QObject *receiver, QEvent *event) override;
 };
 
-// Starts a form program: its name (which untitled message boxes bear) and icon, the suite's
-// default font, the desktop conventions of desktop.h, the guard that turns any error escaping an
-// event into a message box, and its main window. Returns when the last window closes. The
-// start-up modes of startuphooks.h apply. The command line is `PROGRAM [FILE]`: a case file
-// given there opens in the main window's CaseController ("--" ends the options; an existing
-// path beginning with "-" is a file too), which may show it in another of the program's windows.
-// The modes of batchrun.h (--describe, --batch, --check) and `FILE --sheet OUT` run on the main
-// window without showing it, and need no display.
-int RunFormProgram(int &argc, char **argv, const char *programName,
-                   const std::function<QWidget *()> &makeMainWindow);
-
-// Starts a form program whose behaviour is its form model: as above on the screen, while
-// --describe, --batch and --check run on fresh models under a core application (no display,
-// no platform, no widget) and --sheet computes the case on a model and draws its sheet off
-// screen.
+// Starts a form program whose behaviour is its form model: its name (which untitled message
+// boxes bear) and icon, the suite's default font, the desktop conventions of desktop.h, the
+// guard that turns any error escaping an event into a message box, and its main window. Returns
+// when the last window closes. The start-up modes of startuphooks.h apply. The command line is
+// `PROGRAM [FILE]`: a case file given there opens in the main window's CaseController ("--" ends
+// the options; an existing path beginning with "-" is a file too), which may show it in another
+// of the program's windows. The modes of batchrun.h (--describe, --batch, --check) run on fresh
+// models under a core application (no display, no platform, no widget); `FILE --sheet OUT`
+// computes the case on a model and draws its sheet off screen.
 int RunFormProgram(int &argc, char **argv, const FormDescription &program,
                    const std::function<QWidget *()> &makeMainWindow);
 

@@ -13,10 +13,6 @@ namespace runtime {
 // program goes on. Returns false when the handler stopped on an error.
 bool RunHandler(const std::function<void()> &handler);
 
-// How many handlers have stopped on an error in this run; a batch run sees from it whether the
-// button it pressed got through.
-long HandlerStops();
-
 // Connects a button's click to a handler run through RunHandler.
 template <typename Handler> void OnClick(QAbstractButton *button, Handler handler) {
     QObject::connect(button, &QAbstractButton::clicked, button,

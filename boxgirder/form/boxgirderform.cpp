@@ -1,4 +1,4 @@
-#include "form/girderform.h"
+#include "form/boxgirderform.h"
 
 #include "runtime/core/fieldreading.h"
 #include "runtime/core/numbers.h"
@@ -116,7 +116,7 @@ QString stepValueText(const runtime::CalculationStep &step) {
 // The sheet of the flow as far as it went: the crane data and the plates, the steps of the
 // check and where it stopped, and the result window's lines and verdict.
 runtime::SheetContent girderSheet(const runtime::FormModel &form) {
-    const auto &girder = static_cast<const GirderForm &>(form);
+    const auto &girder = static_cast<const BoxGirderForm &>(form);
     runtime::SheetContent sheet;
     sheet.inputs = runtime::SheetInputs(form);
     sheet.valueText = stepValueText;
@@ -188,21 +188,21 @@ QString StopText(GirderStop stop) {
     return QStringLiteral("跨度为零，无法求跨度比");
 }
 
-GirderForm::GirderForm() : FormModel(girderSchema()) {
+BoxGirderForm::BoxGirderForm() : FormModel(girderSchema()) {
     addAction(action::Begin, [this] { begin(); });
     addAction(action::Check, [this] { check(); });
     addAction(action::ReenterConditions, [this] { enterStep(FlowStep::CraneData); });
     addAction(action::BackToSection, [this] { enterStep(FlowStep::Section); });
 }
 
-void GirderForm::resetState() {
+void BoxGirderForm::resetState() {
     step_ = FlowStep::CraneData;
     crane_.reset();
     check_.reset();
     flowStop_.reset();
 }
 
-std::array<QString, 6> GirderForm::plateTexts() const {
+std::array<QString, 6> BoxGirderForm::plateTexts() const {
     if (check_) {
         const Plates &p = check_->plates;
         return {WholeText(p.h),  WholeText(p.b),  WholeText(p.b1),
@@ -218,7 +218,7 @@ std::array<QString, 6> GirderForm::plateTexts() const {
 
 // A field read as a whole number (7.5 counts as 8, 6.5 as 6), named in its messages as spoken.
 // Plate sizes, loads and spans are never negative.
-std::int32_t GirderForm::wholeNumber(const QString &name, const std::string &spoken) const {
+std::int32_t BoxGirderForm::wholeNumber(const QString &name, const std::string &spoken) const {
     const double value = runtime::ReadFieldNumber(
         text(name).toStdString(), runtime::Reading::Strict, spoken, WholeNumberWording);
     std::int32_t whole = 0;
@@ -234,7 +234,7 @@ std::int32_t GirderForm::wholeNumber(const QString &name, const std::string &spo
 
 // The crane data as 开始 reads them: the duty class first, then the loads in tonnes and the span
 // in metres, each as a whole number (halves to even).
-CraneData GirderForm::craneData() const {
+CraneData BoxGirderForm::craneData() const {
     // A duty text that names no class keeps the class given before; before any class there is
     // no allowance to keep.
     std::optional<DutyClass> duty = dutyClassOf(text(field::Duty));
@@ -249,7 +249,7 @@ CraneData GirderForm::craneData() const {
 }
 
 // The six plate dimensions as 校验计算 reads them, in mm as whole numbers.
-Plates GirderForm::plates() const {
+Plates BoxGirderForm::plates() const {
     Plates p;
     p.h = wholeNumber(field::Height, "截面高度H");
     p.b = wholeNumber(field::Width, "翼缘宽度B");
@@ -261,19 +261,19 @@ Plates GirderForm::plates() const {
 }
 
 // 开始: the crane data are kept for the checks that follow, and the section is next.
-void GirderForm::begin() {
+void BoxGirderForm::begin() {
     takeCraneData();
     enterStep(FlowStep::Section);
 }
 
 // 校验计算: the section of the plates under the kept crane data, shown in the check's window.
-void GirderForm::check() {
+void BoxGirderForm::check() {
     takeCheck();
     enterStep(FlowStep::Check);
 }
 
 // The crane data are read and kept. No result is shown before the check step.
-void GirderForm::takeCraneData() {
+void BoxGirderForm::takeCraneData() {
     check_.reset();
     flowStop_.reset();
     try {
@@ -286,7 +286,7 @@ void GirderForm::takeCraneData() {
 
 // The results are shown by the check as a whole: a check that stops shows none, and the flow
 // stays at the section.
-void GirderForm::takeCheck() {
+void BoxGirderForm::takeCheck() {
     resetResults();
     check_.reset();
     flowStop_.reset();
@@ -318,15 +318,15 @@ void GirderForm::takeCheck() {
 }
 
 // Leaving the check step takes its results away with its window.
-void GirderForm::enterStep(FlowStep step) {
+void BoxGirderForm::enterStep(FlowStep step) {
     if (step_ == FlowStep::Check && step != FlowStep::Check)
         resetResults();
     step_ = step;
     notifyState();
 }
 
-FlowStep GirderForm::stepReached(const QJsonObject &inputs, FlowStep wanted) const {
-    GirderForm trial;
+FlowStep BoxGirderForm::stepReached(const QJsonObject &inputs, FlowStep wanted) const {
+    BoxGirderForm trial;
     trial.crane_ = crane_;
     if (!trial.applyInputs(inputs).isEmpty())
         return FlowStep::CraneData;
@@ -334,7 +334,7 @@ FlowStep GirderForm::stepReached(const QJsonObject &inputs, FlowStep wanted) con
     return trial.step();
 }
 
-void GirderForm::openAt(FlowStep wanted) {
+void BoxGirderForm::openAt(FlowStep wanted) {
     resetResults();
     check_.reset();
     flowStop_.reset();
@@ -354,14 +354,14 @@ void GirderForm::openAt(FlowStep wanted) {
     notifyState();
 }
 
-QString GirderForm::stopText(const runtime::RuntimeError &stop) const {
+QString BoxGirderForm::stopText(const runtime::RuntimeError &stop) const {
     return stop.cause() != 0 ? StopText(static_cast<GirderStop>(stop.cause()))
                              : FormModel::stopText(stop);
 }
 
 runtime::FormDescription ElsbrookForm() {
     return {.info = {"elsbrook", "elsbrook", "箱形主梁截面几何参数计算与跨中挠度校核"},
-            .makeModel = [] { return std::make_unique<GirderForm>(); },
+            .makeModel = [] { return std::make_unique<BoxGirderForm>(); },
             .caseActions = {action::Begin, action::Check},
             .sheet = girderSheet};
 }

@@ -1,6 +1,6 @@
-#include "ui/girderplacements.h"
+#include "ui/boxgirderplacements.h"
 
-#include "form/girderform.h"
+#include "form/boxgirderform.h"
 
 namespace elsbrook {
 namespace {

@@ -72,9 +72,9 @@ QString StopText(GirderStop stop);
 // The form of the whole flow: the fields of the three windows, the step the flow is at, the
 // crane data kept from one 开始 to the next, and the last check. Its actions are the buttons
 // that take the flow from step to step; each window shows its own fields of it.
-class GirderForm : public runtime::FormModel {
+class BoxGirderForm : public runtime::FormModel {
 public:
-    GirderForm();
+    BoxGirderForm();
 
     FlowStep step() const { return step_; }
     // The last check of a section since the last 开始 (its steps, results and verdict, or where

@@ -1,4 +1,4 @@
-#include "ui/ropeplacements.h"
+#include "ui/ropesizeplacements.h"
 
 #include "form/ropesizingform.h"
 #include "runtime/ui/formwidgets.h"
