@@ -36,6 +36,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <sstream>
@@ -175,11 +176,10 @@ void typeCell(QWidget *control, const QString &cell) {
 
 // One case typed into a fresh window and its buttons clicked, as the engineer does: before each
 // button, the cells whose fields the window shown then lets the engineer type; the flow stops
-// where a button is not there to click. The results the windows then show (empty for a window
-// the case did not reach) and the messages, joined as the batch joins them.
-QStringList windowRow(const Subject &subject, const QStringList &columns,
-                      const QStringList &resultNames, const QStringList &cells) {
-    formtest::MessageRecorder messages;
+// where a button is not there to click. Returns the window, still open.
+std::unique_ptr<QWidget> driveWindow(const Subject &subject, const QStringList &columns,
+                                     const QStringList &cells,
+                                     formtest::MessageRecorder &messages) {
     std::unique_ptr<QWidget> window(subject.makeWindow());
     window->show();
     QApplication::setActiveWindow(window.get());
@@ -202,6 +202,15 @@ QStringList windowRow(const Subject &subject, const QStringList &columns,
         formtest::Click(pressed);
     }
     QCoreApplication::processEvents();
+    return window;
+}
+
+// The results the windows show after a case driven by hand (empty for a window the case did
+// not reach) and the messages, joined as the batch joins them.
+QStringList windowRow(const Subject &subject, const QStringList &columns,
+                      const QStringList &resultNames, const QStringList &cells) {
+    formtest::MessageRecorder messages;
+    std::unique_ptr<QWidget> window = driveWindow(subject, columns, cells, messages);
     QStringList row = cells;
     for (const QString &name : resultNames) {
         QWidget *shown = shownWindowWith(name);
@@ -211,6 +220,21 @@ QStringList windowRow(const Subject &subject, const QStringList &columns,
     formtest::QuestionAnswerer discard("不保存");
     window.reset();
     return row;
+}
+
+// A case driven by hand and saved from the window the flow ended in, as the engineer saves it.
+void saveWindowCase(const Subject &subject, const QStringList &columns, const QStringList &cells,
+                    const QString &path) {
+    formtest::MessageRecorder messages;
+    std::unique_ptr<QWidget> window = driveWindow(subject, columns, cells, messages);
+    QWidget *shown = nullptr;
+    for (QWidget *candidate : QApplication::topLevelWidgets())
+        if (candidate->isVisible() && runtime::CaseController::Of(candidate))
+            shown = candidate;
+    QVERIFY(shown);
+    QVERIFY(formtest::Cases(shown)->saveCaseTo(path));
+    formtest::QuestionAnswerer discard("不保存");
+    window.reset();
 }
 
 // The inputs and the results of a program, as --describe lists them.
@@ -416,6 +440,32 @@ private slots:
         QCOMPARE(batch.size(), cases.size());
         for (qsizetype i = 1; i < cases.size(); ++i)
             QCOMPARE(batch[i], windowRow(subject, columns, resultNames, cases[i]));
+    }
+
+    // Cases saved by the window are re-checked each on its own, whatever the files before
+    // them: the lines of every file are those it gets alone, in either order of the files.
+    void checkDependsOnNoFileBefore_data() { subjects_data(); }
+    void checkDependsOnNoFileBefore() {
+        QFETCH(Subject, subject);
+        QRandomGenerator random(21);
+        const QStringList columns = describedFields(subject.executable, folder_.path()).first;
+        const QString extension = QFileInfo(subject.executable).fileName();
+        QStringList files;
+        QList<QByteArray> alone;
+        for (int i = 0; i < 8; ++i) {
+            files << folder_.filePath(QString("order%1.%2").arg(i).arg(extension));
+            saveWindowCase(subject, columns, subject.randomCase(random), files.last());
+            alone << runProgram(subject.executable, {"--check", files.last()}, folder_.path()).out;
+        }
+        // Cases that stop, or a list refused before computing, may now differ; most agree.
+        QVERIFY(std::count_if(alone.begin(), alone.end(),
+                              [](const QByteArray &out) { return out.endsWith("\t一致\n"); }) >= 4);
+        Run run = runProgram(subject.executable, QStringList{"--check"} + files, folder_.path());
+        QCOMPARE(run.out, alone.join());
+        std::reverse(files.begin(), files.end());
+        std::reverse(alone.begin(), alone.end());
+        run = runProgram(subject.executable, QStringList{"--check"} + files, folder_.path());
+        QCOMPARE(run.out, alone.join());
     }
 
     void sectionsGiveTheReportsValues() {

@@ -14,6 +14,7 @@ using runtime::ErrorKind;
 using runtime::FieldKind;
 using runtime::FieldRole;
 using runtime::FormField;
+using runtime::Reading;
 using runtime::RuntimeError;
 
 const QString Frame = QStringLiteral("Frame1");
@@ -31,11 +32,6 @@ FormField girderOption(const QString &name, const QString &caption, bool chosen)
             .group = Frame};
 }
 
-FormField craneInput(const QString &name, const QString &caption, const QString &symbol,
-                     const QString &unit) {
-    return {.name = name, .caption = caption, .symbol = symbol, .unit = unit};
-}
-
 // A plate dimension in mm, captioned by its letter.
 FormField plate(const QString &name, const QString &letter, const QString &initialText) {
     return {.name = name,
@@ -45,22 +41,15 @@ FormField plate(const QString &name, const QString &letter, const QString &initi
             .initialText = initialText};
 }
 
-// A result of the check; its caption is the words of the caption the result window draws
-// before it (in green, with the unit's exponent raised).
-FormField result(const QString &name, const QString &caption, const QString &symbol,
-                 const QString &unit, FieldRole role = FieldRole::Result) {
-    return {.name = name, .role = role, .caption = caption, .symbol = symbol, .unit = unit};
-}
-
 const runtime::SharedSchema &girderSchema() {
     static const runtime::SharedSchema schema =
         std::make_shared<runtime::FormSchema>(runtime::FormTable{
             // The single-girder crane is the usual case.
             girderOption(field::SingleGirder, "单梁", true),
             girderOption(field::DoubleGirder, "双梁", false),
-            craneInput(field::Lift, "起重量", "G", "吨"),
-            craneInput(field::Trolley, "小车重", "Gxc", "吨"),
-            craneInput(field::Span, "跨  度", "L", "米"),
+            runtime::TypedField(field::Lift, "起重量", "G", "吨", Reading::None),
+            runtime::TypedField(field::Trolley, "小车重", "Gxc", "吨", Reading::None),
+            runtime::TypedField(field::Span, "跨  度", "L", "米", Reading::None),
             {.name = field::Duty,
              .role = FieldRole::Choice,
              .caption = "工作制",
@@ -75,18 +64,18 @@ const runtime::SharedSchema &girderSchema() {
             plate(field::TopFlange, "T1", "8"),
             plate(field::BottomFlange, "T2", "8"),
             plate(field::Web, "T3", "6"),
-            result(field::Iz, "惯性矩", "Iz", "cm^4"),
-            result(field::Iy, "惯性矩", "Iy", "cm^4"),
-            result(field::Wzs, "抗弯模量", "Wzs", "cm^3"),
-            result(field::Wzx, "抗弯模量", "Wzx", "cm^3"),
-            result(field::Wyz, "抗弯模量", "Wyz", "cm^3"),
-            result(field::Wyy, "抗弯模量", "Wyy", "cm^3"),
-            result(field::Sz, "半截面静矩", "Sz", "cm^3"),
-            result(field::Area, "截面积", "A", "cm^2"),
-            result(field::Weight, "每米重", "Q", "Kg/m"),
-            result(field::Centroid, "形心坐标", "(z,y)", "mm"),
-            result(field::DeflectionLine, "跨中挠度", "f", "cm"),
-            result(field::Verdict, "结论", {}, {}, FieldRole::Verdict),
+            runtime::ShownField(field::Iz, "惯性矩", "Iz", "cm^4"),
+            runtime::ShownField(field::Iy, "惯性矩", "Iy", "cm^4"),
+            runtime::ShownField(field::Wzs, "抗弯模量", "Wzs", "cm^3"),
+            runtime::ShownField(field::Wzx, "抗弯模量", "Wzx", "cm^3"),
+            runtime::ShownField(field::Wyz, "抗弯模量", "Wyz", "cm^3"),
+            runtime::ShownField(field::Wyy, "抗弯模量", "Wyy", "cm^3"),
+            runtime::ShownField(field::Sz, "半截面静矩", "Sz", "cm^3"),
+            runtime::ShownField(field::Area, "截面积", "A", "cm^2"),
+            runtime::ShownField(field::Weight, "每米重", "Q", "Kg/m"),
+            runtime::ShownField(field::Centroid, "形心坐标", "(z,y)", "mm"),
+            runtime::ShownField(field::DeflectionLine, "跨中挠度", "f", "cm"),
+            runtime::ShownField(field::Verdict, "结论", {}, {}, FieldRole::Verdict),
         });
     return schema;
 }
@@ -355,8 +344,7 @@ void BoxGirderForm::openAt(FlowStep wanted) {
 }
 
 QString BoxGirderForm::stopText(const runtime::RuntimeError &stop) const {
-    return stop.cause() != 0 ? StopText(static_cast<GirderStop>(stop.cause()))
-                             : FormModel::stopText(stop);
+    return runtime::CauseText<GirderStop>(stop, StopText);
 }
 
 runtime::FormDescription ElsbrookForm() {

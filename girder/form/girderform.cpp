@@ -14,25 +14,6 @@ using runtime::FormField;
 using runtime::FormTable;
 using runtime::Reading;
 
-// A typed dimension, or a value of the I-beam's table, read leniently.
-FormField input(const QString &name, const QString &caption, const QString &symbol,
-                const QString &unit) {
-    return {.name = name,
-            .caption = caption,
-            .symbol = symbol,
-            .unit = unit,
-            .reading = Reading::Lenient};
-}
-
-FormField result(const QString &name, const QString &caption, const QString &symbol,
-                 const QString &unit) {
-    return {.name = name,
-            .role = FieldRole::Result,
-            .caption = caption,
-            .symbol = symbol,
-            .unit = unit};
-}
-
 // The stiffness and strength verdicts show their prompts until solved.
 FormField verdict(const QString &name, const QString &prompt) {
     return {.name = name, .role = FieldRole::Verdict, .initialText = prompt};
@@ -56,14 +37,14 @@ void addTab(FormTable &table, const TabTable &tab, GirderKind kind) {
         return QString();
     };
     const QString &c = tab.centroidSymbol;
-    table.push_back(result(name(Result::Weight), "理论重量G", "G", "Kg"));
-    table.push_back(result(name(Result::Area), "截面面积S", "S", "cm^2"));
-    table.push_back(result(name(Result::CentroidHeight), "中心位置" + c, c, "cm"));
-    table.push_back(result(name(Result::MomentX), "垂直惯性距Ix", "Ix", "cm^4"));
-    table.push_back(result(name(Result::ModulusX), "截面模数Wx", "Wx", "cm^3"));
-    table.push_back(result(name(Result::MomentY), "水平惯性距Iy", "Iy", "cm^4"));
-    table.push_back(result(name(Result::ModulusY), "截面模数Wy", "Wy", "cm^3"));
-    table.push_back(result(name(Result::TotalWeight), "主梁总重", {}, "Kg"));
+    table.push_back(runtime::ShownField(name(Result::Weight), "理论重量G", "G", "Kg"));
+    table.push_back(runtime::ShownField(name(Result::Area), "截面面积S", "S", "cm^2"));
+    table.push_back(runtime::ShownField(name(Result::CentroidHeight), "中心位置" + c, c, "cm"));
+    table.push_back(runtime::ShownField(name(Result::MomentX), "垂直惯性距Ix", "Ix", "cm^4"));
+    table.push_back(runtime::ShownField(name(Result::ModulusX), "截面模数Wx", "Wx", "cm^3"));
+    table.push_back(runtime::ShownField(name(Result::MomentY), "水平惯性距Iy", "Iy", "cm^4"));
+    table.push_back(runtime::ShownField(name(Result::ModulusY), "截面模数Wy", "Wy", "cm^3"));
+    table.push_back(runtime::ShownField(name(Result::TotalWeight), "主梁总重", {}, "Kg"));
     table.push_back(verdict(StiffnessField(kind), QStringLiteral("刚度校核")));
     table.push_back(verdict(StrengthField(kind), QStringLiteral("强度校核")));
 }
@@ -77,38 +58,38 @@ FormTable girderTable() {
                      .kind = FieldKind::Tabs,
                      .items = GirderTabCaptions()});
     addTab(table,
-           {{input(BoxTopFlangeThickness, "上翼缘厚度t1", "t1", "mm"),
-             input(BoxBottomFlangeThickness, "下翼缘厚度t2", "t2", "mm"),
-             input(BoxWebThickness, "腹板厚度t3", "t3", "mm"),
-             input(BoxTopFlangeWidth, "上翼缘宽度B1", "B1", "mm"),
-             input(BoxBottomFlangeWidth, "下翼缘宽度B2", "B2", "mm"),
-             input(BoxWebSpacing, "腹板距离B3", "B3", "mm"),
-             input(BoxWebHeight, "腹板高度H", "H", "mm")},
+           {{runtime::TypedField(BoxTopFlangeThickness, "上翼缘厚度t1", "t1", "mm"),
+             runtime::TypedField(BoxBottomFlangeThickness, "下翼缘厚度t2", "t2", "mm"),
+             runtime::TypedField(BoxWebThickness, "腹板厚度t3", "t3", "mm"),
+             runtime::TypedField(BoxTopFlangeWidth, "上翼缘宽度B1", "B1", "mm"),
+             runtime::TypedField(BoxBottomFlangeWidth, "下翼缘宽度B2", "B2", "mm"),
+             runtime::TypedField(BoxWebSpacing, "腹板距离B3", "B3", "mm"),
+             runtime::TypedField(BoxWebHeight, "腹板高度H", "H", "mm")},
             "Yc"},
            GirderKind::Box);
     addTab(table,
-           {{input(BeamGirderWidth, "梁宽度L1", "L1", "mm"),
-             input(BeamInclinedPlateLength, "侧板宽度L2", "L2", "mm"),
-             input(BeamReinforcingPlateWidth, "加强板宽度L3", "L3", "mm"),
-             input(BeamSidePlateHeight, "包板高度h1", "h1", "mm"),
-             input(BeamHeight, "工字钢高度h2", "h2", "mm"),
-             input(BeamExposedHeight, "工字钢露出高度h3", "h3", "mm"),
-             input(BeamSidePlateThickness, "包板厚度t1", "t1", "mm"),
-             input(BeamInclinedPlateThickness, "斜板厚度t2", "t2", "mm"),
-             input(BeamReinforcingPlateThickness, "加强板厚度t3", "t3", "mm"),
-             input(BeamGirderHeight, "主梁总高度H", "H", "mm"),
-             input(BeamWidth, "工字钢宽度B", "B", "mm"),
-             input(BeamArea, "工字钢截面面积S", "S", "cm^2"),
-             input(BeamMomentX, "工字钢惯性距Ix", "Ix", "cm^4"),
-             input(BeamMomentY, "工字钢惯性距Iy", "Iy", "cm^4")},
+           {{runtime::TypedField(BeamGirderWidth, "梁宽度L1", "L1", "mm"),
+             runtime::TypedField(BeamInclinedPlateLength, "侧板宽度L2", "L2", "mm"),
+             runtime::TypedField(BeamReinforcingPlateWidth, "加强板宽度L3", "L3", "mm"),
+             runtime::TypedField(BeamSidePlateHeight, "包板高度h1", "h1", "mm"),
+             runtime::TypedField(BeamHeight, "工字钢高度h2", "h2", "mm"),
+             runtime::TypedField(BeamExposedHeight, "工字钢露出高度h3", "h3", "mm"),
+             runtime::TypedField(BeamSidePlateThickness, "包板厚度t1", "t1", "mm"),
+             runtime::TypedField(BeamInclinedPlateThickness, "斜板厚度t2", "t2", "mm"),
+             runtime::TypedField(BeamReinforcingPlateThickness, "加强板厚度t3", "t3", "mm"),
+             runtime::TypedField(BeamGirderHeight, "主梁总高度H", "H", "mm"),
+             runtime::TypedField(BeamWidth, "工字钢宽度B", "B", "mm"),
+             runtime::TypedField(BeamArea, "工字钢截面面积S", "S", "cm^2"),
+             runtime::TypedField(BeamMomentX, "工字钢惯性距Ix", "Ix", "cm^4"),
+             runtime::TypedField(BeamMomentY, "工字钢惯性距Iy", "Iy", "cm^4")},
             "C"},
            GirderKind::IBeam);
     // Load and span typed in; the required moments of inertia proposed by the estimate (or
     // typed over it) and read by both solves.
-    table.push_back(input(Load, "载荷与葫芦总重", {}, "吨"));
-    table.push_back(input(Span, "跨度", {}, "米"));
-    table.push_back(input(RequiredMomentX, "Ix", "Ix", "cm^4"));
-    table.push_back(input(RequiredMomentY, "Iy", "Iy", "cm^4"));
+    table.push_back(runtime::TypedField(Load, "载荷与葫芦总重", {}, "吨"));
+    table.push_back(runtime::TypedField(Span, "跨度", {}, "米"));
+    table.push_back(runtime::TypedField(RequiredMomentX, "Ix", "Ix", "cm^4"));
+    table.push_back(runtime::TypedField(RequiredMomentY, "Iy", "Iy", "cm^4"));
     return table;
 }
 
@@ -352,8 +333,7 @@ GirderSolve GirderForm::solve(GirderKind kind, Working working) const {
 }
 
 QString GirderForm::stopText(const runtime::RuntimeError &stop) const {
-    return stop.cause() != 0 ? StopText(static_cast<GirderStop>(stop.cause()))
-                             : FormModel::stopText(stop);
+    return runtime::CauseText<GirderStop>(stop, StopText);
 }
 
 void GirderForm::resetTab(GirderKind kind, bool inputsToo) {

@@ -39,19 +39,6 @@ FormField list(const QString &name, const QString &caption, const QStringList &i
             .items = items};
 }
 
-FormField length(const QString &name, const QString &caption, const QString &symbol,
-                 const QString &unit) {
-    return {.name = name,
-            .caption = caption,
-            .symbol = symbol,
-            .unit = unit,
-            .reading = Reading::Lenient};
-}
-
-FormField result(const QString &name, const QString &caption) {
-    return {.name = name, .role = FieldRole::Result, .caption = caption};
-}
-
 // The lists on the left and the lengths on the right row by row, then the load and the
 // results, in reading order.
 const runtime::SharedSchema &ropeSchema() {
@@ -60,14 +47,14 @@ const runtime::SharedSchema &ropeSchema() {
         strength.unit = "N/mm²";
         return std::make_shared<runtime::FormSchema>(runtime::FormTable{
             strength,
-            length(field::HookHeight, "H（m）：", "H", "m"),
+            runtime::TypedField(field::HookHeight, "H（m）：", "H", "m"),
             list(field::Core, "绳芯材料：", {FibreCoreItem, SteelCoreItem}),
-            length(field::Spread, "L（m）：", "L", "m"),
+            runtime::TypedField(field::Spread, "L（m）：", "L", "m"),
             list(field::Arrangement, "吊点分布：", {TwoSlingsItem, FourSlingsItem}),
-            length(field::Width, "B（m）：", "B", "m"),
-            length(field::Load, "载荷重：", "Q", "t"),
-            result(field::RopeDiameter, "钢丝绳直径（mm）："),
-            result(field::Shackle, "卸扣型号："),
+            runtime::TypedField(field::Width, "B（m）：", "B", "m"),
+            runtime::TypedField(field::Load, "载荷重：", "Q", "t"),
+            runtime::ShownField(field::RopeDiameter, "钢丝绳直径（mm）："),
+            runtime::ShownField(field::Shackle, "卸扣型号："),
         });
     }();
     return schema;
@@ -193,8 +180,7 @@ SlingLift RopeSelectionForm::lift() const {
 }
 
 QString RopeSelectionForm::stopText(const runtime::RuntimeError &stop) const {
-    return stop.cause() != 0 ? StopText(static_cast<SlingStop>(stop.cause()))
-                             : FormModel::stopText(stop);
+    return runtime::CauseText<SlingStop>(stop, StopText);
 }
 
 void RopeSelectionForm::calculate() {

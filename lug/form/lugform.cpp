@@ -9,31 +9,22 @@ using runtime::FieldRole;
 using runtime::FormField;
 using runtime::Reading;
 
-FormField dimension(const QString &name, const QString &caption, const QString &symbol,
-                    const QString &unit, Reading reading = Reading::Lenient) {
-    return {.name = name, .caption = caption, .symbol = symbol, .unit = unit, .reading = reading};
-}
-
-FormField verdict(const QString &name, const QString &caption) {
-    return {.name = name, .role = FieldRole::Verdict, .caption = caption};
-}
-
 const runtime::SharedSchema &lugSchema() {
     static const runtime::SharedSchema schema =
         std::make_shared<runtime::FormSchema>(runtime::FormTable{
-            dimension(field::Force, "吊耳受力F：", "F", "吨"),
-            dimension(field::Angle, "夹角θ:", "θ", "°"),
-            dimension(field::BaseLength, "吊耳底部L：", "L", "mm"),
+            runtime::TypedField(field::Force, "吊耳受力F：", "F", "吨"),
+            runtime::TypedField(field::Angle, "夹角θ:", "θ", "°"),
+            runtime::TypedField(field::BaseLength, "吊耳底部L：", "L", "mm"),
             // The hole diameter alone is read strictly: it is halved through its text.
-            dimension(field::HoleDiameter, "开孔直径(2r)：", "2r", "mm", Reading::Strict),
-            dimension(field::TopRadius, "上端圆角半径R：", "R", "mm"),
-            dimension(field::Thickness, "吊耳板厚度δ：", "δ", "mm"),
-            dimension(field::Allowable, "对应[σ]值", "[σ]", "N/mm²"),
-            verdict(field::BaseVerdict, "断面A1－B1"),
-            verdict(field::BesideHoleVerdict, "断面A2－B2"),
-            verdict(field::HoleVerdict, "断面A3－B3"),
-            verdict(field::WeldVerdict, "焊缝验算："),
-            verdict(field::Conclusion, "结论："),
+            runtime::TypedField(field::HoleDiameter, "开孔直径(2r)：", "2r", "mm", Reading::Strict),
+            runtime::TypedField(field::TopRadius, "上端圆角半径R：", "R", "mm"),
+            runtime::TypedField(field::Thickness, "吊耳板厚度δ：", "δ", "mm"),
+            runtime::TypedField(field::Allowable, "对应[σ]值", "[σ]", "N/mm²"),
+            runtime::ShownField(field::BaseVerdict, "断面A1－B1", {}, {}, FieldRole::Verdict),
+            runtime::ShownField(field::BesideHoleVerdict, "断面A2－B2", {}, {}, FieldRole::Verdict),
+            runtime::ShownField(field::HoleVerdict, "断面A3－B3", {}, {}, FieldRole::Verdict),
+            runtime::ShownField(field::WeldVerdict, "焊缝验算：", {}, {}, FieldRole::Verdict),
+            runtime::ShownField(field::Conclusion, "结论：", {}, {}, FieldRole::Verdict),
         });
     return schema;
 }
@@ -137,8 +128,7 @@ LugInputs LugForm::lug() const {
 }
 
 QString LugForm::stopText(const runtime::RuntimeError &stop) const {
-    return stop.cause() != 0 ? StopText(static_cast<LugStop>(stop.cause()))
-                             : FormModel::stopText(stop);
+    return runtime::CauseText<LugStop>(stop, StopText);
 }
 
 void LugForm::check() {

@@ -6,6 +6,16 @@
 
 namespace runtime {
 
+FormField TypedField(const QString &name, const QString &caption, const QString &symbol,
+                     const QString &unit, Reading reading) {
+    return {.name = name, .caption = caption, .symbol = symbol, .unit = unit, .reading = reading};
+}
+
+FormField ShownField(const QString &name, const QString &caption, const QString &symbol,
+                     const QString &unit, FieldRole role) {
+    return {.name = name, .role = role, .caption = caption, .symbol = symbol, .unit = unit};
+}
+
 bool IsGiven(const FormField &field) {
     return field.role == FieldRole::Input || field.role == FieldRole::Choice;
 }

@@ -53,6 +53,14 @@ struct FormField {
 
 using FormTable = std::vector<FormField>;
 
+// A value the engineer types, with its caption, symbol and unit, read as reading says (most
+// fields leniently): the usual row of a form's table.
+FormField TypedField(const QString &name, const QString &caption, const QString &symbol,
+                     const QString &unit, Reading reading = Reading::Lenient);
+// A value the form shows, a result unless role says verdict, with its caption, symbol and unit.
+FormField ShownField(const QString &name, const QString &caption, const QString &symbol = {},
+                     const QString &unit = {}, FieldRole role = FieldRole::Result);
+
 // Is the field one the engineer gives (an input or a choice), or one the form shows?
 bool IsGiven(const FormField &field);
 bool IsShown(const FormField &field);

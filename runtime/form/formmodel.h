@@ -125,6 +125,13 @@ private:
     QStringList recorded_;
 };
 
+// The words of a stop: those the program gives a cause of its own calculation (a value of the
+// enum Cause), or the stop's own text.
+template <typename Cause> QString CauseText(const RuntimeError &stop, QString (*words)(Cause)) {
+    return stop.cause() != 0 ? words(static_cast<Cause>(stop.cause()))
+                             : QString::fromStdString(stop.what());
+}
+
 // The longest text a field takes, as a one-line field of the screen does.
 constexpr qsizetype MaxFieldText = 32767;
 

@@ -228,8 +228,7 @@ QString StopText(SheaveStop stop) {
 
 QString ReportStopText(const BalanceReport &report) {
     const runtime::RuntimeError &stop = *report.stop;
-    const QString cause = stop.cause() != 0 ? StopText(static_cast<SheaveStop>(stop.cause()))
-                                            : QString::fromStdString(stop.what());
+    const QString cause = runtime::CauseText<SheaveStop>(stop, StopText);
     if (!report.stopHeight)
         return cause;
     return QStringLiteral("高度为 %1 mm 时，%2")
@@ -311,8 +310,7 @@ bool SheaveForm::isEnabled(const QString &action) const {
 }
 
 QString SheaveForm::stopText(const runtime::RuntimeError &stop) const {
-    return stop.cause() != 0 ? StopText(static_cast<SheaveStop>(stop.cause()))
-                             : FormModel::stopText(stop);
+    return runtime::CauseText<SheaveStop>(stop, StopText);
 }
 
 void SheaveForm::resetState() {

@@ -16,20 +16,6 @@ using runtime::Reading;
 // The list's prompt is also its caption; picked, it counts as no type.
 const QString craneTypePrompt = QStringLiteral("起重机类型");
 
-// A known quantity, read leniently. A pure number has no unit.
-FormField quantity(const QString &name, const QString &caption, const QString &symbol,
-                   const QString &unit) {
-    return {.name = name,
-            .caption = caption,
-            .symbol = symbol,
-            .unit = unit,
-            .reading = Reading::Lenient};
-}
-
-FormField result(const QString &name, const QString &caption, const QString &unit) {
-    return {.name = name, .role = FieldRole::Result, .caption = caption, .unit = unit};
-}
-
 const runtime::SharedSchema &motorSchema() {
     static const runtime::SharedSchema schema =
         std::make_shared<runtime::FormSchema>(runtime::FormTable{
@@ -42,17 +28,17 @@ const runtime::SharedSchema &motorSchema() {
                        QStringLiteral("门式和门座式起重机"), QStringLiteral("铁路起重机"),
                        QStringLiteral("建筑塔式起重机"), QStringLiteral("桥架上的小车")},
              .editable = true},
-            quantity(field::HoistLoad, "起升载荷", "Q", "Kg"),
-            quantity(field::DeadWeight, "自重载荷", "G", "Kg"),
-            quantity(field::WindResistance, "风阻力(室外)", "W", "Kg"),
-            quantity(field::WheelDiameter, "车轮直径", "D", "mm"),
-            quantity(field::TravelSpeed, "运行速度", "v", "m/min"),
-            quantity(field::MotorCount, "电机数量", "n", "台"),
-            quantity(field::Efficiency, "传动效率", "η", {}),
-            quantity(field::PowerFactor, "功率增大系数", "k", {}),
-            result(field::Power, "功率", "KW"),
-            result(field::Torque, "扭矩", "Nm"),
-            result(field::WheelSpeed, "转速", "r/min"),
+            runtime::TypedField(field::HoistLoad, "起升载荷", "Q", "Kg"),
+            runtime::TypedField(field::DeadWeight, "自重载荷", "G", "Kg"),
+            runtime::TypedField(field::WindResistance, "风阻力(室外)", "W", "Kg"),
+            runtime::TypedField(field::WheelDiameter, "车轮直径", "D", "mm"),
+            runtime::TypedField(field::TravelSpeed, "运行速度", "v", "m/min"),
+            runtime::TypedField(field::MotorCount, "电机数量", "n", "台"),
+            runtime::TypedField(field::Efficiency, "传动效率", "η", {}),
+            runtime::TypedField(field::PowerFactor, "功率增大系数", "k", {}),
+            runtime::ShownField(field::Power, "功率", {}, "KW"),
+            runtime::ShownField(field::Torque, "扭矩", {}, "Nm"),
+            runtime::ShownField(field::WheelSpeed, "转速", {}, "r/min"),
         });
     return schema;
 }
@@ -171,8 +157,7 @@ Inputs MotorForm::inputs() const {
 }
 
 QString MotorForm::stopText(const runtime::RuntimeError &stop) const {
-    return stop.cause() != 0 ? StopText(static_cast<SizingStop>(stop.cause()))
-                             : FormModel::stopText(stop);
+    return runtime::CauseText<SizingStop>(stop, StopText);
 }
 
 // Writes each result that the sizing reached; a step that stopped it leaves its field and those

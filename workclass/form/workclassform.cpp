@@ -9,16 +9,6 @@ using runtime::FieldRole;
 using runtime::FormField;
 using runtime::Reading;
 
-// A duty row or the maximum load: its caption, symbol and unit.
-FormField captioned(const QString &name, const QString &caption, const QString &symbol,
-                    const QString &unit) {
-    return {.name = name,
-            .caption = caption,
-            .symbol = symbol,
-            .unit = unit,
-            .reading = Reading::Lenient};
-}
-
 // Load i and its share have no caption of their own: the window writes "吨      占" between
 // them.
 FormField loadOf(std::size_t load) {
@@ -37,10 +27,10 @@ FormField shareOf(std::size_t load) {
 
 runtime::FormTable makeTable() {
     runtime::FormTable table{
-        captioned(field::HoursPerDay, "1、每天工作时间", "t", "小时"),
-        captioned(field::MinutesPerCycle, "2、每", "T", "分钟循环一次"),
-        captioned(field::DesignLife, "3、设计寿命", "Y", "年(270天/年)"),
-        captioned(field::MaximumLoad, "最大载荷", "Qmax", "吨"),
+        runtime::TypedField(field::HoursPerDay, "1、每天工作时间", "t", "小时"),
+        runtime::TypedField(field::MinutesPerCycle, "2、每", "T", "分钟循环一次"),
+        runtime::TypedField(field::DesignLife, "3、设计寿命", "Y", "年(270天/年)"),
+        runtime::TypedField(field::MaximumLoad, "最大载荷", "Qmax", "吨"),
     };
     for (std::size_t load = 0; load < field::Loads.size(); ++load) {
         table.push_back(loadOf(load));
@@ -148,8 +138,7 @@ ClassSelection WorkclassForm::selection(Formulas formulas) const {
 }
 
 QString WorkclassForm::stopText(const runtime::RuntimeError &stop) const {
-    return stop.cause() != 0 ? StopText(static_cast<ClassStop>(stop.cause()))
-                             : FormModel::stopText(stop);
+    return runtime::CauseText<ClassStop>(stop, StopText);
 }
 
 // A selection that stops leaves the class as the form began. No class is no stop of the
