@@ -1,7 +1,6 @@
 #include "runtime/testsupport/facecheck.h"
 #include "runtime/testsupport/formtest.h"
 #include "runtime/testsupport/monkeytest.h"
-#include "runtime/ui/formwidgets.h"
 #include "ui/lugcheckwindow.h"
 
 #include <QLabel>
@@ -11,7 +10,7 @@
 #include <memory>
 
 using formtest::Find;
-using runtime::ArrayName;
+namespace field = lug::field;
 
 namespace {
 
@@ -68,10 +67,10 @@ void HarnockTest::cleanup() {
 
 void HarnockTest::check(const Lug &lug) {
     const QList<std::pair<QString, QString>> fields{
-        {ArrayName("Text1", 0), lug.force}, {"Text2", lug.angle},
-        {ArrayName("Text1", 1), lug.base},  {ArrayName("Text1", 2), lug.hole},
-        {ArrayName("Text1", 3), lug.top},   {ArrayName("Text1", 4), lug.thickness},
-        {"Text6", lug.allowable},
+        {field::Force, lug.force},         {field::Angle, lug.angle},
+        {field::BaseLength, lug.base},     {field::HoleDiameter, lug.hole},
+        {field::TopRadius, lug.top},       {field::Thickness, lug.thickness},
+        {field::Allowable, lug.allowable},
     };
     for (const auto &[name, value] : fields)
         formtest::TypeInto(Find<QLineEdit>(window.get(), name), value);
@@ -79,24 +78,21 @@ void HarnockTest::check(const Lug &lug) {
 }
 
 QStringList HarnockTest::verdictTexts() const {
-    QStringList texts;
-    for (int i = 0; i < 4; ++i)
-        texts << text(ArrayName("Text3", i));
-    return texts;
+    return {text(field::BaseVerdict), text(field::BesideHoleVerdict), text(field::HoleVerdict),
+            text(field::WeldVerdict)};
 }
 
 void HarnockTest::windowAtStart() {
     QCOMPARE(window->objectName(), QStringLiteral("Form1"));
     QCOMPARE(window->windowTitle(), QStringLiteral("harnock"));
     QCOMPARE(Find<QPushButton>(window.get(), "Command1")->text(), QStringLiteral("确     定"));
-    for (const QString &name :
-         {ArrayName("Text1", 0), ArrayName("Text1", 1), ArrayName("Text1", 2),
-          ArrayName("Text1", 3), ArrayName("Text1", 4), QString("Text2"), QString("Text6")}) {
+    for (const QString &name : {field::Force, field::Angle, field::BaseLength, field::HoleDiameter,
+                                field::TopRadius, field::Thickness, field::Allowable}) {
         auto *field = Find<QLineEdit>(window.get(), name);
         QVERIFY2(!field->isReadOnly() && field->text().isEmpty(), qPrintable(name));
     }
-    for (const QString &name : {ArrayName("Text3", 0), ArrayName("Text3", 1), ArrayName("Text3", 2),
-                                ArrayName("Text3", 3), QString("Text4")}) {
+    for (const QString &name : {field::BaseVerdict, field::BesideHoleVerdict, field::HoleVerdict,
+                                field::WeldVerdict, field::Conclusion}) {
         auto *field = Find<QLineEdit>(window.get(), name);
         QVERIFY2(field->isReadOnly() && field->text().isEmpty(), qPrintable(name));
         QCOMPARE(field->palette().color(QPalette::Text), QColor(255, 0, 0));
@@ -118,7 +114,7 @@ void HarnockTest::closingBoxEmptiesConclusion() {
     QCOMPARE(recorder->messages[0].text, Closing);
     QCOMPARE(recorder->messages[0].kind, 0);
     QVERIFY(recorder->messages[0].title.isEmpty());
-    QCOMPARE(text("Text4"), QString());
+    QCOMPARE(text(field::Conclusion), QString());
     QCOMPARE(verdictTexts(), (QStringList{Safe, Safe, Safe, WeldSafe}));
 }
 
@@ -131,7 +127,7 @@ void HarnockTest::stopShownAndVerdictsCleared() {
     QCOMPARE(recorder->texts(),
              QStringList{"上端圆角半径R等于开孔半径r，断面A2－B2无材料，无法验算！"});
     QCOMPARE(verdictTexts(), (QStringList{Safe, "", "", ""}));
-    QCOMPARE(text("Text4"), QString());
+    QCOMPARE(text(field::Conclusion), QString());
 }
 
 void HarnockTest::absurdSessionShowsNoUndefinedValue() {
