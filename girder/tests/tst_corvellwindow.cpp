@@ -1,3 +1,4 @@
+#include "corvellexamples.h"
 #include "runtime/testsupport/facecheck.h"
 #include "runtime/testsupport/formtest.h"
 #include "runtime/testsupport/monkeytest.h"
@@ -17,32 +18,7 @@ using formtest::Find;
 using formtest::MessageRecorder;
 using formtest::TypeInto;
 namespace field = girder::field;
-
-using Entries = QList<QPair<QString, QString>>; // field, text
-
-namespace {
-
-const Entries boxExample = {
-    {field::BoxTopFlangeThickness, "10"}, {field::BoxBottomFlangeThickness, "10"},
-    {field::BoxWebThickness, "6"},        {field::BoxTopFlangeWidth, "300"},
-    {field::BoxBottomFlangeWidth, "300"}, {field::BoxWebSpacing, "280"},
-    {field::BoxWebHeight, "800"}};
-const Entries beamExample = {{field::BeamGirderWidth, "400"},
-                             {field::BeamInclinedPlateLength, "300"},
-                             {field::BeamReinforcingPlateWidth, "200"},
-                             {field::BeamSidePlateHeight, "300"},
-                             {field::BeamHeight, "300"},
-                             {field::BeamExposedHeight, "100"},
-                             {field::BeamSidePlateThickness, "8"},
-                             {field::BeamInclinedPlateThickness, "8"},
-                             {field::BeamReinforcingPlateThickness, "10"},
-                             {field::BeamGirderHeight, "900"},
-                             {field::BeamWidth, "100"},
-                             {field::BeamArea, "60"},
-                             {field::BeamMomentX, "9000"},
-                             {field::BeamMomentY, "500"}};
-
-} // namespace
+using namespace corvellexamples;
 
 // What only corvell's window shows: its controls, colours and texts, the form reached through
 // its fields, tabs and buttons, the form's messages in message boxes, and results shown from
@@ -175,20 +151,15 @@ void CorvellWindowTest::workedExamplesThroughTheWindow_data() {
     QTest::addColumn<Entries>("basic");
     QTest::addColumn<Entries>("section");
     QTest::addColumn<QString>("solve");
-    QTest::addColumn<Entries>("shown");
-    QTest::newRow("box girder")
-        << 0 << Entries{{field::Load, "10"}, {field::Span, "20"}} << boxExample << "Command1"
-        << Entries{{field::RequiredMomentX, "320000"},       {field::RequiredMomentY, "80000"},
-                   {field::BoxModulusX, "3649.26829268293"}, {field::BoxTotalWeight, "2485.938"},
-                   {field::BoxStiffness, "刚度不合格"},      {field::BoxStrength, "强度不合格"}};
-    QTest::newRow("I-beam girder")
-        << 1 << Entries{{field::Load, "5"}, {field::Span, "16"}} << beamExample << "Command4"
-        << Entries{{field::RequiredMomentX, "102400"},
-                   {field::RequiredMomentY, "25600"},
-                   {field::BeamCentroidHeight, "43.6654024767802"},
-                   {field::BeamTotalWeight, "2648.331264"},
-                   {field::BeamStiffness, "刚度合格"},
-                   {field::BeamStrength, "强度合格"}};
+    QTest::addColumn<Texts>("shown");
+    Texts box = BoxResults;
+    box.insert({{field::RequiredMomentX, "320000"}, {field::RequiredMomentY, "80000"}});
+    Texts beam = BeamResults;
+    beam.insert({{field::RequiredMomentX, "102400"}, {field::RequiredMomentY, "25600"}});
+    QTest::newRow("box girder") << 0 << Entries{{field::Load, "10"}, {field::Span, "20"}}
+                                << BoxExample << "Command1" << box;
+    QTest::newRow("I-beam girder") << 1 << Entries{{field::Load, "5"}, {field::Span, "16"}}
+                                   << BeamExample << "Command4" << beam;
 }
 
 // The tab shown, what is typed and the buttons clicked reach the form; what it computes shows.
@@ -197,7 +168,7 @@ void CorvellWindowTest::workedExamplesThroughTheWindow() {
     QFETCH(Entries, basic);
     QFETCH(Entries, section);
     QFETCH(QString, solve);
-    QFETCH(Entries, shown);
+    QFETCH(Texts, shown);
     MessageRecorder messages;
     showTab(tab);
     QCOMPARE(window_->form().shownKind(),
@@ -206,8 +177,8 @@ void CorvellWindowTest::workedExamplesThroughTheWindow() {
     Click(button("Command3"));
     type(section);
     Click(button(solve));
-    for (const auto &[name, text] : shown)
-        QCOMPARE(field(name)->text(), text);
+    for (auto result = shown.cbegin(); result != shown.cend(); ++result)
+        QCOMPARE(field(result.key())->text(), result.value());
     QVERIFY(messages.messages.isEmpty());
 }
 
@@ -229,7 +200,7 @@ void CorvellWindowTest::estimateWithoutParametersAsksAndGoesOn() {
 // digit, never as a tail that reads like another number; the required moments too.
 void CorvellWindowTest::longResultsShowTheirLeadingDigits() {
     using namespace field;
-    type(boxExample);
+    type(BoxExample);
     type({{BoxWebHeight, "3e7"}, {Load, "1e9"}, {Span, "3.3e8"}});
     Click(button("Command3"));
     Click(button("Command1"));
@@ -244,7 +215,7 @@ void CorvellWindowTest::longResultsShowTheirLeadingDigits() {
 // What the engineer types into a required moment stays as typed, the cursor where typing left
 // it, and is what the solve reads.
 void CorvellWindowTest::typedRequirementStaysAsTyped() {
-    type(boxExample);
+    type(BoxExample);
     type({{field::RequiredMomentX, "320000"}, {field::RequiredMomentY, "24132.49"}});
     QCOMPARE(field(field::RequiredMomentY)->cursorPosition(), 8);
     QCOMPARE(window_->form().text(field::RequiredMomentY), QStringLiteral("24132.49"));
@@ -255,7 +226,7 @@ void CorvellWindowTest::typedRequirementStaysAsTyped() {
 void CorvellWindowTest::clearButtonEmptiesItsTab() {
     type({{field::Load, "10"}, {field::Span, "20"}});
     Click(button("Command3"));
-    type(boxExample);
+    type(BoxExample);
     Click(button("Command1"));
     Click(button("Command2"));
     for (const QString &name : {field::BoxTopFlangeThickness, field::BoxWebHeight, field::BoxWeight,
@@ -271,7 +242,7 @@ void CorvellWindowTest::clearButtonEmptiesItsTab() {
 // did not reach show their initial texts again.
 void CorvellWindowTest::stopToldAndResultsPutBack() {
     MessageRecorder messages;
-    type(boxExample);
+    type(BoxExample);
     Click(button("Command1"));
     type({{field::BoxTopFlangeWidth, ""}, {field::BoxBottomFlangeWidth, ""}});
     Click(button("Command1"));
