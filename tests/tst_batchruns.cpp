@@ -499,6 +499,33 @@ private slots:
                  (QStringList{"2826.0", "", "", "", "", "2896650.0", "2896650.0"}));
     }
 
+    // Tables as other programs save them: lines ended by CR alone are rows; a header whose
+    // quoting is broken has swallowed the table and is refused, with nothing written.
+    void tablesFromElsewhere() {
+        QFile mac(folder_.filePath("mac.csv"));
+        QVERIFY(mac.open(QIODevice::WriteOnly));
+        mac.write("Text1(0),Text2,Text1(1),Text1(2),Text1(3),Text1(4),Text6\r"
+                  "10,90,200,50,60,20,170\r10,90,200,50,25,20,170\r");
+        mac.close();
+        Run run = runProgram(HARNOCK_PROGRAM, {"--batch", mac.fileName()}, folder_.path());
+        QCOMPARE(run.exitCode, 0);
+        const Table rows = readTable(run.out);
+        QCOMPARE(rows.size(), 3);
+        QCOMPARE(rows[1].value(7), QString("此截面安全"));
+        QCOMPARE(rows[2].value(8), QString());
+
+        QFile broken(folder_.filePath("broken-header.csv"));
+        QVERIFY(broken.open(QIODevice::WriteOnly));
+        broken.write("\"Text1(0),Text2\n10,90\n");
+        broken.close();
+        const QString out = folder_.filePath("broken-header-out.csv");
+        run = runProgram(HARNOCK_PROGRAM, {"--batch", broken.fileName(), "--out", out},
+                         folder_.path());
+        QCOMPARE(run.exitCode, 2);
+        QVERIFY2(run.err.contains("表头无法读取"), run.err.constData());
+        QVERIFY(!QFile::exists(out));
+    }
+
     // Rows that cannot be computed say why in 消息, and the run goes on.
     void brokenTables_data() {
         QTest::addColumn<QByteArray>("table");

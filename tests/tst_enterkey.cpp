@@ -76,9 +76,12 @@ void perform(const Steps &steps) {
 }
 
 // Every named text the engineer reads in the shown named windows, the status clock aside.
+// What the windows show, but the status bar's clock, which moves on by itself between two
+// readings.
 QStringList screenTexts() {
     return formtest::ShownTexts([](const QWidget *window, const QWidget *control) {
-        return !window->objectName().isEmpty() && !control->objectName().isEmpty();
+        return !window->objectName().isEmpty() && !control->objectName().isEmpty() &&
+               control->objectName() != QLatin1String("Panel2");
     });
 }
 

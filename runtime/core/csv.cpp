@@ -24,6 +24,16 @@ int CsvReader::get() {
     return c;
 }
 
+void CsvReader::endLine(int c) {
+    // A line ends in LF, CR LF, or CR alone, as tables saved on an old Mac end their lines.
+    if (c == '\r') {
+        if (peek() == '\n')
+            get();
+        else
+            ++line_;
+    }
+}
+
 int CsvReader::peek() {
     return startRead_ < start_.size() ? static_cast<unsigned char>(start_[startRead_])
                                       : input_.rdbuf()->sgetc();
@@ -35,7 +45,7 @@ bool CsvReader::next(CsvRow &row) {
     row.problem.clear();
     // Blank lines between rows carry no case.
     while (peek() == '\r' || peek() == '\n')
-        get();
+        endLine(get());
     if (peek() == End)
         return false;
     row.line = line_;
@@ -73,9 +83,8 @@ bool CsvReader::next(CsvRow &row) {
         }
         if (c == ',') {
             endCell();
-        } else if (c == '\n' || (c == '\r' && peek() == '\n')) {
-            if (c == '\r')
-                get();
+        } else if (c == '\n' || c == '\r') {
+            endLine(c);
             endCell();
             return true;
         } else if (c == '"' && !cellStarted) {

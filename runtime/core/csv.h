@@ -8,7 +8,8 @@
 
 // Comma-separated tables as spreadsheet programs read and write them (RFC 4180): fields in
 // double quotes may hold commas, line breaks and doubled quotes. Texts are UTF-8; a byte-order
-// mark at the start of the input is skipped. Rows are read one at a time, so that a table of
+// mark at the start of the input is skipped. Lines end in LF, CR LF or CR alone (as tables saved
+// on an old Mac end them). Rows are read one at a time, so that a table of
 // any length takes no more memory than its longest row.
 namespace runtime {
 
@@ -30,6 +31,8 @@ public:
 
 private:
     int get();
+    // Takes the rest of a line end whose first byte c has been read.
+    void endLine(int c);
     int peek();
 
     std::istream &input_;

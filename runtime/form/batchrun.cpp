@@ -281,13 +281,17 @@ int RunBatch(const BatchCommand &command, BatchProgram &program) {
     std::istream &input = fromStandardInput ? std::cin : file;
     if (!fromStandardInput && !file.is_open())
         UsageError(programName, QStringLiteral("无法读取 / cannot read %1").arg(command.input));
+    CsvReader reader(input);
+    CsvRow row;
+    const QStringList columns = reader.next(row) ? textsOf(row.cells) : QStringList();
+    // A header whose quoting is broken has swallowed what follows it: nothing can be read.
+    if (!row.problem.empty())
+        UsageError(programName, QStringLiteral("表头无法读取 / the header cannot be read: %1")
+                                    .arg(FromUtf8(row.problem)));
     ResultSink sink(command.output);
     if (const QString problem = sink.open(); !problem.isEmpty())
         UsageError(programName, problem);
 
-    CsvReader reader(input);
-    CsvRow row;
-    const QStringList columns = reader.next(row) ? textsOf(row.cells) : QStringList();
     const QString forEveryRow = headerProblem(columns, program);
     if (forEveryRow.isEmpty())
         program.takeColumns(columns);

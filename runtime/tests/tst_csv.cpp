@@ -51,6 +51,7 @@ private slots:
         QTest::newRow("plain") << QByteArray("a,b\n1,2\n") << "[a][b]/[1][2]";
         QTest::newRow("no line end at the end") << QByteArray("a,b\n1,2") << "[a][b]/[1][2]";
         QTest::newRow("CR LF") << QByteArray("a,b\r\n1,2\r\n") << "[a][b]/[1][2]";
+        QTest::newRow("CR alone") << QByteArray("a,b\r1,2\r\r3,4") << "[a][b]/[1][2]/[3][4]";
         QTest::newRow("empty cells") << QByteArray(",x,\n") << "[][x][]";
         QTest::newRow("comma in quotes") << QByteArray("\"1,5\",2\n") << "[1,5][2]";
         QTest::newRow("doubled quote") << QByteArray("\"say \"\"hi\"\"\",x\n") << "[say \"hi\"][x]";
@@ -87,6 +88,8 @@ private slots:
             << QByteArray("a,b\n\"1\"x,2\n3,4\n") << "[a][b]/[1x][2]/[3][4]" << 2;
         QTest::newRow("quote inside unquoted cell")
             << QByteArray("a,b\n1\"2,3\n4,5\n") << "[a][b]/[1\"2][3]/[4][5]" << 2;
+        QTest::newRow("lines ended by CR alone")
+            << QByteArray("a,b\r\"1\"x,2\r3,4\r") << "[a][b]/[1x][2]/[3][4]" << 2;
         QTest::newRow("quote never closed")
             << QByteArray("a,b\n1,2\n\"3,4\n5,6\n") << "[a][b]/[1][2]/[3,4\n5,6\n]" << 3;
     }
