@@ -1,3 +1,4 @@
+#include "runtime/core/calculation.h"
 #include "runtime/core/numbers.h"
 #include "runtime/testsupport/decimalcomma.h"
 
@@ -152,12 +153,12 @@ void NumbersTest::decimalCommaLocaleChangesNothing() {
     if (!formtest::UseDecimalCommaLocale())
         QSKIP("no decimal-comma locale on this machine");
     const double read = ReadNumber("0.9");
-    const std::string written = NumberText(2.94) + " " + NumberText(26.5f) + " " +
-                                FormatNumber(3.5555, "###0.000") + " " +
-                                NumberTextLeadingBlank(0.5);
+    const std::string written =
+        NumberText(2.94) + " " + NumberText(26.5f) + " " + FormatNumber(3.5555, "###0.000") + " " +
+        NumberTextLeadingBlank(0.5) + " " + runtime::Substitute("%1×%2", {1.015, -0.785});
     std::setlocale(LC_ALL, "C");
     QCOMPARE(read, 0.9);
-    QCOMPARE(QString::fromStdString(written), QStringLiteral("2.94 26.5 3.556  .5"));
+    QCOMPARE(QString::fromStdString(written), QStringLiteral("2.94 26.5 3.556  .5 1.015×(-0.785)"));
 }
 
 void NumbersTest::formatNumber_data() {
