@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <utility>
 
 namespace hoistrope {
@@ -107,8 +108,12 @@ void RopeDiameter(RopeSelection &kept, bool chosenNow, runtime::CalculationOutco
                                         Checked(SquareRoot(kept.slingForce) * c),
                                         "mm",
                                         {}});
-    // A d that is already even goes up by 2.
-    const int half = runtime::TruncToInt(kept.minimumDiameter * 0.5);
+    // A d that is already even goes up by 2. d/2 is taken as a whole number, which a diameter
+    // beyond that range cannot be: the calculation stops there as an overflow.
+    const double wholeHalf = runtime::TruncToInt(kept.minimumDiameter * 0.5);
+    if (wholeHalf > std::numeric_limits<int>::max() || wholeHalf < std::numeric_limits<int>::min())
+        throw runtime::RuntimeError(runtime::ErrorKind::Overflow);
+    const int half = static_cast<int>(wholeHalf);
     kept.ropeDiameter = outcome.add({"D",
                                      "钢丝绳直径（大于d的最小偶数）",
                                      "2·(int(d/2)+1)",

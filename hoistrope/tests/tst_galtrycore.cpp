@@ -22,6 +22,7 @@ private slots:
     void coefficientTable();
     void stops_data();
     void stops();
+    void diameterBeyondWholeNumbersOverflows();
 };
 
 void RopeSelectionTest::slingForceAndDiameter_data() {
@@ -134,6 +135,18 @@ void RopeSelectionTest::stops() {
     for (const runtime::CalculationStep &step : outcome.steps)
         symbols << QString::fromStdString(step.symbol);
     QCOMPARE(symbols, reached);
+}
+
+// A load of 1e18 t needs a diameter whose half is no whole number the calculation can hold: it
+// stops as an overflow rather than printing a 2 mm rope.
+void RopeSelectionTest::diameterBeyondWholeNumbersOverflows() {
+    RopeSelection kept;
+    const runtime::CalculationOutcome outcome =
+        SelectRope({3, 4, 0, 1e18, 1770, RopeCore::Fibre, Slings::Two}, kept);
+    QVERIFY(outcome.stop);
+    QCOMPARE(outcome.stop->kind(), runtime::ErrorKind::Overflow);
+    QVERIFY(outcome.step("d"));
+    QVERIFY(!outcome.step("D"));
 }
 
 QTEST_APPLESS_MAIN(RopeSelectionTest)
