@@ -1,4 +1,5 @@
 #include "form/lugform.h"
+#include "harnockexample.h"
 
 #include <QTest>
 
@@ -7,29 +8,9 @@
 using lug::LugForm;
 namespace field = lug::field;
 
+using namespace harnockexample;
+
 namespace {
-
-const QString Safe = "此截面安全";
-const QString BaseWeak = "此截面强度不足!!!";
-const QString BesideHoleWeak = "此截面强度不足!!!,可考虑加垫板";
-const QString HoleWeak = "此截面强度不足!!!,可考虑两侧加垫板重新验算";
-const QString WeldSafe = "经校核,焊缝安全可靠.";
-const QString WeldWeak = "焊缝强度不足!!!,请重新设计";
-const QString LugSafe = "经校核,安全可靠.";
-const QString LugUnsafe = "不安全!!!,请重新设计";
-const QString Closing = "吊耳很重要,请慎重设计选用";
-
-struct Lug {
-    QString force, angle, base, hole, top, thickness, allowable;
-};
-
-// F 10 t at 90°, L 200, 2r 50, R 60, δ 20, [σ] 170: Fd 107.8 kN, every section safe.
-const Lug Example{"10", "90", "200", "50", "60", "20", "170"};
-
-Lug with(Lug lug, QString Lug::*member, const QString &text) {
-    lug.*member = text;
-    return lug;
-}
 
 void type(LugForm &form, const Lug &lug) {
     form.setText(field::Force, lug.force);
@@ -47,8 +28,6 @@ QStringList verdictTexts(const LugForm &form) {
 }
 
 } // namespace
-
-Q_DECLARE_METATYPE(Lug)
 
 // harnock's form driven as the engineer drives the window, with no window: verdicts, the
 // conclusion shown while the closing advice is up, and the words of every stop.

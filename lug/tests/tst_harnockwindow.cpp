@@ -1,3 +1,4 @@
+#include "harnockexample.h"
 #include "runtime/testsupport/facecheck.h"
 #include "runtime/testsupport/formtest.h"
 #include "runtime/testsupport/monkeytest.h"
@@ -12,27 +13,7 @@
 using formtest::Find;
 namespace field = lug::field;
 
-namespace {
-
-const QString Safe = "此截面安全";
-const QString WeldSafe = "经校核,焊缝安全可靠.";
-const QString Closing = "吊耳很重要,请慎重设计选用";
-
-struct Lug {
-    QString force, angle, base, hole, top, thickness, allowable;
-};
-
-// F 10 t at 90°, L 200, 2r 50, R 60, δ 20, [σ] 170: Fd 107.8 kN, every section safe.
-const Lug Example{"10", "90", "200", "50", "60", "20", "170"};
-
-Lug with(Lug lug, QString Lug::*field, const QString &text) {
-    lug.*field = text;
-    return lug;
-}
-
-} // namespace
-
-Q_DECLARE_METATYPE(Lug)
+using namespace harnockexample;
 
 class HarnockTest : public QObject {
     Q_OBJECT

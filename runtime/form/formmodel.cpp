@@ -235,15 +235,6 @@ QString FormModel::applyInputs(const QJsonObject &inputs) {
     return cause;
 }
 
-void FormModel::applyResults(const QJsonObject &results) {
-    for (auto result = results.begin(); result != results.end(); ++result) {
-        const int index = schema_->indexOf(result.key());
-        if (index >= 0 && IsShown(table()[static_cast<std::size_t>(index)]) &&
-            result.value().isString())
-            setText(result.key(), result.value().toString());
-    }
-}
-
 QJsonObject FormModel::caseInputs(const QJsonObject &inputs, const QJsonObject &results) const {
     // A value the engineer now types may have been a result when the case was saved (corvell's
     // required moments of inertia, filled by its estimate): the case keeps it as it was shown.

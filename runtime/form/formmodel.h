@@ -83,8 +83,6 @@ public:
     // changing nothing then; otherwise puts them into the fields. Inputs the case does not name
     // keep their texts.
     QString applyInputs(const QJsonObject &inputs);
-    // Puts stored results back; unknown names and values that are no text are left out.
-    void applyResults(const QJsonObject &results);
     // Opens a case: its inputs and results as stored, every field it does not name as at
     // program start. Checks everything first: the cause of the first value that does not fit,
     // and nothing changed then.

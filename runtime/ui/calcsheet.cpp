@@ -398,19 +398,6 @@ void prepareA4(QPagedPaintDevice &device) {
 
 } // namespace
 
-QList<SheetInput> SheetInputs(const FormFields &fields) {
-    QList<SheetInput> inputs;
-    for (const FieldRow &row : fields.table()) {
-        if (row.role != FieldRole::Input && row.role != FieldRole::Choice)
-            continue;
-        QString value = fields.text(row.name);
-        if (row.control == FieldControl::Option)
-            value = value.isEmpty() ? QStringLiteral("否") : QStringLiteral("是");
-        inputs.append({ToQt(FieldName(FromQt(row.caption))), row.symbol, value, row.unit});
-    }
-    return inputs;
-}
-
 void PaintSheet(QPagedPaintDevice &device, const SheetContent &content) {
     const double mm = pixelsPerMillimetre(device);
     const QRectF paintable = device.pageLayout().paintRectPixels(device.logicalDpiY());

@@ -25,9 +25,6 @@ class QWidget;
 // (A4, fonts embedded, text searchable) or ODT.
 namespace runtime {
 
-// The inputs and choices of a window's fields, in table order, as the sheet lists them.
-QList<SheetInput> SheetInputs(const FormFields &fields);
-
 // Paints every page of the sheet onto a printer or PDF writer (A4, title block on each page).
 void PaintSheet(QPagedPaintDevice &device, const SheetContent &content);
 QByteArray SheetPdf(const SheetContent &content);

@@ -19,12 +19,9 @@ template <typename Handler> void OnClick(QAbstractButton *button, Handler handle
                      [handler = std::move(handler)] { RunHandler(handler); });
 }
 
-// Conversions between a control's text and the calculation's plain strings (UTF-8).
+// A text of the calculation (UTF-8) as a control's text.
 inline QString ToQt(const std::string &text) {
     return QString::fromStdString(text);
-}
-inline std::string FromQt(const QString &text) {
-    return text.toStdString();
 }
 
 } // namespace runtime

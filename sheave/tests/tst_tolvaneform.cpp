@@ -305,8 +305,7 @@ void TolvaneFormTest::openedCaseTakesItsPhaseFromItsReport() {
     QJsonObject inputs;
     for (int k = 1; k <= sheave::ArrangementCount; ++k)
         inputs.insert(option(k), k == arrangement);
-    QCOMPARE(form.applyInputs(inputs), QString());
-    form.applyResults({{field::Report, report}});
+    QCOMPARE(form.applyCase(inputs, {{field::Report, report}}), QString());
     form.takeUpCase();
     QCOMPARE(form.phase(), phase);
     QCOMPARE(form.chosenArrangement(), arrangement);
