@@ -238,7 +238,8 @@ void GaltryFormTest::stopsOnUndefinedArithmetic_data() {
     QTest::addColumn<Lift>("lift");
     QTest::addColumn<QStringList>("messages");
     QTest::newRow("H empty") << Lift{"", "4", "", "10"} << QStringList{NoHeight};
-    QTest::newRow("H not a number") << Lift{"abc", "4", "", "10"} << QStringList{NoHeight};
+    QTest::newRow("H not a number")
+        << Lift{"abc", "4", "", "10"} << QStringList{"H（m）须为数字！"};
     QTest::newRow("H 0 without a coefficient")
         << Lift{"0", "4", "3", "10", "", "", Four} << QStringList{NoStrength, NoHeight};
     QTest::newRow("negative H") << Lift{"-3", "4", "", "10"} << QStringList{NegativeForce};

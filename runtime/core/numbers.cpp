@@ -262,15 +262,28 @@ std::string FoldNumberWidth(std::string_view text) {
     return folded;
 }
 
-double ReadNumber(std::string_view text) {
+namespace {
+// The text as the lenient reading sees it: folded to ASCII, blanks and line feeds dropped.
+std::string compactForReading(std::string_view text) {
     std::string compact;
     for (char c : FoldNumberWidth(text))
         if (!isIgnoredByReadNumber(c))
             compact += c;
+    return compact;
+}
+} // namespace
+
+double ReadNumber(std::string_view text) {
+    const std::string compact = compactForReading(text);
     if (const auto radixInteger = scanRadixInteger(compact))
         return finiteRadixValue(radixInteger->first);
     const ScannedNumber number = scanDecimal(compact);
     return number.hasDigits ? literalValue(number) : 0.0;
+}
+
+bool StartsWithNumber(std::string_view text) {
+    const std::string compact = compactForReading(text);
+    return scanRadixInteger(compact) || scanDecimal(compact).hasDigits;
 }
 
 double TextToNumber(std::string_view text) {

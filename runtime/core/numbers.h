@@ -21,6 +21,9 @@ std::string FoldNumberWidth(std::string_view text);
 // first other character. No digits give 0. A value beyond the double range is an overflow.
 double ReadNumber(std::string_view text);
 
+// Does ReadNumber find a number at the front of the text (rather than giving 0 for none)?
+bool StartsWithNumber(std::string_view text);
+
 // Strict reading of a whole text (blanks around it allowed); empty or non-numeric text raises
 // a type mismatch.
 double TextToNumber(std::string_view text);

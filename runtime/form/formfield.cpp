@@ -11,6 +11,13 @@ FormField TypedField(const QString &name, const QString &caption, const QString 
     return {.name = name, .caption = caption, .symbol = symbol, .unit = unit, .reading = reading};
 }
 
+FormField TypedField(const QString &name, const QString &caption, const QString &symbol,
+                     const QString &unit, Takes takes, Reading reading) {
+    FormField field = TypedField(name, caption, symbol, unit, reading);
+    field.takes = takes;
+    return field;
+}
+
 FormField ShownField(const QString &name, const QString &caption, const QString &symbol,
                      const QString &unit, FieldRole role) {
     return {.name = name, .role = role, .caption = caption, .symbol = symbol, .unit = unit};

@@ -42,6 +42,7 @@ struct FormField {
     QString symbol{};  // the symbol in the caption ("t1", "δ"), empty when it has none
     QString unit{};    // "mm", "t"; empty for pure numbers and texts
     Reading reading = Reading::None;
+    Takes takes{}; // required or optional, the range of values, whole numbers only
     // The value at program start: a field's text, a list's item, "1" for an option selected.
     // Results and verdicts go back to it when a calculation does not reach them.
     QString initialText{};
@@ -57,6 +58,10 @@ using FormTable = std::vector<FormField>;
 // fields leniently): the usual row of a form's table.
 FormField TypedField(const QString &name, const QString &caption, const QString &symbol,
                      const QString &unit, Reading reading = Reading::Lenient);
+// The same with what the value takes: TypedField(t1, "上翼缘厚度t1", "t1", "mm",
+// Required(Range::Positive)).
+FormField TypedField(const QString &name, const QString &caption, const QString &symbol,
+                     const QString &unit, Takes takes, Reading reading = Reading::Lenient);
 // A value the form shows, a result unless role says verdict, with its caption, symbol and unit.
 FormField ShownField(const QString &name, const QString &caption, const QString &symbol = {},
                      const QString &unit = {}, FieldRole role = FieldRole::Result);

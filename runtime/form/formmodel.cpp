@@ -82,14 +82,24 @@ double FormModel::number(const QString &name) const {
     const FormField &described = field(name);
     const std::string text = this->text(name).toStdString();
     try {
-        return ReadFieldNumber(text, described.reading, {}, schema_->wording());
+        return ReadFieldNumber(text, described.reading, {}, schema_->wording(), described.takes);
     } catch (const RuntimeError &) {
         // The field's name is worked out only for the message of a field that cannot be read.
         const std::string fieldName = described.caption.isEmpty()
                                           ? described.name.toStdString()
                                           : FieldName(described.caption.toStdString());
-        return ReadFieldNumber(text, described.reading, fieldName, schema_->wording());
+        return ReadFieldNumber(text, described.reading, fieldName, schema_->wording(),
+                               described.takes);
     }
+}
+
+bool FormModel::isBlank(const QString &name) const {
+    return IsBlankText(text(name).toStdString());
+}
+
+void FormModel::checkNumbers(const QStringList &names) const {
+    for (const QString &name : names)
+        number(name);
 }
 
 void FormModel::resetResults() {

@@ -37,9 +37,15 @@ public:
     void clear(const QString &name) { setText(name, {}); }
     bool isSelected(const QString &option) const { return text(option) == u"1"; }
 
-    // The field's text read as a number as its row says: a strict field that cannot be read
-    // stops the action with a message naming the field in the program's wording.
+    // The field's text read as a number as its row says: a field that cannot be read, a
+    // required field left empty and a value outside the field's range stop the action with a
+    // message naming the field.
     double number(const QString &name) const;
+    // Is the field left empty (an optional value not given)?
+    bool isBlank(const QString &name) const;
+    // Reads every named field as number() does, so that an action stops on a value it cannot
+    // take before it writes any result.
+    void checkNumbers(const QStringList &names) const;
 
     // Puts every result and verdict back to its initial text. An action calls it first, then
     // writes each result as it reaches it, so that an action that stops leaves no result of an

@@ -17,6 +17,8 @@ using runtime::FieldKind;
 using runtime::FieldRole;
 using runtime::Reading;
 
+Q_DECLARE_METATYPE(runtime::Takes)
+
 namespace {
 
 // A form with every kind of field: a strict and a lenient text field, two options of one
@@ -103,6 +105,8 @@ private slots:
     void fieldNames();
     void strictFieldNamesItself_data();
     void strictFieldNamesItself();
+    void fieldTakesWhatItsRowSays_data();
+    void fieldTakesWhatItsRowSays();
     void tableBuildsTheWindow();
     void resultsGoBackToTheirInitialText();
     void controlsAndFormFollowEachOther();
@@ -120,6 +124,8 @@ void FormFieldsTest::fieldNames_data() {
                            << "夹角θ";
     QTest::newRow("access key and blank") << "&B.安全系数 ："
                                           << "B.安全系数";
+    QTest::newRow("list item") << "1、每天工作时间"
+                               << "每天工作时间";
     QTest::newRow("no colon") << "对应[σ]值"
                               << "对应[σ]值";
 }
@@ -158,6 +164,51 @@ void FormFieldsTest::strictFieldNamesItself() {
     }
     // The lenient reading of the same text never stops.
     runtime::ReadFieldNumber("5t", Reading::Lenient, "起重量Q", wording);
+}
+
+void FormFieldsTest::fieldTakesWhatItsRowSays_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<runtime::Takes>("takes");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("message"); // empty when the value is taken
+    using runtime::Range;
+    const runtime::Takes positive = runtime::Required(Range::Positive);
+    QTest::newRow("a unit after the number") << "10t" << positive << 10.0 << "";
+    QTest::newRow("full-width digits") << "１２．５" << positive << 12.5 << "";
+    QTest::newRow("required, empty") << " " << positive << 0.0 << "请输入上翼缘厚度t1！";
+    QTest::newRow("optional, empty") << "" << runtime::Optional(Range::Positive) << 0.0 << "";
+    QTest::newRow("no number") << "abc" << runtime::Optional() << 0.0 << "上翼缘厚度t1须为数字！";
+    QTest::newRow("decimal comma") << "6,5" << positive << 0.0 << "上翼缘厚度t1须为数字！";
+    QTest::newRow("thousands comma") << "1,000" << positive << 0.0 << "上翼缘厚度t1须为数字！";
+    QTest::newRow("full-width comma") << "6，5" << positive << 0.0 << "上翼缘厚度t1须为数字！";
+    QTest::newRow("zero, positive") << "0" << positive << 0.0 << "上翼缘厚度t1 必须大于 0";
+    QTest::newRow("negative, positive") << "-900" << positive << 0.0 << "上翼缘厚度t1 必须大于 0";
+    QTest::newRow("zero, zero allowed")
+        << "0" << runtime::Required(Range::NonNegative) << 0.0 << "";
+    QTest::newRow("negative, zero allowed")
+        << "-1" << runtime::Required(Range::NonNegative) << 0.0 << "上翼缘厚度t1 不能小于 0";
+    QTest::newRow("negative, any sign") << "-1" << runtime::Required() << -1.0 << "";
+    QTest::newRow("100 %") << "100" << runtime::Required(Range::Percent) << 100.0 << "";
+    QTest::newRow("over 100 %") << "100.5" << runtime::Required(Range::Percent) << 0.0
+                                << "上翼缘厚度t1 必须在 0 到 100 之间";
+    QTest::newRow("whole") << "16" << runtime::RequiredWhole(Range::Positive) << 16.0 << "";
+    QTest::newRow("not whole") << "16.5" << runtime::RequiredWhole(Range::Positive) << 0.0
+                               << "上翼缘厚度t1 必须为整数";
+}
+
+void FormFieldsTest::fieldTakesWhatItsRowSays() {
+    QFETCH(QString, text);
+    QFETCH(runtime::Takes, takes);
+    QFETCH(double, value);
+    QFETCH(QString, message);
+    try {
+        const double read = runtime::ReadFieldNumber(text.toStdString(), Reading::Lenient,
+                                                     "上翼缘厚度t1", {}, takes);
+        QVERIFY2(message.isEmpty(), qPrintable("taken: " + text));
+        QCOMPARE(read, value);
+    } catch (const runtime::RuntimeError &error) {
+        QCOMPARE(QString::fromUtf8(error.what()), message);
+    }
 }
 
 void FormFieldsTest::tableBuildsTheWindow() {

@@ -112,9 +112,11 @@ void ArdmereFormTest::missingInputsAreToldOnceEach() {
     QCOMPARE(form.text(field::WorkingClass), QStringLiteral("A/m"));
 
     shown.clear();
+    // A text that is no number is not a missing value: it is named.
     type(form, Entries{{field::MinutesPerCycle, "5"}, {field::MaximumLoad, "abc"}});
-    QVERIFY(form.run(workclass::CalculateAction));
+    QVERIFY(!form.run(workclass::CalculateAction));
     QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown.first().text, QStringLiteral("最大载荷须为数字！"));
 }
 
 // Kp above 1 has no class: a message names the factor and its cause, and the class of the
@@ -170,7 +172,7 @@ void ArdmereFormTest::absurdInputsAreTold_data() {
     QTest::newRow("negative load") << "8"
                                    << "-10" << QStringList{} << "A5/2m";
     QTest::newRow("letters") << "eight"
-                             << "ten" << QStringList{} << "A1/1Bm";
+                             << "ten" << QStringList{"每天工作时间须为数字！"} << "A/m";
 }
 
 void ArdmereFormTest::absurdInputsAreTold() {
@@ -191,7 +193,7 @@ void ArdmereFormTest::stopPutsTheClassBack_data() {
     QTest::addColumn<QStringList>("messages");
     QTest::newRow("no cycle time") << Entries{{field::MinutesPerCycle, ""}} << QStringList{Missing};
     QTest::newRow("maximum load not a number")
-        << Entries{{field::MaximumLoad, "abc"}} << QStringList{Missing};
+        << Entries{{field::MaximumLoad, "abc"}} << QStringList{"最大载荷须为数字！"};
     QTest::newRow("design life beyond range")
         << Entries{{field::DesignLife, "1e400"}} << QStringList{"溢出"};
 }
