@@ -16,6 +16,7 @@
 #include "lug/ui/lugcheckwindow.h"
 #include "ropesize/ui/plinthwindow5.h"
 #include "runtime/core/csv.h"
+#include "runtime/form/programinfo.h"
 #include "runtime/testsupport/casetest.h"
 #include "runtime/testsupport/formtest.h"
 #include "runtime/ui/formfields.h"
@@ -33,6 +34,8 @@
 #include <QRadioButton>
 #include <QRandomGenerator>
 #include <QStandardPaths>
+#include <QStringDecoder>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -513,17 +516,68 @@ private slots:
         QCOMPARE(rows.size(), 3);
         QCOMPARE(rows[1].value(7), QString("此截面安全"));
         QCOMPARE(rows[2].value(8), QString());
+    }
 
-        QFile broken(folder_.filePath("broken-header.csv"));
-        QVERIFY(broken.open(QIODevice::WriteOnly));
-        broken.write("\"Text1(0),Text2\n10,90\n");
-        broken.close();
-        const QString out = folder_.filePath("broken-header-out.csv");
-        run = runProgram(HARNOCK_PROGRAM, {"--batch", broken.fileName(), "--out", out},
-                         folder_.path());
+    // A table that holds no case to compute is refused whole: one line on standard error,
+    // exit 2, no table of results written.
+    void tablesRefusedWhole_data() {
+        QTest::addColumn<QByteArray>("table");
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("broken quoting in the header")
+            << QByteArray("\"Text1(0),Text2\n10,90\n") << "表头无法读取";
+        QTest::newRow("empty file") << QByteArray() << "表格是空的";
+        QTest::newRow("header alone, with mark")
+            << QByteArray("\xEF\xBB\xBFText1(0),Text2\r\n") << "没有算例";
+        QTest::newRow("header neither UTF-8 nor GB18030")
+            << QByteArray("Text1(0),\xFF\xFE\n10,90\n") << "表头无法读取";
+    }
+    void tablesRefusedWhole() {
+        QFETCH(QByteArray, table);
+        QFETCH(QString, fault);
+        QFile file(folder_.filePath("refused.csv"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(table);
+        file.close();
+        const QString out = folder_.filePath("refused-out.csv");
+        const Run run =
+            runProgram(HARNOCK_PROGRAM, {"--batch", file.fileName(), "--out", out}, folder_.path());
         QCOMPARE(run.exitCode, 2);
-        QVERIFY2(run.err.contains("表头无法读取"), run.err.constData());
+        QVERIFY2(QString::fromUtf8(run.err).contains(fault), run.err.constData());
         QVERIFY(!QFile::exists(out));
+    }
+
+    // Excel on a Chinese Windows saves GB18030: its Chinese list values are read as such, with
+    // a note; a cell that is not text in the table's encoding is named, and the table of
+    // results stays valid UTF-8; texts a spreadsheet would run as formulas come back quoted.
+    void tableEncodingsAndFormulaCells() {
+        const QString typeColumn = "Combo1,Text1,Text2,Text3,Text4,Text5,Text6,Text7,Text8\n";
+        const QString numbers = ",35000,15000,0,500,40,2,0.9,1.1\n";
+        QStringEncoder gb("GB18030");
+        const QByteArray gbTable =
+            gb(typeColumn + "桥式起重机" + numbers + "门式和门座式起重机" + numbers);
+        QVERIFY(!gb.hasError());
+        const Run gbRun = runTable(DUNMOOR_PROGRAM, "gb.csv", gbTable);
+        QCOMPARE(gbRun.exitCode, 0);
+        QVERIFY2(QString::fromUtf8(gbRun.err).contains("GB18030"), gbRun.err.constData());
+        const Table gbRows = readTable(gbRun.out);
+        QCOMPARE(gbRows.size(), 3);
+        QCOMPARE(gbRows[1].value(0), QString("桥式起重机"));
+        QCOMPARE(gbRows[1].last(), QString());
+        QVERIFY(!gbRows[1].value(9).isEmpty()); // the power
+
+        const QByteArray utf8Table = typeColumn.toUtf8() + "桥式起重机" + numbers.toUtf8() +
+                                     "\xC5\xB7\xC0\xAD" + numbers.toUtf8() + "=HYPERLINK(1)" +
+                                     numbers.toUtf8();
+        const Run run = runTable(DUNMOOR_PROGRAM, "bad-utf8.csv", utf8Table);
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY(runtime::IsValidUtf8(run.out.toStdString()));
+        const Table rows = readTable(run.out);
+        QCOMPARE(rows.size(), 4);
+        QCOMPARE(rows[1].last(), QString());
+        QVERIFY2(rows[2].last().contains("第 3 行第 1 列不是有效的 UTF-8"),
+                 qPrintable(rows[2].last()));
+        QCOMPARE(rows[2].value(9), QString());
+        QVERIFY(run.out.contains("'=HYPERLINK(1)"));
     }
 
     // Rows that cannot be computed say why in 消息, and the run goes on.
@@ -541,8 +595,6 @@ private slots:
                                         << QStringList{"未知的列“Force”"};
         QTest::newRow("a result as input") << QByteArray("Text3(0)\n") + "x\n"
                                            << QStringList{"未知的列“Text3(0)”"};
-        QTest::newRow("empty file") << QByteArray() << QStringList{};
-        QTest::newRow("header alone, with mark") << "\xEF\xBB\xBF" + header << QStringList{};
     }
     void brokenTables() {
         QFETCH(QByteArray, table);
@@ -662,6 +714,61 @@ private slots:
         QVERIFY(run.out.startsWith((files[0] + "\t一致\n").toUtf8()));
     }
 
+    // A re-check proves only what a file holds: missing results are named and fail, a result
+    // stored as a number is a difference shown as the file writes it, and another version is
+    // told on each line of its file without making a difference.
+    void checkTellsWhatTheFileLacks() {
+        const QString file = folder_.filePath("lacking.harnock");
+        {
+            lug::LugCheckWindow window;
+            const QStringList columns = formtest::Cases(&window)->fields().inputNames();
+            const QStringList cells{"10", "90", "200", "50", "60", "20", "170"};
+            for (qsizetype j = 0; j < columns.size(); ++j)
+                formtest::Cases(&window)->fields().setText(columns[j], cells[j]);
+            formtest::MessageRecorder messages;
+            formtest::Click(Find<QAbstractButton>(&window, "Command1"));
+            formtest::TriggerWithFile(&window, "caseSave", file);
+        }
+        const QJsonObject saved = formtest::ReadJson(file);
+        auto checkEdited = [&](const std::function<void(QJsonObject &)> &edit) {
+            QJsonObject edited = saved;
+            edit(edited);
+            QFile written(file);
+            written.open(QIODevice::WriteOnly);
+            written.write(QJsonDocument(edited).toJson());
+            written.close();
+            return runProgram(HARNOCK_PROGRAM, {"--check", file}, folder_.path());
+        };
+
+        Run run = checkEdited([](QJsonObject &edited) { edited["version"] = "0.9.0"; });
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(QString::fromUtf8(run.out),
+                 file + "\t一致\t保存于 0.9.0 版，本程序 " + runtime::SuiteVersion() +
+                     " 版 / saved by version 0.9.0, this is " + runtime::SuiteVersion() + "\n");
+
+        run = checkEdited([](QJsonObject &edited) { edited.remove("results"); });
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.out.count("\t无存储结果\t"), saved["results"].toObject().size());
+
+        run = checkEdited([](QJsonObject &edited) {
+            QJsonObject results = edited["results"].toObject();
+            results.remove("Text3(1)");
+            results["Text4"] = 12.5;
+            edited["results"] = results;
+        });
+        QCOMPARE(run.exitCode, 1);
+        const QStringList lines = QString::fromUtf8(run.out).split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 2);
+        QVERIFY2(lines.contains(file + "\tText3(1)\t无存储结果\t此截面安全"), run.out.constData());
+        QVERIFY2(lines.contains(file + "\tText4\t12.5\t"), run.out.constData());
+
+        run = checkEdited([](QJsonObject &edited) {
+            edited = QJsonObject{{"program", "harnock"}, {"format", 1}};
+        });
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY(!run.out.contains("一致"));
+    }
+
     // elsbrook's case spans its flow of windows: one saved from the result window, typed in the
     // first two, agrees; its deflection edited by hand is named.
     void checkStoredFlowCase() {
@@ -717,6 +824,15 @@ private slots:
     }
 
 private:
+    // Runs --batch on a table of these bytes, saved in the test's folder under name.
+    Run runTable(const QString &executable, const QString &name, const QByteArray &bytes) {
+        QFile file(folder_.filePath(name));
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+            return {};
+        file.close();
+        return runProgram(executable, {"--batch", file.fileName()}, folder_.path());
+    }
+
     QTemporaryDir folder_;
 };
 

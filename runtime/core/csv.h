@@ -21,7 +21,12 @@ struct CsvRow {
 
 class CsvReader {
 public:
-    explicit CsvReader(std::istream &input);
+    // A cell longer than maxCellBytes (0: no limit) is refused while it is read: its row says
+    // so, the cell is read as empty, and no more of it is held than the limit.
+    explicit CsvReader(std::istream &input, std::size_t maxCellBytes = 0);
+
+    // Did the input begin with the UTF-8 byte-order mark?
+    bool hadByteOrderMark() const { return byteOrderMark_; }
 
     // Reads the next row; false at the end of the input. Lines with nothing on them are
     // passed over. A row whose quoting is broken (a quote left open at the end of the input,
@@ -39,7 +44,22 @@ private:
     std::string start_; // first bytes read while looking for the byte-order mark
     std::size_t startRead_ = 0;
     std::size_t line_ = 1;
+    std::size_t maxCellBytes_ = 0;
+    bool byteOrderMark_ = false;
 };
+
+// Is the text valid UTF-8 (no stray or missing continuation bytes, no overlong forms, no
+// surrogates, nothing beyond U+10FFFF)?
+bool IsValidUtf8(std::string_view text);
+
+// Is every byte of the text ASCII?
+bool IsAscii(std::string_view text);
+
+// A cell as a spreadsheet may read it without running it: a text (not a number) beginning with
+// "=", "+", "-", "@", a tab or a carriage return gets a leading apostrophe, so that a
+// spreadsheet shows it rather than computing it as a formula. Numbers, negative ones included,
+// stay as they are.
+std::string FormulaSafeCell(std::string_view cell);
 
 // A field as it goes into a row: quoted when it holds a comma, a quote or a line break.
 void AppendCsvField(std::string &line, std::string_view field);

@@ -1,12 +1,14 @@
 #include "runtime/form/batchrun.h"
 
 #include "runtime/core/csv.h"
+#include "runtime/form/formmodel.h"
 #include "runtime/form/programinfo.h"
 #include "runtime/form/savefile.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringDecoder>
 
 #include <cstdio>
 #include <cstdlib>
@@ -120,11 +122,12 @@ private:
 // One line of the table of results, cell after cell.
 class CsvLineWriter {
 public:
+    // Adds cells, each safe from being run as a spreadsheet formula.
     void add(const std::vector<std::string> &cells) {
         for (const std::string &cell : cells) {
             if (cellCount_++ > 0)
                 line_.push_back(',');
-            AppendCsvField(line_, cell);
+            AppendCsvField(line_, FormulaSafeCell(cell));
         }
     }
     // The line so far, ended; the writer starts a new one.
@@ -165,6 +168,65 @@ QString headerProblem(const QStringList &columns, const BatchProgram &program) {
     }
     return problems.join(MessageSeparator);
 }
+
+// The texts of a table as the engineer's spreadsheet wrote them: UTF-8, or, from Excel on a
+// Chinese Windows, GB18030 with no byte-order mark. The first text that is not ASCII decides:
+// valid UTF-8 makes the table UTF-8; bytes that are not UTF-8 but read as GB18030 make it
+// GB18030, with a note on standard error. Every cell leaves as UTF-8.
+class TableTexts {
+public:
+    explicit TableTexts(bool byteOrderMark) : encoding_(byteOrderMark ? InUtf8 : Undecided) {}
+
+    // Makes every cell of the row valid UTF-8. A cell that is not valid text in the table's
+    // encoding is named by its line and column in the returned problem and leaves with its
+    // faulty bytes replaced.
+    QString toUtf8(std::vector<std::string> &cells, std::size_t line) {
+        QString problem;
+        for (std::size_t column = 0; column < cells.size(); ++column) {
+            std::string &cell = cells[column];
+            if (IsAscii(cell))
+                continue;
+            if (encoding_ == Undecided)
+                decide(cell);
+            if (encoding_ == InGb18030 ? fromGb18030(cell) : IsValidUtf8(cell))
+                continue;
+            cell = Utf8(FromUtf8(cell)); // the faulty bytes become U+FFFD
+            if (problem.isEmpty())
+                problem = QStringLiteral("第 %1 行第 %2 列不是有效的 %3 文字 / line %1, column "
+                                         "%2 is not valid %3")
+                              .arg(line)
+                              .arg(column + 1)
+                              .arg(encoding_ == InGb18030 ? QStringLiteral("GB18030")
+                                                          : QStringLiteral("UTF-8"));
+        }
+        return problem;
+    }
+
+private:
+    enum Encoding { Undecided, InUtf8, InGb18030 };
+
+    void decide(const std::string &cell) {
+        encoding_ = InUtf8;
+        if (std::string converted = cell; IsValidUtf8(cell) || !fromGb18030(converted))
+            return;
+        encoding_ = InGb18030;
+        printTo(stderr, QStringLiteral("表格不是 UTF-8，按 GB18030（Excel 在中文 Windows 上保存的 "
+                                       "CSV）读取 / the table is not UTF-8 and is read as "
+                                       "GB18030\n"));
+    }
+
+    // Converts a GB18030 cell to UTF-8; false when it is not valid GB18030.
+    static bool fromGb18030(std::string &cell) {
+        QStringDecoder decoder("GB18030", QStringDecoder::Flag::Stateless);
+        const QString text = decoder(QByteArrayView(cell.data(), qsizetype(cell.size())));
+        if (decoder.hasError())
+            return false;
+        cell = runtime::Utf8(text);
+        return true;
+    }
+
+    Encoding encoding_;
+};
 
 class Progress {
 public:
@@ -281,13 +343,26 @@ int RunBatch(const BatchCommand &command, BatchProgram &program) {
     std::istream &input = fromStandardInput ? std::cin : file;
     if (!fromStandardInput && !file.is_open())
         UsageError(programName, QStringLiteral("无法读取 / cannot read %1").arg(command.input));
-    CsvReader reader(input);
+    // No cell is held longer than the longest text a field takes, in the widest encoding.
+    CsvReader reader(input, static_cast<std::size_t>(MaxFieldText) * 4);
+    TableTexts texts(reader.hadByteOrderMark());
     CsvRow row;
-    const QStringList columns = reader.next(row) ? textsOf(row.cells) : QStringList();
+    if (!reader.next(row))
+        UsageError(programName,
+                   QStringLiteral("表格是空的 / the table is empty: %1").arg(command.input));
     // A header whose quoting is broken has swallowed what follows it: nothing can be read.
-    if (!row.problem.empty())
-        UsageError(programName, QStringLiteral("表头无法读取 / the header cannot be read: %1")
-                                    .arg(FromUtf8(row.problem)));
+    QString headerFault = FromUtf8(row.problem);
+    if (headerFault.isEmpty())
+        headerFault = texts.toUtf8(row.cells, row.line);
+    if (!headerFault.isEmpty())
+        UsageError(programName,
+                   QStringLiteral("表头无法读取 / the header cannot be read: %1").arg(headerFault));
+    const QStringList columns = textsOf(row.cells);
+    std::vector<std::string> header = std::move(row.cells);
+    if (!reader.next(row))
+        UsageError(programName, QStringLiteral("表格只有表头，没有算例 / the table has a header "
+                                               "and no cases: %1")
+                                    .arg(command.input));
     ResultSink sink(command.output);
     if (const QString problem = sink.open(); !problem.isEmpty())
         UsageError(programName, problem);
@@ -299,21 +374,23 @@ int RunBatch(const BatchCommand &command, BatchProgram &program) {
         cellsOf(program.resultColumns() + QStringList{MessagesColumn});
 
     CsvLineWriter line;
-    line.add(row.cells);
+    line.add(header);
     line.add(resultColumns);
     sink.write(std::string(Utf8ByteOrderMark) + line.take());
 
     Progress progress;
     std::vector<std::string> results;
     QStringList messages;
-    const std::size_t width = row.cells.size();
-    while (reader.next(row)) {
+    const std::size_t width = header.size();
+    do {
         messages.clear();
         results.clear();
         if (!forEveryRow.isEmpty())
             messages << forEveryRow;
         if (!row.problem.empty())
             messages << QStringLiteral("第 %1 行：%2").arg(row.line).arg(FromUtf8(row.problem));
+        if (const QString problem = texts.toUtf8(row.cells, row.line); !problem.isEmpty())
+            messages << problem;
         if (row.cells.size() != width)
             messages << QStringLiteral("第 %1 行有 %2 个单元格，表头有 %3 个 / line %1 has %2 "
                                        "cells, the header %3")
@@ -329,7 +406,7 @@ int RunBatch(const BatchCommand &command, BatchProgram &program) {
         line.add(results);
         sink.write(line.take());
         progress.caseDone();
-    }
+    } while (reader.next(row));
     if (input.bad())
         UsageError(programName,
                    QStringLiteral("读取中断 / reading stopped: %1").arg(command.input));

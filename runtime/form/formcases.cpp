@@ -1,7 +1,10 @@
 #include "runtime/form/formcases.h"
 
 #include "runtime/form/casefile.h"
+#include "runtime/form/programinfo.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonValue>
 
 #include <cstdlib>
@@ -113,8 +116,40 @@ int describe(const FormDescription &program) {
     return EXIT_SUCCESS;
 }
 
+// A stored value as its JSON text: a text as it is, anything else (a number, true, null) as
+// the file writes it.
+QString jsonText(const QJsonValue &value) {
+    if (value.isString())
+        return value.toString();
+    const QByteArray array = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
+    return QString::fromUtf8(array.mid(1, array.size() - 2));
+}
+
+// Where a stored case came from another version of the program, the line of each file says
+// so: it is information, not a difference.
+QString versionNote(const CaseFile &stored) {
+    if (stored.version == SuiteVersion())
+        return {};
+    return QStringLiteral("保存于 %1 版，本程序 %2 版 / saved by version %1, this is %2")
+        .arg(stored.version.isEmpty() ? QStringLiteral("?") : stored.version, SuiteVersion());
+}
+
+// The results of a recomputed case that its file does not hold as they now are: objectName,
+// stored text ("无存储结果" for none), new text.
+QList<QStringList> differences(const FormModel &model, const CaseFile &stored) {
+    QList<QStringList> found;
+    for (const QString &name : model.schema().resultNames()) {
+        const QJsonValue was = stored.results.value(name);
+        if (was.isUndefined())
+            found.append({name, QStringLiteral("无存储结果"), model.text(name)});
+        else if (!was.isString() || was.toString() != model.text(name))
+            found.append({name, jsonText(was), model.text(name)});
+    }
+    return found;
+}
+
 // Recomputes each stored case from its inputs and lists, per file, "一致" or every result whose
-// text now differs: objectName, stored text, new text.
+// text now differs or that the file lacks: objectName, stored text, new text.
 int check(const QStringList &files, const FormDescription &program) {
     int status = BatchAgrees;
     for (const QString &file : files) {
@@ -128,19 +163,19 @@ int check(const QStringList &files, const FormDescription &program) {
             status = BatchUsageError;
             continue;
         }
-        bool agrees = true;
-        for (const QString &name : model->schema().resultNames()) {
-            // A result the stored case does not know (added since) is no difference.
-            const QJsonValue was = stored.results.value(name);
-            if (was.isUndefined() || was.toString() == model->text(name))
-                continue;
-            agrees = false;
-            PrintLine(
-                QStringList{file, name, TabCell(was.toString()), TabCell(model->text(name))}.join(
-                    u'\t'));
-        }
-        if (agrees)
-            PrintLine(QStringList{file, QStringLiteral("一致")}.join(u'\t'));
+        const QString note = versionNote(stored);
+        auto print = [&file, &note](QStringList line) {
+            for (QString &cell : line)
+                cell = TabCell(cell);
+            if (!note.isEmpty())
+                line << note;
+            PrintLine((QStringList{file} + line).join(u'\t'));
+        };
+        const QList<QStringList> found = differences(*model, stored);
+        for (const QStringList &difference : found)
+            print(difference);
+        if (found.isEmpty())
+            print({QStringLiteral("一致")});
         else if (status == BatchAgrees)
             status = BatchDiffers;
     }

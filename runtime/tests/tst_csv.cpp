@@ -104,6 +104,71 @@ private slots:
         QCOMPARE(problems, expected);
     }
 
+    // A cell beyond the limit is refused while it is read: the row says which column, the cell
+    // holds nothing, and the cells after it are read as usual.
+    void longCellRefusedWhileRead() {
+        std::istringstream input("a,b\n" + std::string(5000, 'x') + ",2\n\"" +
+                                 std::string(5000, 'y') + "\",3\n1,2\n");
+        CsvReader reader(input, 100);
+        CsvRow row;
+        QVERIFY(reader.next(row) && row.problem.empty());
+        QVERIFY(reader.next(row));
+        QCOMPARE(row.cells, (std::vector<std::string>{"", "2"}));
+        QVERIFY(row.problem.find("第 1 列") != std::string::npos);
+        QVERIFY(reader.next(row));
+        QCOMPARE(row.cells, (std::vector<std::string>{"", "3"}));
+        QVERIFY(!row.problem.empty());
+        QVERIFY(reader.next(row));
+        QCOMPARE(row.cells, (std::vector<std::string>{"1", "2"}));
+        QVERIFY(row.problem.empty());
+    }
+
+    void validUtf8_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<bool>("valid");
+        QTest::newRow("ASCII") << QByteArray("Text1") << true;
+        QTest::newRow("Chinese") << QByteArray("桥式起重机") << true;
+        QTest::newRow("four bytes") << QByteArray("\xF0\x9F\x98\x80") << true;
+        QTest::newRow("GB18030 欧拉") << QByteArray("\xC5\xB7\xC0\xAD") << false;
+        QTest::newRow("cut short") << QByteArray("\xE6\xA1") << false;
+        QTest::newRow("overlong slash") << QByteArray("\xC0\xAF") << false;
+        QTest::newRow("surrogate") << QByteArray("\xED\xA0\x80") << false;
+        QTest::newRow("beyond U+10FFFF") << QByteArray("\xF4\x90\x80\x80") << false;
+    }
+    void validUtf8() {
+        QFETCH(QByteArray, text);
+        QFETCH(bool, valid);
+        QCOMPARE(runtime::IsValidUtf8(text.toStdString()), valid);
+    }
+
+    void formulaSafeCells_data() {
+        QTest::addColumn<QString>("cell");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("formula") << "=1+2"
+                                 << "'=1+2";
+        QTest::newRow("plus text") << "+A1"
+                                   << "'+A1";
+        QTest::newRow("minus text") << "-A1"
+                                    << "'-A1";
+        QTest::newRow("at") << "@SUM(A1)"
+                            << "'@SUM(A1)";
+        QTest::newRow("tab") << "\t=1"
+                             << "'\t=1";
+        QTest::newRow("negative number") << "-12.5"
+                                         << "-12.5";
+        QTest::newRow("signed exponent") << "+1E+05"
+                                         << "+1E+05";
+        QTest::newRow("plain text") << "此截面安全"
+                                    << "此截面安全";
+        QTest::newRow("empty") << ""
+                               << "";
+    }
+    void formulaSafeCells() {
+        QFETCH(QString, cell);
+        QFETCH(QString, written);
+        QCOMPARE(QString::fromStdString(runtime::FormulaSafeCell(cell.toStdString())), written);
+    }
+
     void writtenRowsReadBack() {
         const std::vector<std::string> cells{"plain",        "1,5", "say \"hi\"",
                                              "two\r\nlines", "",    "此截面安全"};

@@ -201,7 +201,11 @@ private slots:
             return;
         }
         QVERIFY2(area.contains(window->frameGeometry()),
-                 qPrintable(QStringLiteral("%1,%2 %3x%4").arg(window->frameGeometry().x()).arg(window->frameGeometry().y()).arg(window->width()).arg(window->height())));
+                 qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                .arg(window->frameGeometry().x())
+                                .arg(window->frameGeometry().y())
+                                .arg(window->width())
+                                .arg(window->height())));
         QVERIFY(!window->rect().contains(button->mapTo(window.get(), button->rect().center())));
         scroll->ensureWidgetVisible(button);
         const QPoint centre = button->mapTo(window.get(), button->rect().center());
