@@ -11,6 +11,7 @@
 #include "boxgirder/ui/inputwindow.h"
 #include "core/sectionfile.h"
 #include "core/sectionproperties.h"
+#include "form/sectiondocument.h"
 #include "girder/ui/mainwindow.h"
 #include "hoistrope/ui/ropeselectionwindow.h"
 #include "lug/ui/lugcheckwindow.h"
@@ -812,12 +813,12 @@ private slots:
         sections::SectionRecord record;
         sections::ComputeSectionProperties(record, sections::shapes::Ring, ring);
         const QString path = folder_.filePath("ring.xyz");
-        QVERIFY(sections::WriteSectionFile(path.toStdString(), record));
+        QVERIFY(fenwold::SaveSectionDocument(path, record).isEmpty());
         Run run = runProgram(FENWOLD_PROGRAM, {"--check", path}, folder_.path());
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(run.out, (path + "\t一致\n").toUtf8());
         record.In = 1;
-        QVERIFY(sections::WriteSectionFile(path.toStdString(), record));
+        QVERIFY(fenwold::SaveSectionDocument(path, record).isEmpty());
         run = runProgram(FENWOLD_PROGRAM, {"--check", path}, folder_.path());
         QCOMPARE(run.exitCode, 1);
         QCOMPARE(run.out, (path + "\tIn\t1.0\t5796067.5\n").toUtf8());

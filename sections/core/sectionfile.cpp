@@ -1,9 +1,7 @@
 #include "core/sectionfile.h"
 
 #include <bit>
-#include <fstream>
 #include <iterator>
-#include <system_error>
 
 namespace sections {
 namespace {
@@ -82,40 +80,6 @@ bool DecodeSectionFile(std::span<const std::uint8_t> bytes, SectionRecord &recor
     }
     record = loaded;
     return true;
-}
-
-bool WriteSectionFile(const std::filesystem::path &path, const SectionRecord &record) {
-    const SectionFileBytes bytes = EncodeSectionFile(record);
-    std::filesystem::path temporary = path;
-    temporary += ".saving";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char *>(bytes.data()),
-                  static_cast<std::streamsize>(bytes.size()));
-        out.close();
-        if (!out) {
-            std::error_code ignored;
-            std::filesystem::remove(temporary, ignored);
-            return false;
-        }
-    }
-    std::error_code error;
-    std::filesystem::rename(temporary, path, error);
-    if (error) {
-        std::filesystem::remove(temporary, error);
-        return false;
-    }
-    return true;
-}
-
-bool ReadSectionFile(const std::filesystem::path &path, SectionRecord &record) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return false;
-    SectionFileBytes bytes{};
-    in.read(reinterpret_cast<char *>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    const auto got = static_cast<std::size_t>(in.gcount());
-    return DecodeSectionFile(std::span(bytes.data(), got), record);
 }
 
 } // namespace sections

@@ -3,7 +3,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <filesystem>
 #include <span>
 
 #include "core/sectionrecord.h"
@@ -27,12 +26,5 @@ SectionFileBytes EncodeSectionFile(const SectionRecord &record);
 // bytes after the 124th are ignored. Fewer than 112 bytes are refused as a whole: the record
 // stays exactly as it was and the result is false. No value is validated.
 bool DecodeSectionFile(std::span<const std::uint8_t> bytes, SectionRecord &record);
-
-// File helpers over the two above. Writing goes to a temporary file beside the target that
-// replaces it only when complete, so a failed save leaves an existing file whole; false when
-// the file cannot be written. Reading gives false, record unchanged, when the file cannot be
-// opened or holds fewer than 112 bytes.
-bool WriteSectionFile(const std::filesystem::path &path, const SectionRecord &record);
-bool ReadSectionFile(const std::filesystem::path &path, SectionRecord &record);
 
 } // namespace sections

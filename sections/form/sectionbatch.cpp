@@ -1,12 +1,13 @@
 #include "form/sectionbatch.h"
 
-#include "core/sectionfile.h"
+#include "form/sectiondocument.h"
 #include "form/sectionentry.h"
 #include "form/sectionreport.h"
 #include "form/sectionshapes.h"
 
 #include <QFile>
 
+#include <cmath>
 #include <cstdlib>
 #include <string>
 #include <string_view>
@@ -106,6 +107,10 @@ public:
         }
         SectionRecord record;
         entry.computeInto(record);
+        if (const QString undefined = undefinedProperties(record, *shape); !undefined.isEmpty()) {
+            messages << undefined;
+            return;
+        }
         for (float SectionRecord::*printed : shape->prints)
             results.push_back(printed ? ReportDigits(record.*printed) : std::string());
     }
@@ -121,6 +126,20 @@ private:
         // Per result column, the property printed there, or null where the shape has none.
         std::vector<float SectionRecord::*> prints;
     };
+
+    // Why the section's properties mean nothing, or nothing: dimensions that leave no area, or
+    // a property that came out of a division by zero.
+    static QString undefinedProperties(const SectionRecord &record, const Shape &shape) {
+        if (!(record.A > 0))
+            return QStringLiteral("截面面积为零或负值（A = %1），尺寸不成截面 / the dimensions "
+                                  "leave no area")
+                .arg(runtime::FromUtf8(ReportDigits(record.A)));
+        for (float SectionRecord::*printed : shape.prints)
+            if (printed && !std::isfinite(record.*printed))
+                return QStringLiteral("截面特性无定义（除数为零）/ a property is undefined (a "
+                                      "division by zero)");
+        return {};
+    }
 
     // A shape cell: its code 1 to 8 or its name.
     const Shape *shapeNamed(std::string_view cell) const {
@@ -158,9 +177,9 @@ QStringList DescribeSections() {
 
 QStringList CheckSectionFile(const QString &file, int &status) {
     SectionRecord stored;
-    if (!sections::ReadSectionFile(QFile::encodeName(file).toStdString(), stored)) {
+    if (const QString failure = ReadSectionDocument(file, stored); !failure.isEmpty()) {
         status = runtime::BatchUsageError;
-        return {file + QStringLiteral("\t无法读取或不足 112 字节 / cannot be read")};
+        return {file + u'\t' + runtime::TabCell(failure)};
     }
     const ShapeDescription *shape = ShapeOf(stored.shape);
     if (!shape) {

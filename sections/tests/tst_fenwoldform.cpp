@@ -4,6 +4,7 @@
 
 #include "core/sectionfile.h"
 #include "form/sectionbatch.h"
+#include "form/sectiondocument.h"
 #include "form/sectionentry.h"
 #include "form/sectionreport.h"
 #include "form/sectionshapes.h"
@@ -12,6 +13,8 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 #include <bit>
 #include <charconv>
@@ -300,7 +303,16 @@ private slots:
                    "工字钢, 200 ,２００,10,10,8,400,abc,," +
                    beam +
                    "\r\n"
-                   " 3 ,,,,,,,,,0.0,,nan,,,nan,0.0,nan,nan,nan,nan,nan,0.0,\r\n";
+                   " 3 ,,,,,,,,," +
+                   none +
+                   "截面面积为零或负值（A = 0.0），尺寸不成截面 / the dimensions leave no area\r\n";
+        QTest::newRow("dimensions that leave no area")
+            << QByteArray("shape,B1,B2,t1,t2,t3,H\r\n3,200,200,-10,-10,8,400\r\n")
+            << "shape,B1,B2,t1,t2,t3,H,A,x,y,ex,ey,Ix,Iy,Wx1,Wy1,Wx2,Wy2,Sx,In,消息\r\n"
+               "3,200,200,-10,-10,8,400," +
+                   none +
+                   "截面面积为零或负值（A = -800.0），尺寸不成截面 / the dimensions leave "
+                   "no area\r\n";
         QTest::newRow("rows that cannot be computed")
             << QByteArray("shape,B1,B2,t1,t2,t3,H\r\n"
                           "3,200,200,10,10,8,12mm\r\n"
@@ -345,10 +357,10 @@ private slots:
         const QString shapeless = folder_.filePath(QStringLiteral("shapeless.xyz"));
         const QString shortFile = folder_.filePath(QStringLiteral("short.xyz"));
         SectionRecord tube = ring(40, 10);
-        QVERIFY(sections::WriteSectionFile(agrees.toStdString(), tube));
+        QVERIFY(fenwold::SaveSectionDocument(agrees, tube).isEmpty());
         tube.In = 1;
-        QVERIFY(sections::WriteSectionFile(differs.toStdString(), tube));
-        QVERIFY(sections::WriteSectionFile(shapeless.toStdString(), SectionRecord{}));
+        QVERIFY(fenwold::SaveSectionDocument(differs, tube).isEmpty());
+        QVERIFY(fenwold::SaveSectionDocument(shapeless, SectionRecord{}).isEmpty());
         writeFile(shortFile, QByteArray(111, '\0'));
 
         int status = 0;
@@ -362,9 +374,19 @@ private slots:
                  QStringList{shapeless + "\t没有可重算的截面（形状 0）/ no section to recompute"});
         QCOMPARE(status, 2);
         status = 0;
-        QCOMPARE(CheckSectionFile(shortFile, status),
-                 QStringList{shortFile + "\t无法读取或不足 112 字节 / cannot be read"});
+        QVERIFY(CheckSectionFile(shortFile, status).value(0).contains("不足 112 字节"));
         QCOMPARE(status, 2);
+        // A pipe or a device is refused at once, never read (a pipe would block forever).
+        const QString pipe = folder_.filePath(QStringLiteral("pipe.xyz"));
+        QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        for (const QString &notAFile : {pipe, QStringLiteral("/dev/zero")}) {
+            status = 0;
+            const QStringList lines = CheckSectionFile(notAFile, status);
+            QCOMPARE(lines.size(), 1);
+            QVERIFY2(lines[0].startsWith(notAFile + "\t") && !lines[0].contains("一致"),
+                     qPrintable(lines[0]));
+            QCOMPARE(status, 2);
+        }
         // a file that cannot be checked outweighs one that differs
         QCOMPARE(CheckSectionFile(differs, status).size(), 1);
         QCOMPARE(status, 2);

@@ -1,5 +1,6 @@
 #include "core/sectionfile.h"
 #include "core/sectionproperties.h"
+#include "form/sectiondocument.h"
 #include "runtime/testsupport/pdftext.h"
 #include "ui/reportpage.h"
 
@@ -57,7 +58,7 @@ private slots:
         dimensions.H = 400;
         dimensions.t3 = 8;
         sections::ComputeSectionProperties(beam, sections::shapes::IBeam, dimensions);
-        QVERIFY(sections::WriteSectionFile(folder.filePath("beam.xyz").toStdString(), beam));
+        QVERIFY(fenwold::SaveSectionDocument(folder.filePath("beam.xyz"), beam).isEmpty());
 
         const QString out = folder.filePath("report.pdf");
         QCOMPARE(runFenwold(folder, {folder.filePath(section), "--sheet", out}).exitCode, exitCode);
@@ -97,7 +98,7 @@ private slots:
         dimensions.t = 10;
         sections::ComputeSectionProperties(tube, sections::shapes::Ring, dimensions);
         const QString file = folder.filePath("tube.xyz");
-        QVERIFY(sections::WriteSectionFile(file.toStdString(), tube));
+        QVERIFY(fenwold::SaveSectionDocument(file, tube).isEmpty());
         const Run checked = runFenwold(folder, {"--check", file});
         QCOMPARE(checked.exitCode, 0);
         QCOMPARE(QString::fromUtf8(checked.out), file + "\t一致\n");

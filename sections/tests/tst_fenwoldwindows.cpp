@@ -3,6 +3,7 @@
 
 #include "core/sectionfile.h"
 #include "core/sectionproperties.h"
+#include "form/sectiondocument.h"
 #include "runtime/testsupport/facecheck.h"
 #include "runtime/testsupport/formtest.h"
 #include "runtime/testsupport/fulldisk.h"
@@ -712,7 +713,7 @@ private slots:
         sections::SectionRecord beam;
         sections::ComputeSectionProperties(beam, 3, d);
         const QString path = files_.filePath(QStringLiteral("own.xyz"));
-        QVERIFY(sections::WriteSectionFile(path.toStdString(), beam));
+        QVERIFY(fenwold::SaveSectionDocument(path, beam).isEmpty());
         CMyDoc opened, untouched;
         auto *first = new CMainFrame(&opened);
         auto *second = new CMainFrame(&untouched);

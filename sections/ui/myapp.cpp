@@ -1,8 +1,8 @@
 #include "ui/myapp.h"
 
-#include "core/sectionfile.h"
 #include "core/sectionproperties.h"
 #include "form/sectionbatch.h"
+#include "form/sectiondocument.h"
 #include "runtime/form/batchrun.h"
 #include "runtime/form/savefile.h"
 #include "runtime/ui/desktop.h"
@@ -56,9 +56,9 @@ int writeReportSheet(const QStringList &arguments, const QString &out) {
     QString cause;
     if (file.isEmpty())
         cause = QStringLiteral("没有给出截面文件 / no section file given");
-    else if (!sections::ReadSectionFile(QFile::encodeName(file).toStdString(), record))
-        cause = QStringLiteral("无法打开截面文件“%1”").arg(file);
     else
+        cause = ReadSectionDocument(file, record);
+    if (cause.isEmpty())
         cause = runtime::SaveFile(out, ReportPdf(record));
     if (!cause.isEmpty())
         runtime::UsageError(QStringLiteral("fenwold"), cause.replace(u'\n', u' '));

@@ -1,6 +1,7 @@
 #include "core/sectionfile.h"
 #include "core/sectionproperties.h"
 #include "fields.h"
+#include "form/sectiondocument.h"
 
 #include <QDir>
 #include <QFile>
@@ -108,7 +109,7 @@ void SectionFileTest::fieldOffsets() {
 void SectionFileTest::roundTripIsByteForByte() {
     const SectionRecord saved = Distinct();
     const QString path = directory.filePath("roundtrip.xyz");
-    QVERIFY(WriteSectionFile(path.toStdString(), saved));
+    QVERIFY(fenwold::SaveSectionDocument(path, saved).isEmpty());
 
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
@@ -118,7 +119,7 @@ void SectionFileTest::roundTripIsByteForByte() {
 
     // The trapezoidal box's l, d3 and d4 travel too.
     SectionRecord opened;
-    QVERIFY(ReadSectionFile(path.toStdString(), opened));
+    QVERIFY(fenwold::ReadSectionDocument(path, opened).isEmpty());
     QCOMPARE(Bytes(EncodeSectionFile(opened)).toHex(' '), onDisk.toHex(' '));
     QCOMPARE(opened.shape, saved.shape);
     QVERIFY(std::signbit(opened.x));
@@ -138,7 +139,7 @@ void SectionFileTest::coreOnlyFileOpensWithTrapezoidSlotsAtZero() {
 
     SectionRecord opened;
     opened.l = 1, opened.d3 = 2, opened.d4 = 3;
-    QVERIFY(ReadSectionFile(path.toStdString(), opened));
+    QVERIFY(fenwold::ReadSectionDocument(path, opened).isEmpty());
     QCOMPARE(Bytes(EncodeSectionFile(opened)).left(112).toHex(' '), core.toHex(' '));
     QCOMPARE(opened.l, 0.0f);
     QCOMPARE(opened.d3, 0.0f);
@@ -153,7 +154,7 @@ void SectionFileTest::iBeamDocument() {
     d.B1 = d.B2 = 200, d.t1 = d.t2 = 10, d.H = 400, d.t3 = 8;
     ComputeSectionProperties(record, shapes::IBeam, d);
     const QString path = directory.filePath("ibeam.xyz");
-    QVERIFY(WriteSectionFile(path.toStdString(), record));
+    QVERIFY(fenwold::SaveSectionDocument(path, record).isEmpty());
 
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
@@ -189,7 +190,7 @@ void SectionFileTest::shortFileLeavesRecord() {
     current.A = 7200;
     current.B1 = 200;
     const SectionRecord before = current;
-    QVERIFY(!ReadSectionFile(path.toStdString(), current));
+    QVERIFY(!fenwold::ReadSectionDocument(path, current).isEmpty());
     QVERIFY(current == before);
     QVERIFY(!DecodeSectionFile(Span(full.left(length)), current));
     QVERIFY(current == before);
@@ -202,16 +203,16 @@ void SectionFileTest::longFileOpensFromItsFirst124Bytes() {
     WriteRaw(path, full + QByteArray(300, '\x7f'));
 
     SectionRecord opened;
-    QVERIFY(ReadSectionFile(path.toStdString(), opened));
+    QVERIFY(fenwold::ReadSectionDocument(path, opened).isEmpty());
     QCOMPARE(Bytes(EncodeSectionFile(opened)).toHex(' '), full.toHex(' '));
 }
 
 void SectionFileTest::unwritableFileFails() {
     SectionRecord record = Distinct();
     const SectionRecord before = record;
-    const std::string missing = directory.filePath("no such folder/section.xyz").toStdString();
-    QVERIFY(!WriteSectionFile(missing, record));
-    QVERIFY(!ReadSectionFile(missing, record));
+    const QString missing = directory.filePath("no such folder/section.xyz");
+    QVERIFY(!fenwold::SaveSectionDocument(missing, record).isEmpty());
+    QVERIFY(!fenwold::ReadSectionDocument(missing, record).isEmpty());
     // The record holds a NaN, so compare what it would save and the slots the file omits.
     QCOMPARE(Bytes(EncodeSectionFile(record)), Bytes(EncodeSectionFile(before)));
     QVERIFY(record.l == before.l && record.d3 == before.d3 && record.d4 == before.d4);
@@ -223,7 +224,7 @@ void SectionFileTest::saveReplacesExistingDocument() {
     const QString path = folder.filePath("girder.xyz");
     WriteRaw(path, QByteArray(500, 'x'));
     const SectionRecord record = Distinct();
-    QVERIFY(WriteSectionFile(path.toStdString(), record));
+    QVERIFY(fenwold::SaveSectionDocument(path, record).isEmpty());
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll().toHex(' '), Bytes(EncodeSectionFile(record)).toHex(' '));
