@@ -145,12 +145,13 @@ void HarnockCasesTest::openedFromTheCommandLine() {
 }
 
 void HarnockCasesTest::recentCases() {
-    for (const char *name : {"a", "b", "c", "d", "e"}) {
+    // An "&" in a case's name is no access key: the menu shows it as it is.
+    for (const char *name : {"a", "b", "c", "d", "e&f"}) {
         formtest::TypeInto(Find<QLineEdit>(window_.get(), "Text6"), name);
         TriggerWithFile(window_.get(), "caseSaveAs", path(name));
     }
     QMenuBar *menuBar = Cases(window_.get())->menuBar();
-    const QStringList expected{"&1 e.harnock", "&2 d.harnock", "&3 c.harnock", "&4 b.harnock"};
+    const QStringList expected{"&1 e&&f.harnock", "&2 d.harnock", "&3 c.harnock", "&4 b.harnock"};
     for (int number = 1; number <= 4; ++number) {
         auto *action = Find<QAction>(menuBar, QStringLiteral("recentCase%1").arg(number));
         QVERIFY(action->isVisible());
@@ -257,7 +258,7 @@ void HarnockCasesTest::failedSaveKeepsOldFile() {
     // A folder that cannot be made: below a regular file. The case stays where it was.
     TriggerWithFile(window_.get(), "caseSaveAs", saved + "/sub/case.harnock");
     QCOMPARE(recorder_->messages.size(), 1);
-    QVERIFY2(recorder_->messages[0].text.contains("原有文件保持不变"),
+    QVERIFY2(recorder_->messages[0].text.contains("没有写入任何文件"),
              qPrintable(recorder_->texts()[0]));
     QCOMPARE(window_->windowTitle(), QStringLiteral("harnock - kept.harnock"));
 

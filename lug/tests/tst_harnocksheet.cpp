@@ -242,7 +242,7 @@ void HarnockSheetTest::failedExportKeepsOldFile() {
         QVERIFY(!QFile::exists(target));
     }
     QCOMPARE(recorder_->messages.size(), 2);
-    QVERIFY2(recorder_->messages[0].text.contains("原有文件保持不变"),
+    QVERIFY2(recorder_->messages[0].text.contains("没有写入任何文件"),
              qPrintable(recorder_->texts()[0]));
     QVERIFY2(recorder_->messages[1].text.contains(".pdf 或 .odt"),
              qPrintable(recorder_->texts()[1]));

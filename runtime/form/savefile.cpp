@@ -52,11 +52,6 @@ QString causeText(int error) {
     }
 }
 
-QString writeFailure(const QString &path, int error) {
-    return QStringLiteral("无法保存文件“%1”：%2。原有文件保持不变。")
-        .arg(QDir::toNativeSeparators(path), causeText(error));
-}
-
 QString readFailure(const QString &path, const QString &cause) {
     return QStringLiteral("无法打开文件“%1”：%2。").arg(QDir::toNativeSeparators(path), cause);
 }
@@ -100,17 +95,23 @@ QString StreamedSave::open() {
     // The bytes go into a new file of a fresh name beside the old one (created exclusively, so
     // an existing link of any name is never followed) and replace the old file only when all of
     // them are on the disk.
+    hadOldFile_ = target.exists();
     file_ = std::make_unique<QSaveFile>(path_);
     errno = 0;
     if (!file_->open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         const int error = errno;
         const QString cause = file_->errorString();
         file_.reset();
-        return error != 0 ? writeFailure(path_, error)
-                          : QStringLiteral("无法保存文件“%1”：%2。原有文件保持不变。")
-                                .arg(QDir::toNativeSeparators(path_), cause);
+        return failure(error, error != 0 ? QString() : cause);
     }
     return {};
+}
+
+QString StreamedSave::failure(int error, const QString &cause) const {
+    return QStringLiteral("无法保存文件“%1”：%2。%3")
+        .arg(QDir::toNativeSeparators(path_), cause.isEmpty() ? causeText(error) : cause,
+             hadOldFile_ ? QStringLiteral("原有文件保持不变。")
+                         : QStringLiteral("没有写入任何文件。"));
 }
 
 void StreamedSave::write(const char *data, qint64 size) {
@@ -120,19 +121,19 @@ void StreamedSave::write(const char *data, qint64 size) {
 
 QString StreamedSave::commit() {
     if (!file_)
-        return writeFailure(path_, EBADF);
+        return failure(EBADF);
     if (error_ == 0 && ::fsync(file_->handle()) != 0)
         error_ = errno;
     if (error_ != 0) {
         file_->cancelWriting(); // the new file is removed, the old one left alone
         file_.reset();
-        return writeFailure(path_, error_);
+        return failure(error_);
     }
     errno = 0;
     const bool committed = file_->commit();
     const int error = errno;
     file_.reset();
-    return committed ? QString() : writeFailure(path_, error != 0 ? error : EIO);
+    return committed ? QString() : failure(error != 0 ? error : EIO);
 }
 
 QString SaveFile(const QString &path, const QByteArray &bytes) {

@@ -38,9 +38,13 @@ public:
     QString commit();
 
 private:
+    // The cause of a failure, and what became of the file it was to replace.
+    QString failure(int error, const QString &cause = {}) const;
+
     QString path_;
     std::unique_ptr<QSaveFile> file_;
     int error_ = 0;
+    bool hadOldFile_ = false; // a file of that name was there when the save began
 };
 
 // Reads a whole file of at most maxBytes into bytes. Anything that is not a regular file (a

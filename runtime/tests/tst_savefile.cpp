@@ -74,6 +74,15 @@ void SaveFileTest::failedWriteKeepsOldFile() {
              qPrintable(failure));
     QCOMPARE(contents(path), QByteArray("old section"));
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"doc.xyz"});
+
+    // A new file that fails says that nothing was written, not that an old file stayed.
+    const QString fresh = folder.filePath("new.xyz");
+    runtime::SetFileWriteFunction(failAfterHundredBytes);
+    const QString freshFailure = runtime::SaveFile(fresh, QByteArray(4096, 'n'));
+    runtime::SetFileWriteFunction(previous);
+    QVERIFY2(freshFailure.contains("没有写入任何文件") && !freshFailure.contains("原有文件"),
+             qPrintable(freshFailure));
+    QVERIFY(!QFile::exists(fresh));
 }
 
 void SaveFileTest::fullDiskKeepsOldFile() {

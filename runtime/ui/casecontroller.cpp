@@ -289,8 +289,10 @@ void CaseController::updateRecentActions() {
         const bool listed = i < recent.size();
         action->setVisible(listed);
         if (listed) {
-            action->setText(
-                QStringLiteral("&%1 %2").arg(i + 1).arg(QFileInfo(recent[i]).fileName()));
+            // An "&" in the case's name is shown as it is, not taken as an access key.
+            const QString name =
+                QFileInfo(recent[i]).fileName().replace(u'&', QStringLiteral("&&"));
+            action->setText(QStringLiteral("&%1 %2").arg(i + 1).arg(name));
             action->setToolTip(QDir::toNativeSeparators(recent[i]));
         }
     }
