@@ -34,6 +34,7 @@
 #include <QProcess>
 #include <QRadioButton>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QStringDecoder>
 #include <QStringEncoder>
@@ -448,6 +449,44 @@ private slots:
 
     // Cases saved by the window are re-checked each on its own, whatever the files before
     // them: the lines of every file are those it gets alone, in either order of the files.
+    // Values far beyond any crane, in each typed field in turn and in all at once, stop with a
+    // message or give a finite result: never an infinity, an undefined value or a number
+    // wrapped around an integer's range (under the sanitizers, never an undefined conversion).
+    void hugeValuesNeverWrapOrOverflow_data() { subjects_data(); }
+    void hugeValuesNeverWrapOrOverflow() {
+        QFETCH(Subject, subject);
+        const auto [columns, resultNames] = describedFields(subject.executable, folder_.path());
+        QList<qsizetype> typed;
+        const Run described = runProgram(subject.executable, {"--describe"}, folder_.path());
+        for (const QString &line : QString::fromUtf8(described.out).split('\n'))
+            if (line.section('\t', 1, 1) == "input")
+                typed << columns.indexOf(line.section('\t', 0, 0));
+        QRandomGenerator random(5);
+        const QStringList base = subject.randomCase(random);
+        Table cases{columns};
+        for (const QString huge : {"1e18", "1e23", "1e38", "1e100", "1e308", "-1e308"}) {
+            QStringList all = base;
+            for (qsizetype column : typed) {
+                QStringList row = base;
+                row[column] = all[column] = huge;
+                cases << row;
+            }
+            cases << all;
+        }
+        const QString in = writeTable(folder_.filePath("huge.csv"), cases);
+        const Run run = runProgram(subject.executable, {"--batch", in}, folder_.path());
+        QCOMPARE(run.exitCode, 0);
+        const Table batch = readTable(run.out);
+        QCOMPARE(batch.size(), cases.size());
+        static const QRegularExpression broken(
+            QStringLiteral("\\b(inf|nan)\\b|-2147483648|-2\\.14748e\\+0?9|-32768"),
+            QRegularExpression::CaseInsensitiveOption);
+        for (qsizetype i = 1; i < batch.size(); ++i)
+            for (qsizetype result = columns.size(); result < batch[i].size() - 1; ++result)
+                QVERIFY2(!broken.match(batch[i][result]).hasMatch(),
+                         qPrintable(cases[i].join(',') + " gives " + batch[i][result]));
+    }
+
     void checkDependsOnNoFileBefore_data() { subjects_data(); }
     void checkDependsOnNoFileBefore() {
         QFETCH(Subject, subject);
