@@ -26,6 +26,11 @@ const QString Batch = QStringLiteral("--batch");
 const QString Out = QStringLiteral("--out");
 const QString Check = QStringLiteral("--check");
 const QString Sheet = QStringLiteral("--sheet");
+const QString Sweep = QStringLiteral("--sweep");
+const QString Pass = QStringLiteral("--pass");
+const QString Sort = QStringLiteral("--sort");
+const QString Top = QStringLiteral("--top");
+const QString Lightest = QStringLiteral("--lightest");
 const QString MessagesColumn = QStringLiteral("消息");
 const QString MessageSeparator = QStringLiteral(" | ");
 // A run this long shows how far it has come, when someone watches it.
@@ -43,7 +48,9 @@ QString helpText(const QString &program, const QString &usage, const QString &us
                "       %1 --describe\n"
                "       %1 --batch IN.csv [--out OUT.csv]\n"
                "       %1 --check FILE...\n"
-               "       %1 FILE --sheet OUT.pdf|OUT.odt\n\n"
+               "       %1 FILE --sheet OUT.pdf|OUT.odt\n"
+               "       %1 FILE --sweep FIELD=FROM:TO:STEP|A,B,C|@板厚 ... [--pass] [--sort "
+               "[-]RESULT] [--top N] [--lightest N] [--out OUT.csv]\n\n"
                "  %2\n      %3\n"
                "  --describe\n"
                "      列出程序的输入项和结果项，每行一项，制表符分隔\n"
@@ -64,6 +71,20 @@ QString helpText(const QString &program, const QString &usage, const QString &us
                "      把 FILE 的计算书写入 OUT（.pdf 或 .odt），不需要显示器\n"
                "      writes the calculation sheet of FILE to OUT (.pdf or .odt), with no display "
                "needed\n"
+               "  --sweep FIELD=VALUES\n"
+               "      以 FILE 为基础，逐一计算所列输入项取值的每一种组合（范围 FROM:TO:STEP、列表 "
+               "A,B,C、@板厚 为钢板厚度系列、@列表 为该项列表的全部项），结果表同 --batch\n"
+               "      computes every combination of the swept inputs over the case FILE "
+               "(a range, a list, @板厚 the plate thickness series, @列表 every item of the "
+               "field's list); the table is as --batch writes it\n"
+               "  --pass          只保留全部校核合格且未中止的方案 / keeps the candidates that "
+               "pass "
+               "every check\n"
+               "  --sort [-]RESULT  按结果项升序（加 - 为降序）排列 / orders by a result, "
+               "ascending (- descending)\n"
+               "  --top N         只保留前 N 个 / keeps the first N\n"
+               "  --lightest N    最轻的 N 个合格截面（corvell、elsbrook）/ the N lightest "
+               "passing sections\n"
                "  -h, --help      显示本帮助 / shows this help\n"
                "  -v, --version   显示版本 / shows the version\n\n"
                "退出状态 / Exit status: 0 成功或全部一致 / done, all agree; 1 有结果不同 / a "
@@ -85,62 +106,26 @@ QString optionValue(const QStringList &arguments, qsizetype &index, const QStrin
 
 void setMode(BatchCommand &command, BatchMode mode, const QString &program) {
     if (command.mode != BatchMode::None && command.mode != mode)
-        UsageError(program, QStringLiteral("--describe、--batch、--check 和 --sheet 只能选一个 / "
-                                           "choose one of --describe, --batch, --check and "
-                                           "--sheet"));
+        UsageError(program, QStringLiteral("--describe、--batch、--check、--sheet 和 --sweep "
+                                           "只能选一个 / choose one of --describe, --batch, "
+                                           "--check, --sheet and --sweep"));
     command.mode = mode;
+}
+
+// The number given to --top or --lightest: a whole number of at least 1.
+qint64 countOption(const QString &value, const QString &option, const QString &program) {
+    bool whole = false;
+    const qint64 count = value.toLongLong(&whole);
+    if (!whole || count < 1)
+        UsageError(program, QStringLiteral("%1 需要一个正整数，而不是“%2” / %1 takes a whole "
+                                           "number of at least 1")
+                                .arg(option, value));
+    return count;
 }
 
 bool isOption(const QString &argument, const QString &option) {
     return argument == option || argument.startsWith(option + u'=');
 }
-
-// Where the table of results goes: a file saved whole at the end through the suite's one save
-// (the old file stays when anything fails), or standard output.
-class ResultSink {
-public:
-    explicit ResultSink(const QString &path) : path_(path), file_(path) {}
-
-    QString open() { return path_.isEmpty() ? QString() : file_.open(); }
-    void write(const std::string &bytes) {
-        if (path_.isEmpty())
-            std::fwrite(bytes.data(), 1, bytes.size(), stdout);
-        else
-            file_.write(bytes.data(), static_cast<qint64>(bytes.size()));
-    }
-    QString finish() {
-        if (path_.isEmpty())
-            return std::fflush(stdout) == 0 ? QString() : QStringLiteral("标准输出写入失败");
-        return file_.commit();
-    }
-
-private:
-    QString path_;
-    StreamedSave file_;
-};
-
-// One line of the table of results, cell after cell.
-class CsvLineWriter {
-public:
-    // Adds cells, each safe from being run as a spreadsheet formula.
-    void add(const std::vector<std::string> &cells) {
-        for (const std::string &cell : cells) {
-            if (cellCount_++ > 0)
-                line_.push_back(',');
-            AppendCsvField(line_, FormulaSafeCell(cell));
-        }
-    }
-    // The line so far, ended; the writer starts a new one.
-    std::string take() {
-        line_.append("\r\n");
-        cellCount_ = 0;
-        return std::exchange(line_, {});
-    }
-
-private:
-    std::string line_;
-    std::size_t cellCount_ = 0;
-};
 
 std::vector<std::string> cellsOf(const QStringList &texts) {
     std::vector<std::string> cells;
@@ -228,25 +213,54 @@ private:
     Encoding encoding_;
 };
 
-class Progress {
-public:
-    Progress() : shown_(::isatty(STDERR_FILENO) == 1) {}
-    ~Progress() {
-        if (shown_ && count_ >= ProgressFrom)
-            std::fputs("\n", stderr);
-    }
-    void caseDone() {
-        ++count_;
-        if (shown_ && count_ >= ProgressFrom && count_ % ProgressStep == 0)
-            printTo(stderr, QStringLiteral("\r已算 %1 例 / %1 cases").arg(count_));
-    }
-
-private:
-    bool shown_;
-    long count_ = 0;
-};
-
 } // namespace
+
+ResultTable::ResultTable(const QString &path) : path_(path), file_(path) {}
+
+QString ResultTable::open() {
+    return path_.isEmpty() ? QString() : file_.open();
+}
+
+void ResultTable::addCells(const std::vector<std::string> &cells) {
+    for (const std::string &cell : cells) {
+        if (cellCount_++ > 0)
+            line_.push_back(',');
+        AppendCsvField(line_, FormulaSafeCell(cell));
+    }
+}
+
+void ResultTable::endRow() {
+    if (!headerWritten_) {
+        line_.insert(0, Utf8ByteOrderMark);
+        headerWritten_ = true;
+    }
+    line_.append("\r\n");
+    if (path_.isEmpty())
+        std::fwrite(line_.data(), 1, line_.size(), stdout);
+    else
+        file_.write(line_.data(), static_cast<qint64>(line_.size()));
+    line_.clear();
+    cellCount_ = 0;
+}
+
+QString ResultTable::finish() {
+    if (path_.isEmpty())
+        return std::fflush(stdout) == 0 ? QString() : QStringLiteral("标准输出写入失败");
+    return file_.commit();
+}
+
+RunProgress::RunProgress() : shown_(::isatty(STDERR_FILENO) == 1) {}
+
+RunProgress::~RunProgress() {
+    if (shown_ && count_ >= ProgressFrom)
+        std::fputs("\n", stderr);
+}
+
+void RunProgress::caseDone() {
+    ++count_;
+    if (shown_ && count_ >= ProgressFrom && count_ % ProgressStep == 0)
+        printTo(stderr, QStringLiteral("\r已算 %1 例 / %1 cases").arg(count_));
+}
 
 QStringList ArgumentsOf(int argc, char **argv) {
     QStringList arguments;
@@ -311,20 +325,41 @@ BatchCommand ReadBatchCommand(const QStringList &arguments, const QString &progr
         } else if (argument == Check) {
             setMode(command, BatchMode::Check, program);
             checking = true;
+        } else if (isOption(argument, Sweep)) {
+            setMode(command, BatchMode::Sweep, program);
+            command.sweeps << optionValue(arguments, i, Sweep, program);
+        } else if (argument == Pass) {
+            command.passOnly = true;
+        } else if (isOption(argument, Sort)) {
+            command.sortBy = optionValue(arguments, i, Sort, program);
+        } else if (isOption(argument, Top)) {
+            command.top = countOption(optionValue(arguments, i, Top, program), Top, program);
+        } else if (isOption(argument, Lightest)) {
+            command.lightest =
+                countOption(optionValue(arguments, i, Lightest, program), Lightest, program);
         } else {
             command.others << argument; // the program's own option
         }
     }
-    if (outGiven && command.mode != BatchMode::Batch)
-        UsageError(program, QStringLiteral("--out 只用于 --batch / --out goes with --batch"));
+    if (outGiven && command.mode != BatchMode::Batch && command.mode != BatchMode::Sweep)
+        UsageError(program, QStringLiteral("--out 只用于 --batch 和 --sweep / --out goes with "
+                                           "--batch and --sweep"));
+    if ((command.passOnly || !command.sortBy.isEmpty() || command.top > 0 ||
+         command.lightest > 0) &&
+        command.mode != BatchMode::Sweep)
+        UsageError(program, QStringLiteral("--pass、--sort、--top 和 --lightest 只用于 --sweep / "
+                                           "they go with --sweep"));
+    if (command.lightest > 0 && (command.top > 0 || !command.sortBy.isEmpty()))
+        UsageError(program, QStringLiteral("--lightest 已含 --sort 和 --top / --lightest "
+                                           "already sorts and keeps the first N"));
     if (command.mode == BatchMode::Check && command.files.isEmpty())
         UsageError(program, QStringLiteral("--check 后缺少文件 / --check needs files"));
-    // The sheet is written of one stored case, named as the program opens it.
-    if (command.mode == BatchMode::Sheet &&
+    // The sheet is written, and a sweep made, of one stored case, named as the program opens it.
+    if ((command.mode == BatchMode::Sheet || command.mode == BatchMode::Sweep) &&
         command.others.size() - command.others.count(QStringLiteral("--")) > 1)
         UsageError(program, QStringLiteral("只能给出一个算例 / one case at a time"));
     if (command.mode != BatchMode::None && command.mode != BatchMode::Sheet &&
-        !command.others.isEmpty())
+        command.mode != BatchMode::Sweep && !command.others.isEmpty())
         UsageError(
             program,
             QStringLiteral("多余的参数 / unexpected argument: %1").arg(command.others.first()));
@@ -363,8 +398,8 @@ int RunBatch(const BatchCommand &command, BatchProgram &program) {
         UsageError(programName, QStringLiteral("表格只有表头，没有算例 / the table has a header "
                                                "and no cases: %1")
                                     .arg(command.input));
-    ResultSink sink(command.output);
-    if (const QString problem = sink.open(); !problem.isEmpty())
+    ResultTable table(command.output);
+    if (const QString problem = table.open(); !problem.isEmpty())
         UsageError(programName, problem);
 
     const QString forEveryRow = headerProblem(columns, program);
@@ -373,12 +408,11 @@ int RunBatch(const BatchCommand &command, BatchProgram &program) {
     const std::vector<std::string> resultColumns =
         cellsOf(program.resultColumns() + QStringList{MessagesColumn});
 
-    CsvLineWriter line;
-    line.add(header);
-    line.add(resultColumns);
-    sink.write(std::string(Utf8ByteOrderMark) + line.take());
+    table.addCells(header);
+    table.addCells(resultColumns);
+    table.endRow();
 
-    Progress progress;
+    RunProgress progress;
     std::vector<std::string> results;
     QStringList messages;
     const std::size_t width = header.size();
@@ -402,15 +436,15 @@ int RunBatch(const BatchCommand &command, BatchProgram &program) {
         row.cells.resize(width);
         results.resize(resultColumns.size() - 1);
         results.push_back(Utf8(messages.join(MessageSeparator)));
-        line.add(row.cells);
-        line.add(results);
-        sink.write(line.take());
+        table.addCells(row.cells);
+        table.addCells(results);
+        table.endRow();
         progress.caseDone();
     } while (reader.next(row));
     if (input.bad())
         UsageError(programName,
                    QStringLiteral("读取中断 / reading stopped: %1").arg(command.input));
-    if (const QString failure = sink.finish(); !failure.isEmpty())
+    if (const QString failure = table.finish(); !failure.isEmpty())
         UsageError(programName, failure);
     return EXIT_SUCCESS;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "runtime/form/savefile.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -20,7 +22,7 @@
 // now gives another result, 2 for a usage error or a file that cannot be read.
 namespace runtime {
 
-enum class BatchMode { None, Describe, Batch, Check, Sheet };
+enum class BatchMode { None, Describe, Batch, Check, Sheet, Sweep };
 
 constexpr int BatchAgrees = 0;
 constexpr int BatchDiffers = 1;
@@ -33,6 +35,13 @@ struct BatchCommand {
     QStringList files;  // --check
     QString sheet;      // --sheet: where the sheet of the case goes
     QStringList others; // every other argument, in order, for the program's own reading
+    // --sweep FIELD=VALUES (one per swept input, in order), --pass, --sort [-]RESULT, --top N,
+    // --lightest N
+    QStringList sweeps;
+    bool passOnly = false;
+    QString sortBy;
+    qint64 top = 0; // 0: every candidate
+    qint64 lightest = 0;
 };
 
 // The command line as the system hands it over, before the application object exists.
@@ -76,6 +85,43 @@ public:
 // or too few, broken quoting, a value the program refuses) names its cause in "消息" and the
 // run goes on. Returns the exit status.
 int RunBatch(const BatchCommand &command, BatchProgram &program);
+
+// The table of results a run writes, row by row, to a file (saved whole at the end through the
+// suite's one save: the old file stays when anything fails) or to standard output: UTF-8 with a
+// byte-order mark before the first row, every cell safe from being run as a spreadsheet
+// formula.
+class ResultTable {
+public:
+    explicit ResultTable(const QString &path); // empty: standard output
+    // Empty, or why the file cannot be written.
+    QString open();
+    // Adds cells to the row being written; endRow writes it.
+    void addCells(const std::vector<std::string> &cells);
+    void endRow();
+    // Empty, or why the table could not be written whole.
+    QString finish();
+
+private:
+    QString path_;
+    StreamedSave file_;
+    std::string line_;
+    std::size_t cellCount_ = 0;
+    bool headerWritten_ = false;
+};
+
+// How far a long run has come, on standard error when someone watches it (a terminal).
+class RunProgress {
+public:
+    RunProgress();
+    ~RunProgress();
+    RunProgress(const RunProgress &) = delete;
+    RunProgress &operator=(const RunProgress &) = delete;
+    void caseDone();
+
+private:
+    bool shown_;
+    long count_ = 0;
+};
 
 // Conversions between a cell (UTF-8) and a text.
 std::string Utf8(const QString &text);

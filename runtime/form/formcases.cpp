@@ -2,11 +2,13 @@
 
 #include "runtime/form/casefile.h"
 #include "runtime/form/programinfo.h"
+#include "runtime/form/sweeprun.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonValue>
 
+#include <algorithm>
 #include <cstdlib>
 #include <utility>
 
@@ -25,13 +27,6 @@ QString roleName(FieldRole role) {
         return QStringLiteral("verdict");
     }
     return {};
-}
-
-// Runs the case's actions in order until one stops, as the engineer would stop.
-void runActions(const FormDescription &program, FormModel &model) {
-    for (const QString &action : program.caseActions)
-        if (!model.run(action))
-            return;
 }
 
 // The cases of a table: each row typed into a fresh model, its actions run, its results read.
@@ -58,13 +53,13 @@ public:
         std::unique_ptr<FormModel> model = program_.makeModel();
         for (qsizetype i = 0; i < columns_.size(); ++i) {
             const QString problem =
-                type(*model, columns_[i], FromUtf8(cells[static_cast<std::size_t>(i)]));
+                TypeInput(*model, columns_[i], FromUtf8(cells[static_cast<std::size_t>(i)]));
             if (!problem.isEmpty()) {
                 messages << problem;
                 return;
             }
         }
-        runActions(program_, *model);
+        RunCaseActions(program_, *model);
         messages << model->takeMessages();
         results.reserve(static_cast<std::size_t>(resultNames_.size()));
         for (const QString &name : resultNames_)
@@ -72,34 +67,6 @@ public:
     }
 
 private:
-    // Types one cell into its field, or says why it cannot be.
-    static QString type(FormModel &model, const QString &column, const QString &cell) {
-        const FormField &field = model.field(column);
-        if (field.kind == FieldKind::Option) {
-            const bool selected = cell == QStringLiteral("1");
-            if (!selected && !cell.isEmpty() && cell != QStringLiteral("0"))
-                return QStringLiteral("选项“%1”的值“%2”应为 1（选中）或空 / option %1 takes 1 "
-                                      "or nothing")
-                    .arg(column, cell);
-            // An option is selected as the engineer clicks it; one left empty is not clicked,
-            // so a group whose options a row all leaves empty keeps its choice of program start.
-            if (selected)
-                model.setText(column, cell);
-            return {};
-        }
-        const bool picked =
-            field.kind == FieldKind::Tabs || (field.kind == FieldKind::List && !field.editable);
-        if (picked && !field.items.contains(cell))
-            return QStringLiteral("“%1”的值“%2”不在列表中（%3）/ %1 takes an item of its list")
-                .arg(column, cell, field.items.join(QStringLiteral("、")));
-        if (cell.size() > MaxFieldText)
-            return QStringLiteral("“%1”的内容过长（%2 个字符）/ %1 is too long")
-                .arg(column)
-                .arg(cell.size());
-        model.setText(column, cell);
-        return {};
-    }
-
     const FormDescription &program_;
     std::unique_ptr<FormModel> prototype_; // the form as at program start, for its table
     QStringList resultNames_;
@@ -184,6 +151,50 @@ int check(const QStringList &files, const FormDescription &program) {
 
 } // namespace
 
+QString TypeInput(FormModel &model, const QString &column, const QString &cell) {
+    const FormField &field = model.field(column);
+    if (field.kind == FieldKind::Option) {
+        const bool selected = cell == QStringLiteral("1");
+        if (!selected && !cell.isEmpty() && cell != QStringLiteral("0"))
+            return QStringLiteral("选项“%1”的值“%2”应为 1（选中）或空 / option %1 takes 1 "
+                                  "or nothing")
+                .arg(column, cell);
+        // An option is selected as the engineer clicks it; one left empty is not clicked,
+        // so a group whose options a row all leaves empty keeps its choice of program start.
+        if (selected)
+            model.setText(column, cell);
+        return {};
+    }
+    const bool picked =
+        field.kind == FieldKind::Tabs || (field.kind == FieldKind::List && !field.editable);
+    if (picked && !field.items.contains(cell))
+        return QStringLiteral("“%1”的值“%2”不在列表中（%3）/ %1 takes an item of its list")
+            .arg(column, cell, field.items.join(QStringLiteral("、")));
+    if (cell.size() > MaxFieldText)
+        return QStringLiteral("“%1”的内容过长（%2 个字符）/ %1 is too long")
+            .arg(column)
+            .arg(cell.size());
+    model.setText(column, cell);
+    return {};
+}
+
+void RunCaseActions(const FormDescription &program, FormModel &model) {
+    for (const QString &action : program.caseActions)
+        if (!model.run(action))
+            return;
+}
+
+bool CasePasses(const FormDescription &program, const FormModel &model) {
+    if (!program.sheet)
+        return false;
+    const CalculationOutcome outcome = program.sheet(model).outcome;
+    if (outcome.stop || outcome.steps.empty())
+        return false;
+    return std::all_of(outcome.steps.begin(), outcome.steps.end(), [](const CalculationStep &step) {
+        return !step.check || step.check->passes;
+    });
+}
+
 SheetContent FormDescription::sheetOf(const FormModel &model) const {
     SheetContent content = sheet(model);
     content.program = info;
@@ -198,7 +209,7 @@ std::unique_ptr<FormModel> ComputeCase(const FormDescription &program, const QJs
     refused = model->applyInputs(inputs);
     if (!refused.isEmpty())
         return nullptr;
-    runActions(program, *model);
+    RunCaseActions(program, *model);
     model->takeMessages();
     return model;
 }
@@ -219,6 +230,8 @@ int RunFormCommand(const BatchCommand &command, const FormDescription &program) 
         TableCases cases(program);
         return RunBatch(command, cases);
     }
+    case BatchMode::Sweep:
+        return RunSweep(command, program);
     case BatchMode::None:
     case BatchMode::Sheet:
         break;

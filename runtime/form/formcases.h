@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 // A form program as its cases see it, with no window: its names, a fresh model of its form for
 // each case, the actions one case runs, and what its calculation sheet prints. The command-line
@@ -30,9 +31,22 @@ struct FormDescription {
     // The program's picture on the sheet; set by the program's view, which draws it.
     std::function<SheetPicture(const FormModel &)> picture = {};
 
+    // The girder's weight per metre, for --lightest; empty: the program sizes no section.
+    std::function<std::optional<double>(const FormModel &)> weightPerMetre = {};
     // The sheet of the case in the model: its content, the program and the picture.
     SheetContent sheetOf(const FormModel &model) const;
 };
+
+// Runs the case's actions in order until one stops, as the engineer would stop.
+void RunCaseActions(const FormDescription &program, FormModel &model);
+
+// Types one cell of a table into its field as the engineer would (an option "1" clicked, a
+// list's item picked), or says why it cannot be.
+QString TypeInput(FormModel &model, const QString &field, const QString &cell);
+
+// Does the computed case pass: no stop, and every check of its calculation sheet within its
+// allowable value?
+bool CasePasses(const FormDescription &program, const FormModel &model);
 
 // Computes a case on a fresh model: its inputs over the form as at program start, then its
 // actions. Returns the model, or null with the cause when an input does not fit the form.

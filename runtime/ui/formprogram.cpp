@@ -119,7 +119,7 @@ int RunFormProgram(int &argc, char **argv, const FormDescription &program,
     const QString caseFile = caseFileOf(command.others, name);
     PrepareWindowlessModes(command);
     if (command.mode == BatchMode::Describe || command.mode == BatchMode::Batch ||
-        command.mode == BatchMode::Check) {
+        command.mode == BatchMode::Check || command.mode == BatchMode::Sweep) {
         QCoreApplication application(argc, argv);
         nameApplication(name);
         return RunFormCommand(command, program);

@@ -215,6 +215,10 @@ int RunSectionCommand(const runtime::BatchCommand &command) {
         SectionCases cases;
         return runtime::RunBatch(command, cases);
     }
+    case runtime::BatchMode::Sweep:
+        runtime::UsageError(QStringLiteral("fenwold"),
+                            QStringLiteral("fenwold 的截面没有可扫描的算例 / fenwold has no "
+                                           "case to sweep"));
     case runtime::BatchMode::Sheet:
     case runtime::BatchMode::None:
         break;

@@ -185,7 +185,7 @@ int RunFenwold(int &argc, char **argv) {
         QStringLiteral("打开或打印截面文件 / opens or prints a section file"));
     runtime::PrepareWindowlessModes(command);
     if (command.mode == runtime::BatchMode::Describe || command.mode == runtime::BatchMode::Batch ||
-        command.mode == runtime::BatchMode::Check) {
+        command.mode == runtime::BatchMode::Check || command.mode == runtime::BatchMode::Sweep) {
         // Sections computed and compared without a widget: no platform, no display.
         QCoreApplication application(argc, argv);
         nameApplication();

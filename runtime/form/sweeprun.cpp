@@ -1,0 +1,289 @@
+#include "runtime/form/sweeprun.h"
+
+#include "runtime/core/fieldreading.h"
+#include "runtime/core/numbers.h"
+#include "runtime/form/formcases.h"
+
+#include <QCoreApplication>
+
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <map>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace runtime {
+namespace {
+
+const QString PlateSeries = QStringLiteral("@板厚");
+const QString EveryItem = QStringLiteral("@列表");
+
+// The texts of a range FROM:TO:STEP, FROM and TO included, at twelve significant digits so
+// that 0.1 steps read 0.3 and not 0.30000000000000004.
+QString rangeValues(const QStringList &parts, QStringList &values) {
+    double bounds[3] = {};
+    for (int i = 0; i < 3; ++i) {
+        try {
+            bounds[i] = TextToNumber(parts[i].toStdString());
+        } catch (const RuntimeError &) {
+            return QStringLiteral("范围“%1”中的“%2”不是数字 / %2 is no number")
+                .arg(parts.join(u':'), parts[i]);
+        }
+    }
+    const auto [from, to, step] = bounds;
+    if (step == 0 || (to - from) / step < 0)
+        return QStringLiteral("范围“%1”的步长应不为零且朝向终值 / the step must lead from FROM "
+                              "to TO")
+            .arg(parts.join(u':'));
+    const double steps = std::floor((to - from) / step * (1 + 1e-12) + 1e-9);
+    if (!(steps < double(MaxSweepCandidates)))
+        return QStringLiteral("范围“%1”的取值超过 %2 个 / the range has more than %2 values")
+            .arg(parts.join(u':'))
+            .arg(MaxSweepCandidates);
+    for (qint64 i = 0; i <= qint64(steps); ++i)
+        values << QString::number(from + double(i) * step, 'g', 12);
+    return {};
+}
+
+// The objectNames of the fields of the schema that a name given on the command line matches.
+QStringList fieldsNamed(const FormSchema &schema, const QString &name, bool inputs) {
+    QStringList byCaption;
+    QStringList bySymbol;
+    for (const FormField &field : schema.table()) {
+        if (IsGiven(field) != inputs)
+            continue;
+        if (field.name == name)
+            return {field.name};
+        const QString caption = ShownCaption(field.caption);
+        if (!caption.isEmpty() && (caption == name || QString::fromStdString(FieldName(
+                                                          field.caption.toStdString())) == name))
+            byCaption << field.name;
+        else if (!field.symbol.isEmpty() && field.symbol == name)
+            bySymbol << field.name;
+    }
+    return byCaption.isEmpty() ? bySymbol : byCaption;
+}
+
+// The number a result shows, for ordering; a result that shows none goes last.
+double orderingKey(const QString &text, bool descending) {
+    const std::string shown = text.toStdString();
+    double value = std::numeric_limits<double>::infinity();
+    try {
+        if (StartsWithNumber(shown))
+            value = ReadNumber(shown);
+    } catch (const RuntimeError &) {
+    }
+    if (std::isinf(value))
+        return std::numeric_limits<double>::infinity();
+    return descending ? -value : value;
+}
+
+// Every combination of the axes in a fixed order: the first axis changes slowest.
+class Candidates {
+public:
+    explicit Candidates(const QList<SweepAxis> &axes)
+        : axes_(axes), at_(std::size_t(axes.size()), 0) {}
+
+    // The number of candidates, counted in a double so that no product of axes can wrap.
+    static double count(const QList<SweepAxis> &axes) {
+        double total = 1;
+        for (const SweepAxis &axis : axes)
+            total *= double(axis.values.size());
+        return total;
+    }
+
+    // The value of each axis for the current candidate.
+    const QString &value(qsizetype axis) const {
+        return axes_[axis].values[qsizetype(at_[std::size_t(axis)])];
+    }
+    // Moves to the next candidate; false after the last.
+    bool next() {
+        for (qsizetype axis = axes_.size() - 1; axis >= 0; --axis) {
+            std::size_t &place = at_[std::size_t(axis)];
+            if (qsizetype(++place) < axes_[axis].values.size())
+                return true;
+            place = 0;
+        }
+        return false;
+    }
+
+private:
+    const QList<SweepAxis> &axes_;
+    std::vector<std::size_t> at_;
+};
+
+// The case the sweep starts from, named once among the arguments.
+QString casePath(const BatchCommand &command) {
+    for (const QString &argument : command.others)
+        if (argument != QStringLiteral("--"))
+            return argument;
+    return {};
+}
+
+} // namespace
+
+const QStringList &PlateThicknessSeries() {
+    static const QStringList series{"6",  "8",  "10", "12", "14", "16", "18", "20", "22",
+                                    "25", "28", "30", "32", "36", "40", "45", "50"};
+    return series;
+}
+
+QString FieldOfName(const FormSchema &schema, const QString &name, bool inputs, QString &cause) {
+    const QStringList named = fieldsNamed(schema, name, inputs);
+    if (named.size() == 1)
+        return named.first();
+    const QString kind = inputs ? QStringLiteral("输入项") : QStringLiteral("结果项");
+    cause = named.isEmpty()
+                ? QStringLiteral("没有名为“%1”的%2 / no %3 named %1")
+                      .arg(name, kind, inputs ? QStringLiteral("input") : QStringLiteral("result"))
+                : QStringLiteral("“%1”可指 %2，请用其中一个 / %1 may mean %2")
+                      .arg(name, named.join(QStringLiteral("、")));
+    return {};
+}
+
+QString ReadSweepAxis(const QString &text, const FormSchema &schema, SweepAxis &axis) {
+    const qsizetype equals = text.indexOf(u'=');
+    if (equals <= 0)
+        return QStringLiteral("--sweep 应为 FIELD=FROM:TO:STEP 或 FIELD=A,B,C，而不是“%1” / "
+                              "--sweep takes FIELD=VALUES")
+            .arg(text);
+    QString cause;
+    axis.field = FieldOfName(schema, text.left(equals).trimmed(), true, cause);
+    if (axis.field.isEmpty())
+        return cause;
+    const QString values = text.mid(equals + 1).trimmed();
+    axis.values.clear();
+    if (values == PlateSeries) {
+        axis.values = PlateThicknessSeries();
+        return {};
+    }
+    if (values == EveryItem) {
+        axis.values = schema.field(axis.field).items;
+        if (axis.values.isEmpty())
+            return QStringLiteral("“%1”没有列表 / %1 has no list").arg(axis.field);
+        return {};
+    }
+    const QStringList range = values.split(u':');
+    if (range.size() == 3)
+        return rangeValues(range, axis.values);
+    for (const QString &value : values.split(u','))
+        axis.values << value.trimmed();
+    return {};
+}
+
+int RunSweep(const BatchCommand &command, const FormDescription &program) {
+    const QString programName = QCoreApplication::applicationName();
+    const QString path = casePath(command);
+    if (path.isEmpty())
+        UsageError(programName, QStringLiteral("没有给出算例文件 / no case file given"));
+    CaseFile stored;
+    if (const QString cause = ReadCase(path, program.info.name, stored); !cause.isEmpty())
+        UsageError(programName, cause);
+    const std::unique_ptr<FormModel> prototype = program.makeModel();
+    const QJsonObject inputs = prototype->caseInputs(stored.inputs, stored.results);
+    if (const QString cause = prototype->applyInputs(inputs); !cause.isEmpty())
+        UsageError(programName, cause);
+    const FormSchema &schema = prototype->schema();
+
+    QList<SweepAxis> axes;
+    for (const QString &text : command.sweeps) {
+        SweepAxis axis;
+        if (const QString cause = ReadSweepAxis(text, schema, axis); !cause.isEmpty())
+            UsageError(programName, cause);
+        axes << axis;
+    }
+    const double count = Candidates::count(axes);
+    if (count > double(MaxSweepCandidates))
+        UsageError(programName, QStringLiteral("扫描共有 %1 个方案，超过上限 %2 个 / the sweep "
+                                               "has %1 candidates, more than %2")
+                                    .arg(QString::number(count, 'g', 16))
+                                    .arg(MaxSweepCandidates));
+
+    // What is kept and in which order: --lightest is the passing sections by weight per metre.
+    const bool passOnly = command.passOnly || command.lightest > 0;
+    const qint64 top = command.lightest > 0 ? command.lightest : command.top;
+    QString sortField;
+    bool descending = false;
+    if (command.lightest > 0 && !program.weightPerMetre)
+        UsageError(programName, QStringLiteral("%1 不求截面的单位长度重量，不能用 --lightest / "
+                                               "%1 sizes no girder")
+                                    .arg(program.info.name));
+    if (!command.sortBy.isEmpty()) {
+        descending = command.sortBy.startsWith(u'-');
+        QString cause;
+        sortField = FieldOfName(schema, command.sortBy.mid(descending ? 1 : 0), false, cause);
+        if (sortField.isEmpty())
+            UsageError(programName, cause);
+    }
+    const bool ordered = command.lightest > 0 || !sortField.isEmpty();
+
+    ResultTable table(command.output);
+    if (const QString cause = table.open(); !cause.isEmpty())
+        UsageError(programName, cause);
+    const QStringList inputNames = schema.inputNames();
+    const QStringList resultNames = schema.resultNames();
+    std::vector<std::string> header;
+    for (const QString &name : inputNames + resultNames + QStringList{QStringLiteral("消息")})
+        header.push_back(Utf8(name));
+    table.addCells(header);
+    table.endRow();
+
+    RunProgress progress;
+    std::multimap<std::pair<double, qint64>, std::vector<std::string>> kept;
+    qint64 written = 0;
+    qint64 index = 0;
+    Candidates candidates(axes);
+    if (count > 0) {
+        do {
+            const std::unique_ptr<FormModel> model = program.makeModel();
+            model->applyInputs(inputs);
+            QStringList messages;
+            for (qsizetype axis = 0; axis < axes.size() && messages.isEmpty(); ++axis)
+                if (const QString problem =
+                        TypeInput(*model, axes[axis].field, candidates.value(axis));
+                    !problem.isEmpty())
+                    messages << problem;
+            if (messages.isEmpty()) {
+                RunCaseActions(program, *model);
+                messages << model->takeMessages();
+            }
+            progress.caseDone();
+            const qint64 candidate = index++;
+            if (passOnly && !CasePasses(program, *model))
+                continue;
+            std::vector<std::string> cells;
+            cells.reserve(std::size_t(inputNames.size() + resultNames.size() + 1));
+            for (const QString &name : inputNames + resultNames)
+                cells.push_back(Utf8(model->text(name)));
+            cells.push_back(Utf8(messages.join(QStringLiteral(" | "))));
+            if (!ordered) {
+                table.addCells(cells);
+                table.endRow();
+                if (top > 0 && ++written >= top)
+                    break;
+                continue;
+            }
+            double key = std::numeric_limits<double>::infinity();
+            if (command.lightest > 0) {
+                if (const std::optional<double> weight = program.weightPerMetre(*model))
+                    key = *weight;
+            } else {
+                key = orderingKey(model->text(sortField), descending);
+            }
+            kept.emplace(std::pair{key, candidate}, std::move(cells));
+            if (top > 0 && qint64(kept.size()) > top)
+                kept.erase(std::prev(kept.end()));
+        } while (candidates.next());
+    }
+    for (auto &[order, cells] : kept) {
+        table.addCells(cells);
+        table.endRow();
+    }
+    if (const QString failure = table.finish(); !failure.isEmpty())
+        UsageError(programName, failure);
+    return EXIT_SUCCESS;
+}
+
+} // namespace runtime
