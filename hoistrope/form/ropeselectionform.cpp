@@ -11,7 +11,10 @@ namespace {
 using runtime::FieldKind;
 using runtime::FieldRole;
 using runtime::FormField;
+using runtime::Optional;
+using runtime::Range;
 using runtime::Reading;
+using runtime::Required;
 
 // The items of the core and arrangement lists, as the engineer reads them.
 const QString FibreCoreItem = QStringLiteral("纤维芯");
@@ -40,19 +43,22 @@ FormField list(const QString &name, const QString &caption, const QStringList &i
 }
 
 // The lists on the left and the lengths on the right row by row, then the load and the
-// results, in reading order.
+// results, in reading order. The hook height, the spread and the load are needed for every
+// lift; the hook height and the load are greater than 0, while a spread of 0 is a lift on
+// vertical slings (from a spreader beam). The width B only counts for four slings, where it
+// is needed (lift()); for two it may be left empty.
 const runtime::SharedSchema &ropeSchema() {
     static const runtime::SharedSchema schema = [] {
         FormField strength = list(field::Strength, "钢丝绳公称抗拉强度：", strengthItems());
         strength.unit = "N/mm²";
         return std::make_shared<runtime::FormSchema>(runtime::FormTable{
             strength,
-            runtime::TypedField(field::HookHeight, "H（m）：", "H", "m"),
+            runtime::TypedField(field::HookHeight, "H（m）：", "H", "m", Required(Range::Positive)),
             list(field::Core, "绳芯材料：", {FibreCoreItem, SteelCoreItem}),
-            runtime::TypedField(field::Spread, "L（m）：", "L", "m"),
+            runtime::TypedField(field::Spread, "L（m）：", "L", "m", Required(Range::NonNegative)),
             list(field::Arrangement, "吊点分布：", {TwoSlingsItem, FourSlingsItem}),
-            runtime::TypedField(field::Width, "B（m）：", "B", "m"),
-            runtime::TypedField(field::Load, "载荷重：", "Q", "t"),
+            runtime::TypedField(field::Width, "B（m）：", "B", "m", Optional(Range::NonNegative)),
+            runtime::TypedField(field::Load, "载荷重：", "Q", "t", Required(Range::Positive)),
             runtime::ShownField(field::RopeDiameter, "钢丝绳直径（mm）："),
             runtime::ShownField(field::Shackle, "卸扣型号："),
         });
@@ -169,13 +175,20 @@ RopeSelectionForm::RopeSelectionForm() : FormModel(ropeSchema()) {
 
 SlingLift RopeSelectionForm::lift() const {
     SlingLift lift;
-    lift.hookHeight = number(field::HookHeight);
-    lift.spread = number(field::Spread);
-    lift.width = number(field::Width);
-    lift.load = number(field::Load);
     lift.strength = strengthOf(text(field::Strength));
     lift.core = coreOf(text(field::Core));
     lift.arrangement = arrangementOf(text(field::Arrangement));
+    lift.hookHeight = number(field::HookHeight);
+    lift.spread = number(field::Spread);
+    // Four slings hang from the corners of the load: its width is a dimension of the lift then,
+    // needed as its length is.
+    const FormField &width = field(field::Width);
+    lift.width = lift.arrangement == Slings::Four
+                     ? runtime::ReadFieldNumber(text(field::Width).toStdString(), width.reading,
+                                                runtime::FieldName(width.caption.toStdString()),
+                                                schema().wording(), Required(Range::NonNegative))
+                     : number(field::Width);
+    lift.load = number(field::Load);
     return lift;
 }
 

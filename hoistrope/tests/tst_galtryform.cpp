@@ -11,13 +11,10 @@ namespace {
 
 const QString NoWidth = "您还未输入宽度B呢!";
 const QString UselessWidth = "两点起吊，您输入宽度B也没用啊!";
-const QString NoLoad = "您想吊多重的载荷呢？";
 const QString NoStrength = "您用的钢丝绳的抗拉强度是多少？提示一下：平时用的最多的是1770的。";
 const QString NoCore = "您用的钢丝绳的绳芯是什么材质的？";
 const QString NoSlings = "您用几根绳吊的？";
 const QString TooLarge = "没有这么大的卸扣了，自己想办法吧！";
-const QString NoHeight = "吊钩高度H为0，无法计算吊索拉力，请输入H！";
-const QString NegativeForce = "吊索拉力为负值（H或载荷重为负），无法开方计算钢丝绳直径！";
 
 const QString Fibre = "纤维芯";
 const QString Steel = "钢芯";
@@ -69,8 +66,8 @@ private slots:
     void tooLargeForAnyShackle();
     void noCoefficientYet();
     void previousCoefficientStays();
-    void stopsOnUndefinedArithmetic_data();
-    void stopsOnUndefinedArithmetic();
+    void stopsBeforeAnyResult_data();
+    void stopsBeforeAnyResult();
     void caseDependsOnNothingBefore();
     void sheetWorksOnTheKeptCoefficient();
 };
@@ -104,19 +101,16 @@ void GaltryFormTest::selection_data() {
     QTest::newRow("two slings ignore a typed width")
         << Lift{"3", "4", "7", "10"} << QStringList{UselessWidth} << "24"
         << "M-DW10";
-    // The diagonal equals L: F = 29445.33 N, d = 16.13 mm.
-    QTest::newRow("four slings without width")
-        << Lift{"3", "4", "", "10", "1770", Steel, Four} << QStringList{NoWidth} << "18"
+    // A width of 0 typed: the diagonal equals L, F = 29445.33 N, d = 16.13 mm.
+    QTest::newRow("four slings on a width of 0")
+        << Lift{"3", "4", "0", "10", "1770", Steel, Four} << QStringList{NoWidth} << "18"
         << "M-DW5";
+    // Vertical slings (from a spreader beam): leg = H, F = 39200 N, d = 19.40 mm.
+    QTest::newRow("two vertical slings, L 0") << Lift{"3", "0", "", "8"} << QStringList{} << "20"
+                                              << "M-DW5";
     // Diagonal 5 m with the fibre-core coefficient: F = 31891.85 N, d = 17.50 mm.
     QTest::newRow("no arrangement lifts on four slings")
         << Lift{"3", "4", "3", "10", "1770", Fibre, ""} << QStringList{NoSlings} << "18"
-        << "M-DW5";
-    // d = 0 is even, so the diameter goes up to 2.
-    QTest::newRow("no load") << Lift{"3", "4", "", ""} << QStringList{NoLoad} << "2"
-                             << "M-DW5";
-    QTest::newRow("width advice before load advice")
-        << Lift{"3", "4", "", "0", "1770", Fibre, Four} << QStringList{NoWidth, NoLoad} << "2"
         << "M-DW5";
     QTest::newRow("only the first missing input is asked")
         << Lift{"3", "4", "", "10", "", "", ""} << QStringList{NoStrength} << ""
@@ -234,26 +228,45 @@ void GaltryFormTest::previousCoefficientStays() {
     QCOMPARE(form.text(field::RopeDiameter), QString());
 }
 
-void GaltryFormTest::stopsOnUndefinedArithmetic_data() {
+void GaltryFormTest::stopsBeforeAnyResult_data() {
     QTest::addColumn<Lift>("lift");
-    QTest::addColumn<QStringList>("messages");
-    QTest::newRow("H empty") << Lift{"", "4", "", "10"} << QStringList{NoHeight};
-    QTest::newRow("H not a number")
-        << Lift{"abc", "4", "", "10"} << QStringList{"H（m）须为数字！"};
+    QTest::addColumn<QString>("message");
+
+    // H, L and the load must be given (an empty load gave a 2 mm rope); H and the load are
+    // greater than 0, L and B not negative.
+    QTest::newRow("H empty") << Lift{"", "4", "", "10"} << "请输入H（m）！";
+    QTest::newRow("H not a number") << Lift{"abc", "4", "", "10"} << "H（m）须为数字！";
     QTest::newRow("H 0 without a coefficient")
-        << Lift{"0", "4", "3", "10", "", "", Four} << QStringList{NoStrength, NoHeight};
-    QTest::newRow("negative H") << Lift{"-3", "4", "", "10"} << QStringList{NegativeForce};
+        << Lift{"0", "4", "3", "10", "", "", Four} << "H（m） 必须大于 0";
+    QTest::newRow("negative H") << Lift{"-3", "4", "", "10"} << "H（m） 必须大于 0";
+    QTest::newRow("L empty") << Lift{"3", "", "", "10"} << "请输入L（m）！";
+    QTest::newRow("negative L") << Lift{"3", "-4", "", "10"} << "L（m） 不能小于 0";
+    QTest::newRow("L with a decimal comma") << Lift{"3", "4,5", "", "10"} << "L（m）须为数字！";
+    QTest::newRow("load empty") << Lift{"3", "4", "", ""} << "请输入载荷重！";
+    QTest::newRow("load 0") << Lift{"3", "4", "0", "0", "1770", Fibre, Four} << "载荷重 必须大于 0";
     QTest::newRow("negative load")
-        << Lift{"3", "4", "", "-10", "1770", Steel, Four} << QStringList{NoWidth, NegativeForce};
+        << Lift{"3", "4", "", "-10", "1770", Steel, Two} << "载荷重 必须大于 0";
     QTest::newRow("negative load without a coefficient")
-        << Lift{"3", "4", "", "-10", "", Steel, Two} << QStringList{NoStrength, NegativeForce};
-    QTest::newRow("H beyond range") << Lift{"1E300", "4", "", "10"} << QStringList{"溢出"};
-    QTest::newRow("load beyond range") << Lift{"3", "4", "", "1E306"} << QStringList{"溢出"};
+        << Lift{"3", "4", "", "-10", "", Steel, Two} << "载荷重 必须大于 0";
+    QTest::newRow("load with a decimal comma") << Lift{"3", "4", "", "2,5"} << "载荷重须为数字！";
+    QTest::newRow("load with a thousands comma")
+        << Lift{"3", "4", "", "1,000"} << "载荷重须为数字！";
+
+    // Four slings need the width of the load; two take none, but not a negative one either.
+    QTest::newRow("four slings without width")
+        << Lift{"3", "4", "", "10", "1770", Steel, Four} << "请输入B（m）！";
+    QTest::newRow("four slings on a negative width")
+        << Lift{"3", "4", "-3", "10", "1770", Steel, Four} << "B（m） 不能小于 0";
+    QTest::newRow("two slings with a negative width")
+        << Lift{"3", "4", "-3", "10"} << "B（m） 不能小于 0";
+
+    QTest::newRow("H beyond range") << Lift{"1E300", "4", "", "10"} << "溢出";
+    QTest::newRow("load beyond range") << Lift{"3", "4", "", "1E306"} << "溢出";
 }
 
-void GaltryFormTest::stopsOnUndefinedArithmetic() {
+void GaltryFormTest::stopsBeforeAnyResult() {
     QFETCH(Lift, lift);
-    QFETCH(QStringList, messages);
+    QFETCH(QString, message);
     RopeSelectionForm form;
     type(form, Example);
     QVERIFY(form.run(hoistrope::CalculateAction));
@@ -261,7 +274,8 @@ void GaltryFormTest::stopsOnUndefinedArithmetic() {
 
     type(form, lift);
     QVERIFY(!form.run(hoistrope::CalculateAction));
-    QCOMPARE(form.takeMessages(), messages);
+    // Only the cause: no advice of a calculation that does not run.
+    QCOMPARE(form.takeMessages(), QStringList{message});
     // The calculation stops before either result is written: nothing undefined is shown, and
     // the results of the earlier lift are gone, as at program start.
     QCOMPARE(form.text(field::RopeDiameter), QString());
@@ -313,7 +327,7 @@ void GaltryFormTest::sheetWorksOnTheKeptCoefficient() {
     type(form, Lift{"0", "4", "", "10"});
     const runtime::SheetContent stopped = program.sheet(form);
     QVERIFY(stopped.outcome.stop);
-    QCOMPARE(QString::fromUtf8(stopped.outcome.stop->what()), NoHeight);
+    QCOMPARE(QString::fromUtf8(stopped.outcome.stop->what()), QStringLiteral("H（m） 必须大于 0"));
     QVERIFY(stopped.verdicts.isEmpty());
 }
 

@@ -74,8 +74,8 @@ void GaltrySheetTest::formulasAgreeWithResults_data() {
         << Lift{"1", "0", "", "200.0001", 0, 0, 0} << QStringList{"l", "F", "C", "d", "D"} << false;
     QTest::newRow("no coefficient chosen: shackle only")
         << Lift{"3", "4", "", "10", -1, -1, 0} << QStringList{"l", "F", "[F]"} << false;
-    QTest::newRow("hook height 0: stopped after the leg")
-        << Lift{"0", "4", "", "10", 3, 0, 0} << QStringList{"l"} << true;
+    QTest::newRow("hook height 0: stopped before any step")
+        << Lift{"0", "4", "", "10", 3, 0, 0} << QStringList{} << true;
 }
 
 void GaltrySheetTest::formulasAgreeWithResults() {
@@ -111,8 +111,7 @@ void GaltrySheetTest::pdfHoldsTheCase_data() {
         << Lift{"1", "0", "", "200.0001", 0, 0, 0}
         << QStringList{"106 mm", "抱歉！帮不上你的忙！", "没有这么大的卸扣了，自己想办法吧！"};
     QTest::newRow("stopped") << Lift{"0", "4", "", "10", 3, 0, 0}
-                             << QStringList{"计算中止：",
-                                            "吊钩高度H为0，无法计算吊索拉力，请输入H！"};
+                             << QStringList{"计算中止：", "H（m） 必须大于 0"};
 }
 
 void GaltrySheetTest::pdfHoldsTheCase() {

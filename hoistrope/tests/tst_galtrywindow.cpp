@@ -129,9 +129,9 @@ void GaltryTest::selection_data() {
     QTest::newRow("two slings, 1770 fibre core")
         << Lift{"3", "4", "", "10", 3, 0, 0} << QStringList{} << "24"
         << "M-DW10";
-    // The diagonal equals L: F = 29445.33 N, d = 16.13 mm.
-    QTest::newRow("four slings without width")
-        << Lift{"3", "4", "", "10", 3, 1, 1} << QStringList{NoWidth} << "18"
+    // A width of 0 typed: the diagonal equals L, F = 29445.33 N, d = 16.13 mm.
+    QTest::newRow("four slings on a width of 0")
+        << Lift{"3", "4", "0", "10", 3, 1, 1} << QStringList{NoWidth} << "18"
         << "M-DW5";
     QTest::newRow("only the first missing input is asked")
         << Lift{"3", "4", "", "10", -1, -1, -1} << QStringList{NoStrength} << ""
@@ -186,9 +186,8 @@ void GaltryTest::stopShownAndResultsCleared() {
     QCOMPARE(field("Text4"), QStringLiteral("24"));
     recorder->clear();
 
-    enter(Lift{"0", "4", "3", "10", -1, -1, 1});
-    QCOMPARE(recorder->texts(),
-             (QStringList{NoStrength, "吊钩高度H为0，无法计算吊索拉力，请输入H！"}));
+    enter(Lift{"3", "4", "", "10", -1, -1, 1});
+    QCOMPARE(recorder->texts(), QStringList{"请输入B（m）！"});
     QCOMPARE(recorder->messages.last().kind, 0);
     QCOMPARE(field("Text4"), QString());
     QCOMPARE(field("Text6"), QString());

@@ -31,7 +31,28 @@ runtime::StepCheck againstAllowable(double stress, double allowable) {
     return {.allowable = allowable, .allowableSymbol = "[σ]", .passes = stress <= allowable};
 }
 
+// The lug must be a plate: every section the check divides by has a width greater than 0.
+void RequireGeometry(const LugInputs &lug) {
+    const double L = lug.baseLength;
+    const double r = lug.holeRadius;
+    const double bigR = lug.topRadius;
+    Require(lug.thickness != 0, ErrorKind::DivisionByZero, LugStop::ThicknessZero);
+    Require(lug.thickness > 0, ErrorKind::InvalidCall, LugStop::ThicknessNegative);
+    Require(L != 0, ErrorKind::DivisionByZero, LugStop::BaseZero);
+    Require(L > 0, ErrorKind::InvalidCall, LugStop::BaseNegative);
+    Require(r != 0, ErrorKind::DivisionByZero, LugStop::HoleZero);
+    Require(r > 0, ErrorKind::InvalidCall, LugStop::HoleNegative);
+    // Beside the hole the plate is R − r wide on each side.
+    Require(bigR - r != 0, ErrorKind::DivisionByZero, LugStop::NoMaterialBesideHole);
+    Require(bigR - r > 0, ErrorKind::InvalidCall, LugStop::HoleWiderThanTop);
+    // Each weld runs L − 10 along the base.
+    Require(L - 10 != 0, ErrorKind::DivisionByZero, LugStop::NoWeldLength);
+    Require(L - 10 > 0, ErrorKind::InvalidCall, LugStop::WeldLengthNegative);
+}
+
 void CheckSections(const LugInputs &lug, LugCheck &check) {
+    RequireGeometry(lug);
+
     LugStresses &s = check.stresses;
     const double F = lug.force;
     const double theta = lug.angle;
@@ -73,24 +94,18 @@ void CheckSections(const LugInputs &lug, LugCheck &check) {
     const double V = s.vertical;
     const double Hz = s.horizontal;
 
-    // The plate thickness enters every section, and its root the weld size.
-    Require(delta != 0, ErrorKind::DivisionByZero, LugStop::ThicknessZero);
-    Require(delta > 0, ErrorKind::InvalidCall, LugStop::ThicknessNegative);
-    Require(L != 0, ErrorKind::DivisionByZero, LugStop::BaseZero);
     s.base = Divide(1000 * V, Checked(delta * L));
     check.add({"σ1", "断面A1－B1应力", "1000×V/(δ×L)", Substitute("1000×%1/(%2×%3)", {V, delta, L}),
                s.base, Stress, againstAllowable(s.base, sigma)});
     check.partsSafe.push_back(s.base <= sigma);
 
     check.add({"r", "开孔半径", "2r/2", Substitute("%1/2", {2 * r}), r, "mm", {}});
-    Require(bigR - r != 0, ErrorKind::DivisionByZero, LugStop::NoMaterialBesideHole);
     s.besideHole = Divide(1000 * V, Checked(delta * 2 * (bigR - r)));
     check.add({"σ2", "断面A2－B2应力", "1000×V/(δ×2×(R−r))",
                Substitute("1000×%1/(%2×2×(%3−%4))", {V, delta, bigR, r}), s.besideHole, Stress,
                againstAllowable(s.besideHole, sigma)});
     check.partsSafe.push_back(s.besideHole <= sigma);
 
-    Require(r != 0, ErrorKind::DivisionByZero, LugStop::HoleZero);
     s.bearing = Divide(1000 * Fd, Checked(delta * 2 * r));
     check.add({"σc", "孔壁承压应力", "1000×Fd/(δ×2×r)",
                Substitute("1000×%1/(%2×2×%3)", {Fd, delta, r}), s.bearing, Stress,
@@ -105,7 +120,6 @@ void CheckSections(const LugInputs &lug, LugCheck &check) {
 
     // Two fillet welds of length L − 10 along the base, throat 0.7 times the weld size.
     const double weldLength = L - 10;
-    Require(weldLength != 0, ErrorKind::DivisionByZero, LugStop::NoWeldLength);
     s.weldNormalPlate = Divide(1000 * V, Checked(0.7 * delta * 2 * weldLength));
     check.add({"σfa",
                "焊缝正应力（焊脚δ）",

@@ -41,7 +41,8 @@ struct LugStresses {
     double weldCombined = 0;    // √(τf² + σf²)
 };
 
-// Why a check stops before its end, besides undefined arithmetic.
+// Why a check stops before its end, besides undefined arithmetic. A lug whose geometry cannot
+// exist (a section of no width or of negative width) stops before any stress is worked out.
 enum class LugStop {
     ThicknessZero = 1,    // δ = 0
     ThicknessNegative,    // δ < 0
@@ -50,6 +51,10 @@ enum class LugStop {
     HoleZero,             // 2r = 0: no bearing surface
     RadiiSquaresEqual,    // R² = r²
     NoWeldLength,         // L = 10 mm: the weld's length L − 10 is 0
+    BaseNegative,         // L < 0
+    HoleWiderThanTop,     // r > R: section A2–B2 would be of negative width
+    HoleNegative,         // 2r < 0
+    WeldLengthNegative,   // L < 10 mm: the weld's length L − 10 is negative
 };
 
 // The lug's parts in the order of the check.

@@ -1,5 +1,7 @@
 #include "form/lugform.h"
 
+#include "runtime/core/fieldreading.h"
+
 #include <array>
 
 namespace lug {
@@ -7,19 +9,31 @@ namespace {
 
 using runtime::FieldRole;
 using runtime::FormField;
+using runtime::Range;
 using runtime::Reading;
+using runtime::Required;
 
+// The force leans from the base (0°) over the square (90°) to the base on the other side
+// (180°); beyond that it would push the lug into its base.
+constexpr double LargestAngle = 180;
+
+// Every value is needed: a load, a direction, a plate of some size and its allowable stress.
 const runtime::SharedSchema &lugSchema() {
     static const runtime::SharedSchema schema =
         std::make_shared<runtime::FormSchema>(runtime::FormTable{
-            runtime::TypedField(field::Force, "吊耳受力F：", "F", "吨"),
-            runtime::TypedField(field::Angle, "夹角θ:", "θ", "°"),
-            runtime::TypedField(field::BaseLength, "吊耳底部L：", "L", "mm"),
+            runtime::TypedField(field::Force, "吊耳受力F：", "F", "吨", Required(Range::Positive)),
+            runtime::TypedField(field::Angle, "夹角θ:", "θ", "°", Required(Range::NonNegative)),
+            runtime::TypedField(field::BaseLength, "吊耳底部L：", "L", "mm",
+                                Required(Range::Positive)),
             // The hole diameter alone is read strictly: it is halved through its text.
-            runtime::TypedField(field::HoleDiameter, "开孔直径(2r)：", "2r", "mm", Reading::Strict),
-            runtime::TypedField(field::TopRadius, "上端圆角半径R：", "R", "mm"),
-            runtime::TypedField(field::Thickness, "吊耳板厚度δ：", "δ", "mm"),
-            runtime::TypedField(field::Allowable, "对应[σ]值", "[σ]", "N/mm²"),
+            runtime::TypedField(field::HoleDiameter, "开孔直径(2r)：", "2r", "mm",
+                                Required(Range::Positive), Reading::Strict),
+            runtime::TypedField(field::TopRadius, "上端圆角半径R：", "R", "mm",
+                                Required(Range::Positive)),
+            runtime::TypedField(field::Thickness, "吊耳板厚度δ：", "δ", "mm",
+                                Required(Range::Positive)),
+            runtime::TypedField(field::Allowable, "对应[σ]值", "[σ]", "N/mm²",
+                                Required(Range::Positive)),
             runtime::ShownField(field::BaseVerdict, "断面A1－B1", {}, {}, FieldRole::Verdict),
             runtime::ShownField(field::BesideHoleVerdict, "断面A2－B2", {}, {}, FieldRole::Verdict),
             runtime::ShownField(field::HoleVerdict, "断面A3－B3", {}, {}, FieldRole::Verdict),
@@ -106,9 +120,17 @@ QString StopText(LugStop stop) {
     case LugStop::RadiiSquaresEqual:
         return QStringLiteral("R²－r²为0，无法计算孔边应力！");
     case LugStop::NoWeldLength:
+        return QStringLiteral("吊耳底部L为10mm，焊缝计算长度L－10为0，无法验算焊缝！");
+    case LugStop::BaseNegative:
+        return QStringLiteral("吊耳底部L为负值，无法验算！");
+    case LugStop::HoleWiderThanTop:
+        return QStringLiteral("开孔半径r大于上端圆角半径R，断面A2－B2宽度为负值，无法验算！");
+    case LugStop::HoleNegative:
+        return QStringLiteral("开孔直径(2r)为负值，无法验算！");
+    case LugStop::WeldLengthNegative:
         break;
     }
-    return QStringLiteral("吊耳底部L为10mm，焊缝计算长度L－10为0，无法验算焊缝！");
+    return QStringLiteral("吊耳底部L小于10mm，焊缝计算长度L－10为负值，无法验算焊缝！");
 }
 
 LugForm::LugForm() : FormModel(lugSchema()) {
@@ -119,6 +141,10 @@ LugInputs LugForm::lug() const {
     LugInputs lug;
     lug.force = number(field::Force);
     lug.angle = number(field::Angle);
+    if (lug.angle > LargestAngle)
+        throw runtime::RuntimeError(runtime::ErrorKind::InvalidCall,
+                                    runtime::FieldName(field(field::Angle).caption.toStdString()) +
+                                        " 必须在 0 到 180 之间");
     lug.baseLength = number(field::BaseLength);
     lug.topRadius = number(field::TopRadius);
     lug.thickness = number(field::Thickness);

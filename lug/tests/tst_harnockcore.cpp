@@ -68,7 +68,6 @@ void LugCheckTest::holeRadiusGoesThroughItsText() {
 void LugCheckTest::stops_data() {
     QTest::addColumn<LugInputs>("lug");
     QTest::addColumn<LugStop>("cause");
-    QTest::addColumn<int>("partsReached");
 
     const LugInputs example{10, 90, 200, 25, 60, 20, 170};
     auto with = [&example](double LugInputs::*member, double value) {
@@ -76,27 +75,35 @@ void LugCheckTest::stops_data() {
         lug.*member = value;
         return lug;
     };
-    QTest::newRow("plate 0") << with(&LugInputs::thickness, 0) << LugStop::ThicknessZero << 0;
+    QTest::newRow("plate 0") << with(&LugInputs::thickness, 0) << LugStop::ThicknessZero;
     QTest::newRow("plate negative")
-        << with(&LugInputs::thickness, -20) << LugStop::ThicknessNegative << 0;
-    QTest::newRow("base 0") << with(&LugInputs::baseLength, 0) << LugStop::BaseZero << 0;
+        << with(&LugInputs::thickness, -20) << LugStop::ThicknessNegative;
+    QTest::newRow("base 0") << with(&LugInputs::baseLength, 0) << LugStop::BaseZero;
+    QTest::newRow("base negative") << with(&LugInputs::baseLength, -200) << LugStop::BaseNegative;
+    QTest::newRow("no hole") << with(&LugInputs::holeRadius, 0) << LugStop::HoleZero;
+    QTest::newRow("hole radius −R") << with(&LugInputs::holeRadius, -60) << LugStop::HoleNegative;
     QTest::newRow("top radius is the hole radius")
-        << with(&LugInputs::topRadius, 25) << LugStop::NoMaterialBesideHole << 1;
-    QTest::newRow("no hole") << with(&LugInputs::holeRadius, 0) << LugStop::HoleZero << 2;
-    QTest::newRow("hole radius −R")
-        << with(&LugInputs::holeRadius, -60) << LugStop::RadiiSquaresEqual << 2;
-    QTest::newRow("base 10") << with(&LugInputs::baseLength, 10) << LugStop::NoWeldLength << 3;
+        << with(&LugInputs::topRadius, 25) << LugStop::NoMaterialBesideHole;
+    QTest::newRow("hole wider than the top: 2r 130, R 60")
+        << with(&LugInputs::holeRadius, 65) << LugStop::HoleWiderThanTop;
+    QTest::newRow("top radius negative")
+        << with(&LugInputs::topRadius, -60) << LugStop::HoleWiderThanTop;
+    QTest::newRow("base 10") << with(&LugInputs::baseLength, 10) << LugStop::NoWeldLength;
+    QTest::newRow("base shorter than the weld's ends")
+        << with(&LugInputs::baseLength, 5) << LugStop::WeldLengthNegative;
 }
 
+// A lug that cannot exist stops before any step: no stress and no verdict of a section that
+// holds only on paper.
 void LugCheckTest::stops() {
     QFETCH(LugInputs, lug);
     QFETCH(LugStop, cause);
-    QFETCH(int, partsReached);
     const LugCheck check = CheckLug(lug);
     QVERIFY(check.stop);
     QVERIFY(check.stop->is(cause));
     QVERIFY(!check.safe);
-    QCOMPARE(int(check.partsSafe.size()), partsReached);
+    QVERIFY(check.partsSafe.empty());
+    QVERIFY(check.steps.empty());
 }
 
 QTEST_APPLESS_MAIN(LugCheckTest)

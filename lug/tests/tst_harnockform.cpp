@@ -30,14 +30,15 @@ QStringList verdictTexts(const LugForm &form) {
 } // namespace
 
 // harnock's form driven as the engineer drives the window, with no window: verdicts, the
-// conclusion shown while the closing advice is up, and the words of every stop.
+// conclusion shown while the closing advice is up, and the words of every stop: a value the
+// field does not take, a lug that cannot exist, arithmetic beyond range.
 class HarnockFormTest : public QObject {
     Q_OBJECT
 private slots:
     void verdicts_data();
     void verdicts();
-    void stopsOnUndefinedArithmetic_data();
-    void stopsOnUndefinedArithmetic();
+    void stopsBeforeAnyVerdict_data();
+    void stopsBeforeAnyVerdict();
     void caseDependsOnNothingBefore();
 };
 
@@ -54,9 +55,15 @@ void HarnockFormTest::verdicts_data() {
     // σc 179.67 and σL 260.52 exceed 170.
     QTest::newRow("hole too weak") << Lug{"20", "90", "300", "60", "70", "20", "170"}
                                    << QStringList{Safe, Safe, HoleWeak, WeldSafe} << LugUnsafe;
-    QTest::newRow("no allowable stress")
-        << with(Example, &Lug::allowable, "")
+    QTest::newRow("allowable stress 1")
+        << with(Example, &Lug::allowable, "1")
         << QStringList{BaseWeak, BesideHoleWeak, HoleWeak, WeldWeak} << LugUnsafe;
+    // The ends of the angle's range: pulled along the base, the hole and the weld's shear
+    // alone carry the force (σc 107.8, τf 60.41).
+    QTest::newRow("pulled along the base, θ 0")
+        << with(Example, &Lug::angle, "0") << QStringList{Safe, Safe, Safe, WeldSafe} << LugSafe;
+    QTest::newRow("θ 180") << with(Example, &Lug::angle, "180")
+                           << QStringList{Safe, Safe, Safe, WeldSafe} << LugSafe;
     // [σ] equal to σL: the section passes, the conclusion does not.
     QTest::newRow("hole-edge stress equal to allowable")
         << with(Example, &Lug::allowable, "153.09411764705885")
@@ -102,64 +109,75 @@ void HarnockFormTest::verdicts() {
     QCOMPARE(form.text(field::Conclusion), QString());
 }
 
-void HarnockFormTest::stopsOnUndefinedArithmetic_data() {
+void HarnockFormTest::stopsBeforeAnyVerdict_data() {
     QTest::addColumn<Lug>("lug");
     QTest::addColumn<QString>("message");
-    QTest::addColumn<QStringList>("verdicts");
 
-    // Each row follows a lug without [σ], whose four verdicts all fail, so that a verdict
-    // written by the stopped check shows apart from one of the lug before, which must go.
-    const QStringList noneReached{"", "", "", ""};
-    QTest::newRow("plate thickness 0")
-        << with(Example, &Lug::thickness, "0") << "吊耳板厚度δ为0，无法验算！" << noneReached;
-    QTest::newRow("plate thickness empty")
-        << with(Example, &Lug::thickness, "") << "吊耳板厚度δ为0，无法验算！" << noneReached;
-    QTest::newRow("negative plate thickness")
-        << with(Example, &Lug::thickness, "-20") << "吊耳板厚度δ为负值，无法验算！" << noneReached;
-    QTest::newRow("base 0") << with(Example, &Lug::base, "0") << "吊耳底部L为0，无法验算！"
-                            << noneReached;
-    QTest::newRow("hole diameter empty")
-        << with(Example, &Lug::hole, "") << "请输入开孔直径(2r)！" << noneReached;
+    // Every value must be given and be greater than 0 (the angle from 0 to 180°).
+    QTest::newRow("force empty") << with(Example, &Lug::force, "") << "请输入吊耳受力F！";
+    QTest::newRow("force 0") << with(Example, &Lug::force, "0") << "吊耳受力F 必须大于 0";
+    QTest::newRow("force not a number")
+        << with(Example, &Lug::force, "abc") << "吊耳受力F须为数字！";
+    QTest::newRow("force with a decimal comma")
+        << with(Example, &Lug::force, "2,5") << "吊耳受力F须为数字！";
+    QTest::newRow("angle empty") << with(Example, &Lug::angle, "") << "请输入夹角θ！";
+    QTest::newRow("angle negative") << with(Example, &Lug::angle, "-30") << "夹角θ 不能小于 0";
+    QTest::newRow("angle beyond 180°")
+        << with(Example, &Lug::angle, "190") << "夹角θ 必须在 0 到 180 之间";
+    QTest::newRow("angle beyond range")
+        << with(Example, &Lug::angle, "1E308") << "夹角θ 必须在 0 到 180 之间";
+    QTest::newRow("base 0") << with(Example, &Lug::base, "0") << "吊耳底部L 必须大于 0";
+    QTest::newRow("hole diameter empty") << with(Example, &Lug::hole, "") << "请输入开孔直径(2r)！";
     QTest::newRow("hole diameter blank")
-        << with(Example, &Lug::hole, "  ") << "请输入开孔直径(2r)！" << noneReached;
+        << with(Example, &Lug::hole, "  ") << "请输入开孔直径(2r)！";
     QTest::newRow("hole diameter not a number")
-        << with(Example, &Lug::hole, "50mm") << "开孔直径(2r)须为数字！" << noneReached;
-    QTest::newRow("hole diameter beyond range")
-        << with(Example, &Lug::hole, "1E400") << "溢出" << noneReached;
+        << with(Example, &Lug::hole, "50mm") << "开孔直径(2r)须为数字！";
+    QTest::newRow("hole diameter beyond range") << with(Example, &Lug::hole, "1E400") << "溢出";
+    QTest::newRow("hole diameter 0") << with(Example, &Lug::hole, "0") << "开孔直径(2r) 必须大于 0";
+    QTest::newRow("hole diameter negative")
+        << with(Example, &Lug::hole, "-120") << "开孔直径(2r) 必须大于 0";
+    QTest::newRow("top radius empty") << with(Example, &Lug::top, "") << "请输入上端圆角半径R！";
+    QTest::newRow("top radius negative")
+        << with(Example, &Lug::top, "-60") << "上端圆角半径R 必须大于 0";
+    QTest::newRow("plate thickness empty")
+        << with(Example, &Lug::thickness, "") << "请输入吊耳板厚度δ！";
+    QTest::newRow("plate thickness 0")
+        << with(Example, &Lug::thickness, "0") << "吊耳板厚度δ 必须大于 0";
+    QTest::newRow("allowable stress empty")
+        << with(Example, &Lug::allowable, "") << "请输入对应[σ]值！";
+    QTest::newRow("allowable stress negative")
+        << with(Example, &Lug::allowable, "-170") << "对应[σ]值 必须大于 0";
+
+    // A lug that cannot exist: no section of zero or negative width is checked.
     QTest::newRow("top radius equal to hole radius")
         << with(Example, &Lug::top, "25")
-        << "上端圆角半径R等于开孔半径r，断面A2－B2无材料，无法验算！"
-        << QStringList{Safe, "", "", ""};
-    QTest::newRow("hole diameter 0")
-        << with(Example, &Lug::hole, "0") << "开孔直径(2r)为0，无法计算孔壁承压应力！"
-        << QStringList{Safe, Safe, "", ""};
-    QTest::newRow("negative hole as wide as the top")
-        << with(Example, &Lug::hole, "-120") << "R²－r²为0，无法计算孔边应力！"
-        << QStringList{Safe, Safe, "", ""};
+        << "上端圆角半径R等于开孔半径r，断面A2－B2无材料，无法验算！";
+    QTest::newRow("hole wider than the top: 2r 130, R 60")
+        << with(Example, &Lug::hole, "130")
+        << "开孔半径r大于上端圆角半径R，断面A2－B2宽度为负值，无法验算！";
     QTest::newRow("base 10") << with(Example, &Lug::base, "10")
-                             << "吊耳底部L为10mm，焊缝计算长度L－10为0，无法验算焊缝！"
-                             << QStringList{BaseWeak, Safe, Safe, ""};
-    QTest::newRow("force beyond range")
-        << with(Example, &Lug::force, "1E306") << "溢出" << noneReached;
-    QTest::newRow("angle beyond range")
-        << with(Example, &Lug::angle, "1E308") << "溢出" << noneReached;
+                             << "吊耳底部L为10mm，焊缝计算长度L－10为0，无法验算焊缝！";
+    QTest::newRow("base 5") << with(Example, &Lug::base, "5")
+                            << "吊耳底部L小于10mm，焊缝计算长度L－10为负值，无法验算焊缝！";
+
+    QTest::newRow("force beyond range") << with(Example, &Lug::force, "1E306") << "溢出";
 }
 
-void HarnockFormTest::stopsOnUndefinedArithmetic() {
+void HarnockFormTest::stopsBeforeAnyVerdict() {
     QFETCH(Lug, lug);
     QFETCH(QString, message);
-    QFETCH(QStringList, verdicts);
 
+    // Each row follows a lug of [σ] 1, whose four verdicts all fail: none of them may stand
+    // beside the stopped check.
     LugForm form;
-    type(form, with(Example, &Lug::allowable, ""));
+    type(form, with(Example, &Lug::allowable, "1"));
     QVERIFY(form.run(lug::CheckAction));
     form.takeMessages();
     type(form, lug);
     QVERIFY(!form.run(lug::CheckAction));
-    // Only the cause, no closing advice and no conclusion; the sections the check did not
-    // reach are empty again, as at program start.
+    // Only the cause, no closing advice, no verdict and no conclusion.
     QCOMPARE(form.takeMessages(), QStringList{message});
-    QCOMPARE(verdictTexts(form), verdicts);
+    QCOMPARE(verdictTexts(form), (QStringList{"", "", "", ""}));
     QCOMPARE(form.text(field::Conclusion), QString());
 }
 

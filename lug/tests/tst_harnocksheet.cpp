@@ -146,8 +146,8 @@ void HarnockSheetTest::formulasAgreeWithResults_data() {
     QTest::newRow("90°") << At90 << 14;
     QTest::newRow("hole fails") << HoleFails << 14;
     Typed bigHole = At45;
-    bigHole[3].second = "120"; // R = r: the check stops before σ2
-    QTest::newRow("stopped at A2-B2") << bigHole << 6;
+    bigHole[3].second = "130"; // r > R: the lug cannot exist, nothing is worked out
+    QTest::newRow("hole wider than the top") << bigHole << 0;
 }
 
 void HarnockSheetTest::formulasAgreeWithResults() {

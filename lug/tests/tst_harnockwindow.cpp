@@ -102,12 +102,12 @@ void HarnockTest::closingBoxEmptiesConclusion() {
 // The form's words for a stop reach the engineer in a message box, and the verdicts of the lug
 // before go.
 void HarnockTest::stopShownAndVerdictsCleared() {
-    check(with(Example, &Lug::allowable, ""));
+    check(with(Example, &Lug::allowable, "1"));
     recorder->clear();
-    check(with(Example, &Lug::top, "25"));
+    check(with(Example, &Lug::hole, "130"));
     QCOMPARE(recorder->texts(),
-             QStringList{"上端圆角半径R等于开孔半径r，断面A2－B2无材料，无法验算！"});
-    QCOMPARE(verdictTexts(), (QStringList{Safe, "", "", ""}));
+             QStringList{"开孔半径r大于上端圆角半径R，断面A2－B2宽度为负值，无法验算！"});
+    QCOMPARE(verdictTexts(), (QStringList{"", "", "", ""}));
     QCOMPARE(text(field::Conclusion), QString());
 }
 

@@ -28,6 +28,7 @@ namespace {
 // The first standard size of the series strictly larger than the computed diameter, or none.
 // A size equal to it has no strength to spare and is passed over. Sizes are compared as
 // singles, as the diameter is kept.
+// Beyond the series, the largest size is kept so that the engineer can be told of it.
 std::optional<float> nextStandardSize(RopeSizing &sizing, RopeValues &values,
                                       const Construction &construction, const StringTable &table) {
     for (int number = construction.firstNumber; number <= construction.lastNumber; ++number) {
@@ -36,9 +37,11 @@ std::optional<float> nextStandardSize(RopeSizing &sizing, RopeValues &values,
         const float size = runtime::ToSingle(runtime::ReadNumber(table.Load(number)));
         if (size > values.diameter) {
             values.noStandardSize = false;
+            sizing.largestSize = 0;
             return size;
         }
         values.noStandardSize = true;
+        sizing.largestSize = size;
     }
     return std::nullopt;
 }
@@ -71,7 +74,7 @@ void chooseDiameter(RopeSizing &sizing, RopeValues &values, const std::string &n
         const std::string why =
             construction ? name + "系列中无大于dc的标准直径" : "型号" + name + "不属于任何标准系列";
         sizing.add({"d",
-                    "钢丝绳直径",
+                    "钢丝绳直径（计算值）",
                     "dc（" + why + "）",
                     runtime::Substitute("%1", {computed}),
                     computed,
@@ -84,7 +87,7 @@ void chooseDiameter(RopeSizing &sizing, RopeValues &values, const std::string &n
 void size(RopeSizing &sizing, RopeValues &values, const RopeInputs &inputs,
           const StringTable &table) {
     values.force = runtime::ToSingle(1000 * inputs.force);
-    values.safetyFactor = runtime::RoundToInt16(inputs.safetyFactor);
+    values.safetyFactor = inputs.safetyFactor;
     values.grade = runtime::RoundToInt16(inputs.grade);
     const double force = values.force;
     const double factor = values.safetyFactor;

@@ -27,11 +27,11 @@ const std::array<std::string_view, 8> &StrengthGrades();
 
 // What the form keeps between calculations.
 struct RopeValues {
-    float force = 0;               // P, rope force in kgf
-    std::int16_t safetyFactor = 0; // K
-    std::int16_t grade = 0;        // σb, kgf/mm²
-    float diameter = 0;            // d, first computed, then the standard size chosen
-    bool noStandardSize = false;   // no size of the series exceeds the computed diameter
+    float force = 0;             // P, rope force in kgf
+    double safetyFactor = 0;     // K, as typed: the usual factors 3.15, 4.5, 5.6… are not whole
+    std::int16_t grade = 0;      // σb, kgf/mm²
+    float diameter = 0;          // d, first computed, then the standard size chosen
+    bool noStandardSize = false; // no size of the series exceeds the computed diameter
 };
 
 // The values typed or chosen in the window, as its fields read them.
@@ -48,6 +48,9 @@ struct RopeInputs {
 struct RopeSizing : runtime::CalculationOutcome {
     float diameter = 0; // d, mm: the standard size, or the computed one beyond the series
     bool standardSize = false;
+    // The largest size of the construction's series, when the computed diameter is beyond it;
+    // 0 otherwise.
+    float largestSize = 0;
     // Whole per cent, halves rounded up; none when the rope is beyond the series.
     std::optional<double> margin;
     // The number of the standard size the table lacks, when the sizing stopped on it

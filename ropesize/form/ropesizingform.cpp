@@ -18,7 +18,9 @@ namespace {
 using runtime::FieldKind;
 using runtime::FieldRole;
 using runtime::FormField;
+using runtime::Range;
 using runtime::Reading;
+using runtime::Required;
 
 QString fromView(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -29,13 +31,14 @@ QString fromView(std::string_view text) {
 template <typename Texts>
 FormField choice(const QString &name, const QString &caption, const QString &symbol,
                  const QString &unit, Reading reading, const Texts &texts,
-                 const QString &initialText) {
+                 const QString &initialText, runtime::Takes takes = {}) {
     FormField list{.name = name,
                    .role = FieldRole::Choice,
                    .caption = caption,
                    .symbol = symbol,
                    .unit = unit,
                    .reading = reading,
+                   .takes = takes,
                    .initialText = initialText,
                    .kind = FieldKind::List,
                    .editable = true};
@@ -52,7 +55,8 @@ std::vector<std::string_view> constructionNames() {
 }
 
 // The inputs frame, the lists (showing the third grade and the first construction at start),
-// and the results, in reading order.
+// and the results, in reading order. A rope is sized for a force and a factor that are given
+// and greater than 0; the safety factor is taken as typed (4.5, 5.6).
 const runtime::SharedSchema &ropeSchema() {
     static const runtime::SharedSchema schema =
         std::make_shared<runtime::FormSchema>(runtime::FormTable{
@@ -60,13 +64,15 @@ const runtime::SharedSchema &ropeSchema() {
              .caption = "&A.钢丝绳受力(单位:吨力)：",
              .symbol = "F",
              .unit = "吨力",
-             .reading = Reading::Lenient},
+             .reading = Reading::Lenient,
+             .takes = Required(Range::Positive)},
             {.name = field::SafetyFactor,
              .caption = "&B.安全系数 ：",
              .symbol = "K",
-             .reading = Reading::Lenient},
+             .reading = Reading::Lenient,
+             .takes = Required(Range::Positive)},
             choice(field::Grade, "&C.钢丝绳强度等级(公斤/平方毫米 ):", "σb", "kgf/mm²",
-                   Reading::Lenient, StrengthGrades(), "150"),
+                   Reading::Lenient, StrengthGrades(), "150", Required(Range::Positive)),
             choice(field::Construction, "&D.钢丝绳型号:", "", "", Reading::None,
                    constructionNames(), "6×19"),
             {.name = field::Diameter,
@@ -101,18 +107,23 @@ runtime::SheetContent ropeSheet(const runtime::FormModel &form) {
     }
     if (sizing.stop)
         sizing.stop = runtime::RuntimeError(sizing.stop->kind(), StopText(sizing).toStdString());
-    // The diameter and the margin as their fields show them.
+    // The diameter and the margin as their fields show them; the step gives the diameter's
+    // number, which its meaning marks as computed when it is beyond the series.
     const QString diameter = DiameterText(sizing);
+    const QString size = DiameterNumberText(sizing);
     const QString margin = MarginText(sizing);
-    sheet.valueText = [diameter, margin](const runtime::CalculationStep &step) {
+    sheet.valueText = [size, margin](const runtime::CalculationStep &step) {
         if (step.symbol == "d")
-            return diameter;
+            return size;
         return step.symbol == "η" ? margin : QString();
     };
     if (!sizing.stop) {
         sheet.verdicts.append({sheetCaption(form, field::Diameter), diameter});
         if (sizing.margin)
             sheet.verdicts.append({sheetCaption(form, field::Margin), margin});
+        const QString beyond = BeyondSeriesText(sizing, rope.text(field::Construction));
+        if (!beyond.isEmpty())
+            sheet.verdicts.append({QStringLiteral("标准系列"), beyond});
     }
     sheet.outcome = std::move(sizing);
     return sheet;
@@ -120,8 +131,22 @@ runtime::SheetContent ropeSheet(const runtime::FormModel &form) {
 
 } // namespace
 
-QString DiameterText(const RopeSizing &sizing) {
+QString DiameterNumberText(const RopeSizing &sizing) {
     return QString::fromStdString(runtime::FormatNumber(sizing.diameter, "###0.0"));
+}
+
+QString DiameterText(const RopeSizing &sizing) {
+    const QString size = DiameterNumberText(sizing);
+    return sizing.standardSize || sizing.stop ? size : size + QStringLiteral("（计算值）");
+}
+
+QString BeyondSeriesText(const RopeSizing &sizing, const QString &construction) {
+    if (sizing.stop || sizing.standardSize || sizing.largestSize == 0)
+        return {};
+    return QStringLiteral("所需钢丝绳直径%1 mm超出%2系列的标准直径（最大%3 mm），"
+                          "所示直径为计算值，不是标准直径。")
+        .arg(DiameterNumberText(sizing), construction,
+             QString::fromStdString(runtime::FormatNumber(sizing.largestSize, "###0.0")));
 }
 
 QString MarginText(const RopeSizing &sizing) {
@@ -175,6 +200,10 @@ void RopeSizingForm::calculate() {
         }
         setText(field::Diameter, DiameterText(sizing));
         setText(field::Margin, MarginText(sizing));
+        // A rope beyond the series is no rope one can buy: the engineer is told so.
+        const QString beyond = BeyondSeriesText(sizing, text(field::Construction));
+        if (!beyond.isEmpty())
+            tell(beyond);
     } catch (const std::exception &error) {
         tell(QString::fromUtf8(error.what()));
         values_.noStandardSize = false;

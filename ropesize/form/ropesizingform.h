@@ -29,8 +29,14 @@ inline const QString SupportAction = QStringLiteral("Command1");
 // The title of every box ibbrin shows.
 inline const QString ProgramTitle = QStringLiteral("ibbrin");
 
-// The diameter as `dia` shows it: one decimal.
+// The diameter as `dia` shows it: one decimal, marked as the computed one when it is beyond
+// the standard series.
 QString DiameterText(const RopeSizing &sizing);
+// The diameter's number alone, one decimal.
+QString DiameterNumberText(const RopeSizing &sizing);
+// What the engineer is told of a required diameter beyond the standard series of the
+// construction; empty for a standard size.
+QString BeyondSeriesText(const RopeSizing &sizing, const QString &construction);
 // The margin as `mor` shows it: whole per cent, empty for a rope beyond the series.
 QString MarginText(const RopeSizing &sizing);
 // The words of the stop of a sizing.

@@ -67,9 +67,9 @@ void RopeSizingTest::undefinedArithmeticStops_data() {
     QTest::newRow("empty factor: margin over K = 0") << "5"
                                                      << ""
                                                      << "150" << runtime::ErrorKind::DivisionByZero;
-    QTest::newRow("factor 0.4 rounds to 0") << "5"
-                                            << "0.4"
-                                            << "150" << runtime::ErrorKind::DivisionByZero;
+    QTest::newRow("factor 0") << "5"
+                              << "0"
+                              << "150" << runtime::ErrorKind::DivisionByZero;
     QTest::newRow("grade 0") << "5"
                              << "6"
                              << "0" << runtime::ErrorKind::DivisionByZero;
@@ -79,9 +79,9 @@ void RopeSizingTest::undefinedArithmeticStops_data() {
     QTest::newRow("negative factor under the root") << "5"
                                                     << "-6"
                                                     << "150" << runtime::ErrorKind::InvalidCall;
-    QTest::newRow("factor beyond 16 bits") << "5"
-                                           << "40000"
-                                           << "150" << runtime::ErrorKind::Overflow;
+    QTest::newRow("factored force beyond range") << "5"
+                                                 << "1E308"
+                                                 << "150" << runtime::ErrorKind::Overflow;
     QTest::newRow("force beyond single precision") << "1E40"
                                                    << "6"
                                                    << "150" << runtime::ErrorKind::Overflow;

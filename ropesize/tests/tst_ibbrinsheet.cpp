@@ -65,12 +65,11 @@ void IbbrinSheetTest::formulasAgreeWithResults_data() {
     const QStringList all{"P", "dc", "d", "S", "η"};
     QTest::newRow("standard size 26.5") << Rope{"5", "6", "150", "6×19"} << all << false;
     QTest::newRow("6×37, margin 7") << Rope{"10", "5", "170", "6×37"} << all << false;
-    QTest::newRow("factor 5.5 counts as 6") << Rope{"5", "5.5", "150", "6×19"} << all << false;
-    QTest::newRow("empty force") << Rope{"", "5", "150", "6×19"} << all << false;
+    QTest::newRow("factor 5.5 as typed") << Rope{"5", "5.5", "150", "6×19"} << all << false;
     QTest::newRow("beyond the series: no margin")
         << Rope{"50", "6", "130", "6×19"} << QStringList{"P", "dc", "d"} << false;
-    QTest::newRow("no factor: stopped at the allowed force")
-        << Rope{"5", "", "150", "6×19"} << QStringList{"P", "dc", "d"} << true;
+    QTest::newRow("no factor: stopped before any step")
+        << Rope{"5", "", "150", "6×19"} << QStringList{} << true;
 }
 
 void IbbrinSheetTest::formulasAgreeWithResults() {
@@ -91,9 +90,15 @@ void IbbrinSheetTest::formulasAgreeWithResults() {
         return step.symbol == "η" ? 1 : formtest::LastDigitTolerance(step, shown, value);
     };
     QCOMPARE(formtest::FormulaDisagreements(content, tolerance), QStringList());
-    // The diameter and margin on the sheet are the texts of their fields.
+    // The safety factor is substituted as typed.
+    if (const runtime::CalculationStep *required = content.outcome.step("dc"))
+        QVERIFY2(QString::fromStdString(required->substituted).startsWith("√(" + rope.factor + "×"),
+                 required->substituted.c_str());
+    // The diameter and margin on the sheet are the texts of their fields; a diameter beyond
+    // the series is marked as computed there.
     if (!stopped) {
-        QCOMPARE(runtime::StepValueText(content, *content.outcome.step("d")), shown("dia"));
+        const QString mark = content.outcome.step("η") ? QString() : QStringLiteral("（计算值）");
+        QCOMPARE(runtime::StepValueText(content, *content.outcome.step("d")) + mark, shown("dia"));
         if (const runtime::CalculationStep *margin = content.outcome.step("η"))
             QCOMPARE(runtime::StepValueText(content, *margin), shown("mor"));
         else
@@ -108,9 +113,12 @@ void IbbrinSheetTest::pdfHoldsTheCase_data() {
         << Rope{"5", "6", "150", "6×19"}
         << QStringList{"26.5 mm", "5 %", "6×19系列中大于dc的最小标准直径"};
     QTest::newRow("beyond the series")
-        << Rope{"50", "6", "130", "6×19"} << QStringList{"87.7 mm", "6×19系列中无大于dc的标准直径"};
+        << Rope{"50", "6", "130", "6×19"}
+        << QStringList{"87.7 mm", "6×19系列中无大于dc的标准直径", "87.7（计算值）",
+                       "所需钢丝绳直径87.7 mm超出6×19系列的标准直径（最大46.5 "
+                       "mm），所示直径为计算值，不是标准直径。"};
     QTest::newRow("stopped") << Rope{"5", "", "150", "6×19"}
-                             << QStringList{"计算中止：", "除数为零"};
+                             << QStringList{"计算中止：", "请输入B.安全系数！"};
 }
 
 void IbbrinSheetTest::pdfHoldsTheCase() {

@@ -141,13 +141,15 @@ void PlinthWindow5Test::calculate_data() {
                                           << "32.5"
                                           << "7"
                                           << "";
-    QTest::newRow("beyond the series empties the margin") << "50"
-                                                          << "6"
-                                                          << "130"
-                                                          << "6×19"
-                                                          << "87.7"
-                                                          << ""
-                                                          << "";
+    QTest::newRow("beyond the series: computed size marked, no margin, told")
+        << "50"
+        << "6"
+        << "130"
+        << "6×19"
+        << "87.7（计算值）"
+        << ""
+        << "所需钢丝绳直径87.7 mm超出6×19系列的标准直径（最大46.5 "
+           "mm），所示直径为计算值，不是标准直径。";
     // A calculation that stops leaves no margin of the rope before beside it.
     QTest::newRow("empty factor: diameter and margin emptied") << "5"
                                                                << ""
@@ -155,7 +157,7 @@ void PlinthWindow5Test::calculate_data() {
                                                                << "6×19"
                                                                << ""
                                                                << ""
-                                                               << "除数为零";
+                                                               << "请输入B.安全系数！";
 }
 
 void PlinthWindow5Test::calculate() {
