@@ -102,11 +102,11 @@ void appendLine(std::string &lines, const BalanceRow &row) {
     lines += "\n  高度为：";
     lines += runtime::NumberTextLeadingBlank(row.height);
     if (!row.balanced) {
-        lines += "mm 时, 滑轮与卷筒的距离x在 ";
+        lines += "mm 时, 距离x在 ";
         lines += runtime::NumberText(LowerSearchBound);
-        lines += " 至 ";
+        lines += "～";
         lines += runtime::NumberText(row.upperBound);
-        lines += " mm 范围内找不到平衡位置";
+        lines += " mm 内无平衡位置";
         return;
     }
     lines += "mm 时, 滑轮与卷筒的距离x为：";

@@ -333,9 +333,7 @@ void TolvaneFormTest::soundInputsAndTheirLines_data() {
         return QStringLiteral("  高度为： %1mm 时, 滑轮与卷筒的距离x为： %2 mm").arg(height).arg(x);
     };
     const auto noBalance = [](int height) {
-        return QStringLiteral("  高度为： %1mm 时, 滑轮与卷筒的距离x在 1 至 1564 mm 范围内"
-                              "找不到平衡位置")
-            .arg(height);
+        return QStringLiteral("  高度为： %1mm 时, 距离x在 1～1564 mm 内无平衡位置").arg(height);
     };
     // A dimension the arrangement does not use is hidden: whatever it holds is not read.
     QTest::newRow("hidden dimensions empty or not numbers")
