@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStandardPaths>
 
 using formtest::Click;
 using formtest::Find;
@@ -66,6 +67,10 @@ private:
 // The form font the program runs with, so that the fields are measured as the engineer sees them.
 void DunmoorWindowTest::initTestCase() {
     QApplication::setFont(runtime::FormFont());
+    // The settings (the recent cases among them) are the test's from the first window on: a
+    // window reads them when it is built, and they keep the place they were first read from, so
+    // a session pressing a recent case must never reach the engineer's own files.
+    QStandardPaths::setTestModeEnabled(true);
 }
 
 void DunmoorWindowTest::init() {
