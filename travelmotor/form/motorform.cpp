@@ -11,9 +11,11 @@ namespace {
 using runtime::FieldKind;
 using runtime::FieldRole;
 using runtime::FormField;
+using runtime::Optional;
 using runtime::Range;
 using runtime::Reading;
 using runtime::Required;
+using runtime::TypedField;
 
 // A transmission gives out at most what it takes in.
 constexpr double fullEfficiency = 1;
@@ -22,35 +24,34 @@ constexpr double fullEfficiency = 1;
 const QString craneTypePrompt = QStringLiteral("起重机类型");
 
 const runtime::SharedSchema &motorSchema() {
-    static const runtime::SharedSchema schema = std::make_shared<
-        runtime::FormSchema>(runtime::FormTable{
-        {.name = field::CraneType,
-         .role = FieldRole::Choice,
-         .caption = craneTypePrompt,
-         .initialText = craneTypePrompt,
-         .kind = FieldKind::List,
-         .items = {craneTypePrompt, QStringLiteral("桥式起重机"),
-                   QStringLiteral("门式和门座式起重机"), QStringLiteral("铁路起重机"),
-                   QStringLiteral("建筑塔式起重机"), QStringLiteral("桥架上的小车")},
-         .editable = true},
-        // The hoisting load may be 0 (the crane travelling empty); the wind only acts on
-        // cranes outdoors, and is left empty indoors. The motors are counted whole; the
-        // efficiency is at most 1, as inputs() asks besides.
-        runtime::TypedField(field::HoistLoad, "起升载荷", "Q", "Kg", Required(Range::NonNegative)),
-        runtime::TypedField(field::DeadWeight, "自重载荷", "G", "Kg", Required(Range::Positive)),
-        runtime::TypedField(field::WindResistance, "风阻力(室外)", "W", "Kg",
-                            runtime::Optional(Range::NonNegative)),
-        runtime::TypedField(field::WheelDiameter, "车轮直径", "D", "mm", Required(Range::Positive)),
-        runtime::TypedField(field::TravelSpeed, "运行速度", "v", "m/min",
-                            Required(Range::Positive)),
-        runtime::TypedField(field::MotorCount, "电机数量", "n", "台",
-                            runtime::RequiredWhole(Range::Positive)),
-        runtime::TypedField(field::Efficiency, "传动效率", "η", {}, Required(Range::Positive)),
-        runtime::TypedField(field::PowerFactor, "功率增大系数", "k", {}, Required(Range::Positive)),
-        runtime::ShownField(field::Power, "功率", {}, "KW"),
-        runtime::ShownField(field::Torque, "扭矩", {}, "Nm"),
-        runtime::ShownField(field::WheelSpeed, "转速", {}, "r/min"),
-    });
+    static const runtime::SharedSchema schema =
+        std::make_shared<runtime::FormSchema>(runtime::FormTable{
+            {.name = field::CraneType,
+             .role = FieldRole::Choice,
+             .caption = craneTypePrompt,
+             .initialText = craneTypePrompt,
+             .kind = FieldKind::List,
+             .items = {craneTypePrompt, QStringLiteral("桥式起重机"),
+                       QStringLiteral("门式和门座式起重机"), QStringLiteral("铁路起重机"),
+                       QStringLiteral("建筑塔式起重机"), QStringLiteral("桥架上的小车")},
+             .editable = true},
+            // The hoisting load may be 0 (the crane travelling empty); the wind only acts on
+            // cranes outdoors, and is left empty indoors. The motors are counted whole; the
+            // efficiency is at most 1, as inputs() asks besides.
+            TypedField(field::HoistLoad, "起升载荷", "Q", "Kg", Required(Range::NonNegative)),
+            TypedField(field::DeadWeight, "自重载荷", "G", "Kg", Required(Range::Positive)),
+            TypedField(field::WindResistance, "风阻力(室外)", "W", "Kg",
+                       Optional(Range::NonNegative)),
+            TypedField(field::WheelDiameter, "车轮直径", "D", "mm", Required(Range::Positive)),
+            TypedField(field::TravelSpeed, "运行速度", "v", "m/min", Required(Range::Positive)),
+            TypedField(field::MotorCount, "电机数量", "n", "台",
+                       runtime::RequiredWhole(Range::Positive)),
+            TypedField(field::Efficiency, "传动效率", "η", {}, Required(Range::Positive)),
+            TypedField(field::PowerFactor, "功率增大系数", "k", {}, Required(Range::Positive)),
+            runtime::ShownField(field::Power, "功率", {}, "KW"),
+            runtime::ShownField(field::Torque, "扭矩", {}, "Nm"),
+            runtime::ShownField(field::WheelSpeed, "转速", {}, "r/min"),
+        });
     return schema;
 }
 
