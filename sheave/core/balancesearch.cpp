@@ -10,9 +10,10 @@ namespace sheave {
 using runtime::ErrorKind;
 using runtime::RuntimeError;
 
-double BalanceSearch(double l0, const std::function<double(double x)> &balanceValue) {
-    double b = l0 - 1;
-    double a = 1;
+SearchEnd BalanceSearch(double l0, const std::function<double(double x)> &balanceValue) {
+    const double upperBound = l0 - 1;
+    double b = upperBound;
+    double a = LowerSearchBound;
     double x1 = b - (b - 1) * SectionRatio;
     double x2 = (b - 1) * SectionRatio + 1;
     double f1 = balanceValue(x1);
@@ -41,10 +42,11 @@ double BalanceSearch(double l0, const std::function<double(double x)> &balanceVa
         }
         ++evaluations;
     }
-    return runtime::Checked((a + b) / 2);
+    // A bound that never moved: every narrowing went toward it, the pull still falling there.
+    return {runtime::Checked((a + b) / 2), a == LowerSearchBound || b == upperBound};
 }
 
-double BalanceDistance(const SheaveLayout &layout, int arrangement, double y) {
+SearchEnd BalanceDistance(const SheaveLayout &layout, int arrangement, double y) {
     return BalanceSearch(layout.l0, [&](double x) { return layout.SideForce(arrangement, y, x); });
 }
 
@@ -70,8 +72,14 @@ void descend(const SheaveLayout &layout, double H, double end, int arrangement,
             throw liftTooLong;
         const double height = runtime::Checked(H + layout.h0 - y);
         try {
-            const double x = BalanceDistance(layout, arrangement, y);
-            report.rows.push_back({y, height, x, WholeMillimetres(x)});
+            const SearchEnd found = BalanceDistance(layout, arrangement, y);
+            report.rows.push_back(
+                {.y = y,
+                 .height = height,
+                 .x = found.x,
+                 .distance = found.onBound ? std::string() : WholeMillimetres(found.x),
+                 .balanced = !found.onBound,
+                 .upperBound = layout.l0 - 1});
         } catch (const RuntimeError &stop) {
             report.stop = stop;
             report.stopHeight = height;
@@ -96,6 +104,10 @@ BalanceReport ReportBalance(const SheaveLayout &layout, double H, int arrangemen
                     .value = layout.l0 - 1,
                     .unit = "mm",
                     .check = {}});
+        // An l0 of 2 mm or less leaves no x between 1 and l0 − 1: the search would end at once
+        // on the bound, or outside it, under the drum or beyond its axis (x = −1 for l0 = 0).
+        if (!(layout.l0 > ShortestFixedSheaveDistance))
+            throw RuntimeError(ErrorKind::InvalidCall, SheaveStop::SearchSpanTooShort);
         if (H / HeightStep >= MaxReportLines)
             throw liftTooLong;
         const double end = H + layout.h0;

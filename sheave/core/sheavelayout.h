@@ -45,6 +45,7 @@ enum class SheaveStop {
     LiftTooLong,                 // more than MaxReportLines heights
     LowestDepthOutOfRange,       // H + h0 beyond range
     UpperLimitTooLarge,          // h0 so large that a 500 mm step no longer lowers the block
+    SearchSpanTooShort,          // l0 ≤ 2: no x between 1 and l0 − 1, the block under the drum
 };
 
 // Which of the optional inputs an arrangement reads.

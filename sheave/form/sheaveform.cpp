@@ -22,16 +22,22 @@ FormField arrangement(int k, const QString &caption) {
             .group = QStringLiteral("Frame2")};
 }
 
-// A dimension of the hoist, read leniently as the engineer types it.
+// A dimension of the hoist, read leniently as the engineer types it, with the values it takes.
 FormField dimension(const QString &name, const QString &caption, const QString &symbol,
-                    const QString &initialText, const QString &unit = QStringLiteral("mm")) {
+                    const QString &initialText, runtime::Takes takes,
+                    const QString &unit = QStringLiteral("mm")) {
     return {.name = name,
             .caption = caption,
             .symbol = symbol,
             .unit = unit,
             .reading = Reading::Lenient,
+            .takes = takes,
             .initialText = initialText};
 }
+
+using runtime::Optional;
+using runtime::Range;
+using runtime::Required;
 
 const runtime::SharedSchema &sheaveSchema() {
     static const runtime::SharedSchema schema =
@@ -48,40 +54,61 @@ const runtime::SharedSchema &sheaveSchema() {
             arrangement(6, "动滑轮中间有两个大滑轮"),
             arrangement(9, "带平衡臂动滑轮大小相等"),
             arrangement(10, "带平衡臂中有两个大滑轮"),
-            // The dimensions row by row across the window's two columns.
-            dimension(field::LiftHeight, "起升高度H", "H", "34000"),
-            dimension(field::MovingSheave, "   R1", "R1", "450"),
-            dimension(field::UpperLimit, "上极限h0", "h0", "2884"),
-            dimension(field::FixedSheave, "   R2", "R2", "450"),
-            dimension(field::FixedSheaveX, "   l0", "l0", "1565"),
-            dimension(field::SmallSheave, "小滑轮R3", "R3", "300"),
-            dimension(field::FixedSheaveDrop, "    h", "h", "0"),
-            dimension(field::LargeSheave, "大滑轮R4", "R4", "560"),
-            dimension(field::DrumRadius, "   R0", "R0", "800"),
-            dimension(field::ReevingRatio, "滑轮倍率n", "n", "6", {}),
-            dimension(field::BalanceArmX, "   l1", "l1", "2068"),
-            dimension(field::BalanceArmDrop, "   h1", "h1", "625"),
+            // The dimensions row by row across the window's two columns. A lift of 0 gives the
+            // one line of the upper limit; the fixed sheave may hang above the drum axis (h < 0)
+            // and the balance arm point above it (h1 < 0). R3, R4, h1 and l1 belong to some
+            // arrangements only: hidden for the others, they may stay empty there.
+            dimension(field::LiftHeight, "起升高度H", "H", "34000", Required(Range::NonNegative)),
+            dimension(field::MovingSheave, "   R1", "R1", "450", Required(Range::Positive)),
+            dimension(field::UpperLimit, "上极限h0", "h0", "2884", Required(Range::Positive)),
+            dimension(field::FixedSheave, "   R2", "R2", "450", Required(Range::Positive)),
+            dimension(field::FixedSheaveX, "   l0", "l0", "1565", Required(Range::Positive)),
+            dimension(field::SmallSheave, "小滑轮R3", "R3", "300", Optional(Range::Positive)),
+            dimension(field::FixedSheaveDrop, "    h", "h", "0", Required(Range::Any)),
+            dimension(field::LargeSheave, "大滑轮R4", "R4", "560", Optional(Range::Positive)),
+            dimension(field::DrumRadius, "   R0", "R0", "800", Required(Range::Positive)),
+            dimension(field::ReevingRatio, "滑轮倍率n", "n", "6", Required(Range::Positive), {}),
+            dimension(field::BalanceArmX, "   l1", "l1", "2068", Optional(Range::Positive)),
+            dimension(field::BalanceArmDrop, "   h1", "h1", "625", Optional(Range::Any)),
         });
     return schema;
 }
 
-// A field whose number lies beyond the range of a double stops the calculation with the name
-// of the dimension, as the engineer knows it from its caption.
+// A dimension as the calculation takes it. A field that is empty where the arrangement needs it,
+// holds no number or lies outside its values stops the calculation with the dimension's name as
+// the engineer knows it from its caption, without the blanks that line the captions up; so does
+// a number beyond the range of a double. A dimension of the arrangement is needed even where the
+// table lets the field stay empty for the others.
 double readDimension(const runtime::FormModel &form, const QString &name) {
+    const FormField &described = form.field(name);
+    const QString dimension = described.caption.trimmed();
+    runtime::Takes takes = described.takes;
+    takes.required = true;
     try {
-        return form.number(name);
+        return runtime::ReadFieldNumber(form.text(name).toStdString(), described.reading,
+                                        dimension.toStdString(), form.schema().wording(), takes);
     } catch (const runtime::RuntimeError &error) {
-        const QString dimension = form.field(name).caption.trimmed();
+        if (error.kind() != runtime::ErrorKind::Overflow)
+            throw;
         throw runtime::RuntimeError(error.kind(), dimension.toStdString() +
                                                       " 的数值过大，超出计算范围（" + error.what() +
                                                       "）");
     }
 }
 
-// Appends the report line of a row, as ReportLine words it.
+// Appends the report line of a row, as ReportLine words it. A height without a balance in the
+// search range names the range instead of a distance: its end is no balance position.
 void appendLine(std::string &lines, const BalanceRow &row) {
     lines += "\n  高度为：";
     lines += runtime::NumberTextLeadingBlank(row.height);
+    if (!row.balanced) {
+        lines += "mm 时, 距离x在 ";
+        lines += runtime::NumberText(LowerSearchBound);
+        lines += "～";
+        lines += runtime::NumberText(row.upperBound);
+        lines += " mm 内无平衡位置";
+        return;
+    }
     lines += "mm 时, 滑轮与卷筒的距离x为：";
     lines += runtime::NumberTextLeadingBlank(row.distance);
     lines += " mm";
@@ -220,6 +247,9 @@ QString StopText(SheaveStop stop) {
         return QStringLiteral("起升高度H过大：每 500 mm 一行，计算结果将超过 100000 行");
     case SheaveStop::LowestDepthOutOfRange:
         return QStringLiteral("起升高度H与上极限h0之和超出计算范围（溢出）");
+    case SheaveStop::SearchSpanTooShort:
+        return QStringLiteral("卷筒与定滑轮的水平距离l0须大于 2 mm：滑轮与卷筒的距离x在 1 至 "
+                              "l0-1 之间求平衡位置，l0 过小时吊钩滑轮组将悬于卷筒之下");
     case SheaveStop::UpperLimitTooLarge:
         break;
     }
@@ -282,20 +312,26 @@ void SheaveForm::takeUpCase() {
 
 HoistInputs SheaveForm::hoist() const {
     HoistInputs hoist;
-    SheaveLayout &layout = hoist.layout;
-    hoist.H = readDimension(*this, field::LiftHeight);
-    layout.h0 = readDimension(*this, field::UpperLimit);
-    layout.l0 = readDimension(*this, field::FixedSheaveX);
-    layout.h = readDimension(*this, field::FixedSheaveDrop);
-    layout.R0 = readDimension(*this, field::DrumRadius);
-    layout.R1 = readDimension(*this, field::MovingSheave);
-    layout.R2 = readDimension(*this, field::FixedSheave);
-    layout.R3 = readDimension(*this, field::SmallSheave);
-    layout.R4 = readDimension(*this, field::LargeSheave);
-    layout.n = readDimension(*this, field::ReevingRatio);
-    layout.h1 = readDimension(*this, field::BalanceArmDrop);
-    layout.l1 = readDimension(*this, field::BalanceArmX);
     hoist.arrangement = chosenArrangement();
+    // The dimensions of the arrangement only: one it does not use is hidden, whatever it holds,
+    // and its procedure does not read it.
+    auto read = [&](const QString &name, double &value) {
+        if (DimensionUsed(name, hoist.arrangement))
+            value = readDimension(*this, name);
+    };
+    SheaveLayout &layout = hoist.layout;
+    read(field::LiftHeight, hoist.H);
+    read(field::UpperLimit, layout.h0);
+    read(field::FixedSheaveX, layout.l0);
+    read(field::FixedSheaveDrop, layout.h);
+    read(field::DrumRadius, layout.R0);
+    read(field::MovingSheave, layout.R1);
+    read(field::FixedSheave, layout.R2);
+    read(field::SmallSheave, layout.R3);
+    read(field::LargeSheave, layout.R4);
+    read(field::ReevingRatio, layout.n);
+    read(field::BalanceArmDrop, layout.h1);
+    read(field::BalanceArmX, layout.l1);
     return hoist;
 }
 

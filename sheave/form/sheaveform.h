@@ -90,8 +90,9 @@ public:
     // holds a report, otherwise as after 重算, its choice open to 确定.
     void takeUpCase();
 
-    // The dimensions in the fields. A number beyond the range of a double raises
-    // runtime::RuntimeError with the dimension's caption.
+    // The dimensions in the fields that the chosen arrangement uses (the others stay 0). A
+    // dimension it uses that is empty, holds no number, lies outside its values or beyond the
+    // range of a double raises runtime::RuntimeError naming the dimension by its caption.
     HoistInputs hoist() const;
 
     bool isEnabled(const QString &action) const override;

@@ -4,6 +4,7 @@
 
 #include <QTest>
 
+#include <cmath>
 #include <limits>
 
 using sheave::BalanceReport;
@@ -44,6 +45,8 @@ private slots:
     void liftingHeightSetsTheLines_data();
     void liftingHeightSetsTheLines();
     void shortestSpanSettlesAtOnce();
+    void searchEndingOnItsBoundIsNoBalance_data();
+    void searchEndingOnItsBoundIsNoBalance();
     void noArrangementWritesNothing();
     void searchAlwaysEnds();
     void undefinedStepStopsTheReport_data();
@@ -109,19 +112,46 @@ void TolvaneCoreTest::liftingHeightSetsTheLines() {
         QCOMPARE(distance, QStringLiteral("1437"));
 }
 
-// l0 = 2 leaves a = b = 1: two evaluations, then x = 1 on every line.
+// l0 = 2 leaves a = b = 1: the search ends after two evaluations on its bound, so the report
+// refuses such an l0 before any row rather than print x = 1 on every line.
 void TolvaneCoreTest::shortestSpanSettlesAtOnce() {
     int evaluations = 0;
-    const double x = sheave::BalanceSearch(2, [&](double) {
+    const sheave::SearchEnd end = sheave::BalanceSearch(2, [&](double) {
         ++evaluations;
         return 1.0;
     });
-    QCOMPARE(x, 1.0);
+    QCOMPARE(end.x, 1.0);
+    QVERIFY(end.onBound);
     QCOMPARE(evaluations, 2);
 
     SheaveLayout layout = initialLayout();
     layout.l0 = 2;
-    QCOMPARE(distancesOf(sheave::ReportBalance(layout, 1000, 1)), (QStringList{"1", "1", "1"}));
+    const BalanceReport report = sheave::ReportBalance(layout, 1000, 1);
+    QVERIFY(report.rows.empty());
+    QVERIFY(report.stop && report.stop->is(SheaveStop::SearchSpanTooShort));
+}
+
+// A pull that keeps falling toward an end of the range 1 to l0 − 1 ends the search on that end:
+// no balance there. A minimum inside the range, even close to an end, is a balance.
+void TolvaneCoreTest::searchEndingOnItsBoundIsNoBalance_data() {
+    QTest::addColumn<double>("minimumAt");
+    QTest::addColumn<bool>("onBound");
+    QTest::newRow("falling toward l0 − 1") << 5000.0 << true;
+    QTest::newRow("falling toward 1") << -300.0 << true;
+    QTest::newRow("at l0 − 1") << 1564.0 << true;
+    QTest::newRow("inside") << 1437.0 << false;
+    QTest::newRow("2 mm inside l0 − 1") << 1562.0 << false;
+    QTest::newRow("2 mm above 1") << 3.0 << false;
+}
+
+void TolvaneCoreTest::searchEndingOnItsBoundIsNoBalance() {
+    QFETCH(double, minimumAt);
+    QFETCH(bool, onBound);
+    const sheave::SearchEnd end =
+        sheave::BalanceSearch(1565, [&](double x) { return std::fabs(x - minimumAt); });
+    QCOMPARE(end.onBound, onBound);
+    if (!onBound)
+        QVERIFY2(std::fabs(end.x - minimumAt) < 0.5, qPrintable(QString::number(end.x)));
 }
 
 void TolvaneCoreTest::noArrangementWritesNothing() {
@@ -134,11 +164,12 @@ void TolvaneCoreTest::noArrangementWritesNothing() {
 void TolvaneCoreTest::searchAlwaysEnds() {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     int evaluations = 0;
-    const double x = sheave::BalanceSearch(1565, [&](double) {
+    const sheave::SearchEnd end = sheave::BalanceSearch(1565, [&](double) {
         ++evaluations;
         return nan;
     });
-    QVERIFY(x >= 1 && x < 1.2);
+    QVERIFY(end.x >= 1 && end.x < 1.2);
+    QVERIFY(end.onBound);
     QVERIFY(evaluations < 40);
 
     try {
@@ -160,11 +191,11 @@ void TolvaneCoreTest::undefinedStepStopsTheReport_data() {
     QTest::addColumn<SheaveStop>("cause");
     QTest::addColumn<double>("height"); // NaN: the stop names no height
     const double none = std::numeric_limits<double>::quiet_NaN();
-    QTest::newRow("l0 = 1") << 1.0 << 0.0 << 2884.0 << initialLift << 0
-                            << SheaveStop::SearchSpanEmpty << initialLift;
-    QTest::newRow("distance rounds to nothing")
-        << 0.5 << 0.0 << 2884.0 << initialLift << 0 << SheaveStop::DistanceUnderHalfMillimetre
-        << initialLift;
+    // The search range 1 to l0 − 1 is empty, a point, or lies across the drum axis (l0 = 0
+    // gave x = −1 on every line).
+    for (const double l0 : {2.0, 1.0, 0.5, 0.0, -100.0})
+        QTest::addRow("l0 = %g", l0)
+            << l0 << 0.0 << 2884.0 << initialLift << 0 << SheaveStop::SearchSpanTooShort << none;
     // The block passes the level of a fixed sheave hung 20 m below the drum, and runs into it.
     QTest::newRow("block meets the fixed sheave")
         << 1565.0 << 20000.0 << 2884.0 << initialLift << 33 << SheaveStop::BlockNearFixedCrossed

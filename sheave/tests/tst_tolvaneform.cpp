@@ -75,6 +75,10 @@ private slots:
     void reportFollowsTextAlreadyInTheBox();
     void undefinedGeometryStopsWithItsCause_data();
     void undefinedGeometryStopsWithItsCause();
+    void faultyInputsStopBeforeAnyLine_data();
+    void faultyInputsStopBeforeAnyLine();
+    void soundInputsAndTheirLines_data();
+    void soundInputsAndTheirLines();
     void openedCaseTakesItsPhaseFromItsReport_data();
     void openedCaseTakesItsPhaseFromItsReport();
     void caseDependsOnNothingBefore();
@@ -231,18 +235,12 @@ void TolvaneFormTest::undefinedGeometryStopsWithItsCause_data() {
     QTest::addColumn<Typed>("typed");
     QTest::addColumn<int>("linesKept");
     QTest::addColumn<QString>("message");
-    QTest::newRow("l0 = 1") << Typed{{field::FixedSheaveX, "1"}} << 0
-                            << "高度为 34000 mm 时，卷筒与定滑轮的水平距离l0过小，滑轮与卷筒的距离x"
-                               "的搜索区间（1 至 l0-1）的上界为 0";
     QTest::newRow("block meets the fixed sheave")
         << Typed{{field::FixedSheaveDrop, "20000"}} << 33
         << "高度为 17500 mm 时，动滑轮与定滑轮的中心距不大于 R1+R2，钢丝绳无法与两者相切";
     QTest::newRow("upper limit within the drum")
         << Typed{{field::UpperLimit, "100"}} << 0
         << "高度为 34000 mm 时，卷筒与动滑轮的中心距不大于 R0+R1，钢丝绳无法与两者相切";
-    QTest::newRow("distance under half a millimetre")
-        << Typed{{field::FixedSheaveX, "0.5"}} << 0
-        << "高度为 34000 mm 时，滑轮与卷筒的距离x不足 0.5 mm，取整为 0，请检查 l0";
     QTest::newRow("reeving ratio beyond measure")
         << Typed{{field::ReevingRatio, "1e308"}} << 0
         << "高度为 34000 mm 时，滑轮倍率n过大，超出计算范围（溢出）";
@@ -254,9 +252,6 @@ void TolvaneFormTest::undefinedGeometryStopsWithItsCause_data() {
         << "高度为 0 mm 时，尺寸数值过大，超出计算范围（溢出）";
     QTest::newRow("lift too long") << Typed{{field::LiftHeight, "5e7"}} << 0
                                    << "起升高度H过大：每 500 mm 一行，计算结果将超过 100000 行";
-    QTest::newRow("lowest depth out of range")
-        << Typed{{field::LiftHeight, "-1e308"}, {field::UpperLimit, "-1.7e308"}} << 0
-        << "起升高度H与上极限h0之和超出计算范围（溢出）";
     QTest::newRow("upper limit beyond any step")
         << Typed{{field::LiftHeight, "0"}, {field::UpperLimit, "1e20"}} << 1
         << "上极限h0过大，按 500 mm 的步长已无法降低吊钩";
@@ -275,6 +270,102 @@ void TolvaneFormTest::undefinedGeometryStopsWithItsCause() {
     QVERIFY(form.run(sheave::AgainAction));
     QCOMPARE(form.phase(), Phase::Choosing);
     QVERIFY(form.text(field::Report).isEmpty());
+}
+
+namespace {
+const QString spanTooShort =
+    QStringLiteral("卷筒与定滑轮的水平距离l0须大于 2 mm：滑轮与卷筒的距离x在 1 至 l0-1 之间"
+                   "求平衡位置，l0 过小时吊钩滑轮组将悬于卷筒之下");
+} // namespace
+
+// A dimension the arrangement needs that is empty, no number or outside its values, and an l0
+// that leaves the block no room between the drum and the fixed sheave, stop before any line,
+// named as the engineer knows them.
+void TolvaneFormTest::faultyInputsStopBeforeAnyLine_data() {
+    QTest::addColumn<int>("arrangement");
+    QTest::addColumn<Typed>("typed");
+    QTest::addColumn<QString>("message");
+    // l0 = 0 printed x = −1 on every line; 0.5 a distance that rounds to nothing; 1 and 2 a
+    // search range that is empty or a point.
+    QTest::newRow("l0 = 0") << 1 << Typed{{field::FixedSheaveX, "0"}} << "l0 必须大于 0";
+    for (const char *l0 : {"0.5", "1", "2"})
+        QTest::addRow("l0 = %s", l0) << 1 << Typed{{field::FixedSheaveX, l0}} << spanTooShort;
+    QTest::newRow("l0 empty") << 1 << Typed{{field::FixedSheaveX, ""}} << "请输入l0！";
+    QTest::newRow("l0 with a thousands comma")
+        << 1 << Typed{{field::FixedSheaveX, "1,565"}} << "l0须为数字！";
+    QTest::newRow("h not a number") << 4 << Typed{{field::FixedSheaveDrop, "abc"}} << "h须为数字！";
+    QTest::newRow("negative lift")
+        << 1 << Typed{{field::LiftHeight, "-1"}} << "起升高度H 不能小于 0";
+    QTest::newRow("upper limit at the drum axis")
+        << 1 << Typed{{field::UpperLimit, "0"}} << "上极限h0 必须大于 0";
+    QTest::newRow("no drum") << 4 << Typed{{field::DrumRadius, "0"}} << "R0 必须大于 0";
+    QTest::newRow("negative fixed sheave")
+        << 1 << Typed{{field::FixedSheave, "-450"}} << "R2 必须大于 0";
+    QTest::newRow("reeving ratio empty")
+        << 1 << Typed{{field::ReevingRatio, " "}} << "请输入滑轮倍率n！";
+    QTest::newRow("small sheave of arrangement 2 empty")
+        << 2 << Typed{{field::SmallSheave, ""}} << "请输入小滑轮R3！";
+    QTest::newRow("large sheave of arrangement 10 zero")
+        << 10 << Typed{{field::LargeSheave, "0"}} << "大滑轮R4 必须大于 0";
+    QTest::newRow("balance arm point of arrangement 9 empty")
+        << 9 << Typed{{field::BalanceArmX, ""}} << "请输入l1！";
+    QTest::newRow("balance arm drop of arrangement 7 not a number")
+        << 7 << Typed{{field::BalanceArmDrop, "h1"}} << "h1须为数字！";
+}
+
+void TolvaneFormTest::faultyInputsStopBeforeAnyLine() {
+    QFETCH(int, arrangement);
+    QFETCH(Typed, typed);
+    QFETCH(QString, message);
+    SheaveForm form;
+    QVERIFY(!calculate(form, arrangement, typed));
+    QCOMPARE(form.takeMessages(), QStringList{message});
+    QVERIFY(form.text(field::Report).isEmpty());
+    QCOMPARE(form.phase(), Phase::Reported);
+}
+
+// Inputs an engineer may well give, and what the report says for them.
+void TolvaneFormTest::soundInputsAndTheirLines_data() {
+    QTest::addColumn<int>("arrangement");
+    QTest::addColumn<Typed>("typed");
+    QTest::addColumn<QStringList>("lines");
+    const auto line = [](int height, int x) {
+        return QStringLiteral("  高度为： %1mm 时, 滑轮与卷筒的距离x为： %2 mm").arg(height).arg(x);
+    };
+    const auto noBalance = [](int height) {
+        return QStringLiteral("  高度为： %1mm 时, 距离x在 1～1564 mm 内无平衡位置").arg(height);
+    };
+    // A dimension the arrangement does not use is hidden: whatever it holds is not read.
+    QTest::newRow("hidden dimensions empty or not numbers")
+        << 1
+        << Typed{{field::LiftHeight, "500"},
+                 {field::SmallSheave, "abc"},
+                 {field::LargeSheave, ""},
+                 {field::BalanceArmDrop, "1,5"},
+                 {field::BalanceArmX, "-1"}}
+        << QStringList{line(500, 1437), line(0, 1437)};
+    QTest::newRow("fixed sheave above the drum axis")
+        << 1 << Typed{{field::LiftHeight, "1000"}, {field::FixedSheaveDrop, "-500"}}
+        << QStringList{line(1000, 1432), line(500, 1433), line(0, 1434)};
+    QTest::newRow("no lift") << 1 << Typed{{field::LiftHeight, "0"}} << QStringList{line(0, 1437)};
+    // A balance arm point 2300 mm out pulls the block against the fixed sheave high in the lift:
+    // the pull falls all the way to x = l0 − 1, which is no balance; lower down one is found.
+    QStringList armFarOut;
+    for (int height = 34000; height > 28000; height -= 500)
+        armFarOut << noBalance(height);
+    armFarOut << line(28000, 1564);
+    QTest::newRow("balance arm point far out")
+        << 7 << Typed{{field::LiftHeight, "34000"}, {field::BalanceArmX, "2300"}} << armFarOut;
+}
+
+void TolvaneFormTest::soundInputsAndTheirLines() {
+    QFETCH(int, arrangement);
+    QFETCH(Typed, typed);
+    QFETCH(QStringList, lines);
+    SheaveForm form;
+    QVERIFY(calculate(form, arrangement, typed));
+    QCOMPARE(form.takeMessages(), QStringList());
+    QCOMPARE(reportLines(form).mid(0, lines.size()), lines);
 }
 
 void TolvaneFormTest::openedCaseTakesItsPhaseFromItsReport_data() {

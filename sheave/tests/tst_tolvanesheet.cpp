@@ -78,6 +78,8 @@ void TolvaneSheetTest::reportIsTheResultTable_data() {
     QTest::newRow("5, small sheave, fractional lift")
         << 5 << Typed{{"Text1", "12345.6"}, {"Text2", "3000.5"}} << QString();
     QTest::newRow("8, balance arm") << 8 << Typed{{"Text1", "9000"}} << QString();
+    QTest::newRow("7, no balance high in the lift")
+        << 7 << Typed{{"Text1", "34000"}, {"Text12", "2300"}} << QString();
     QTest::newRow("block meets the fixed sheave")
         << 1 << Typed{{"Text4", "20000"}} << "动滑轮与定滑轮的中心距不大于 R1+R2";
 }

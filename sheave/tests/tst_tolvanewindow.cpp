@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStandardPaths>
 #include <QTextCursor>
 
 using formtest::Click;
@@ -65,6 +66,7 @@ QStringList shownOptionalRows(const QWidget &window) {
 class TolvaneWindowTest : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void textsInCutFaces();
     void absurdSessionShowsNoUndefinedValue();
     void startsChoosingWithEveryPicture();
@@ -267,6 +269,13 @@ void TolvaneWindowTest::tabLeavesTheReportBox() {
     QTest::keyClick(report, Qt::Key_Tab);
     QVERIFY(!report->hasFocus());
     QVERIFY(!report->toPlainText().contains(QLatin1Char('\t')));
+}
+
+void TolvaneWindowTest::initTestCase() {
+    // The settings (the recent cases among them) are the test's from the first window on: a
+    // window reads them when it is built, and they keep the place they were first read from, so
+    // a session pressing a recent case must never reach the engineer's own files.
+    QStandardPaths::setTestModeEnabled(true);
 }
 
 void TolvaneWindowTest::exitClosesTheWindow() {

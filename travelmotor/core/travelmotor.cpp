@@ -55,7 +55,7 @@ WheelCoefficient WheelCoefficientFor(double wheelDiameter) {
     return {0, false};
 }
 
-double CraneTypeCoefficient(std::string_view craneType) {
+std::optional<double> CraneTypeCoefficient(std::string_view craneType) {
     static const std::array<std::pair<std::string_view, double>, 5> coefficients{{
         {"桥式起重机", 0.001},
         {"门式和门座式起重机", 0.003},
@@ -66,7 +66,7 @@ double CraneTypeCoefficient(std::string_view craneType) {
     for (const auto &[type, coefficient] : coefficients)
         if (type == craneType)
             return coefficient;
-    return 0;
+    return std::nullopt;
 }
 
 Result Calculate(const Inputs &in, Working working) {
@@ -80,7 +80,16 @@ Result Calculate(const Inputs &in, Working working) {
 
     Result result;
     result.wheel = WheelCoefficientFor(in.wheelDiameter);
-    result.craneType = CraneTypeCoefficient(in.craneType);
+    // Without its type the crane has no resistance but the wind's: F and P would come out as
+    // good as nothing.
+    const std::optional<double> craneType = CraneTypeCoefficient(in.craneType);
+    if (!craneType) {
+        const bool chosen = in.craneType.find_first_not_of(' ') != std::string::npos;
+        result.stop = RuntimeError(ErrorKind::InvalidCall,
+                                   chosen ? SizingStop::UnknownCraneType : SizingStop::NoCraneType);
+        return result;
+    }
+    result.craneType = *craneType;
     const double f =
         result.add({"f", "车轮滚动摩擦系数", "按车轮直径D查表", "", result.wheel.value, "", {}});
     const double c =

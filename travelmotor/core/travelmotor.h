@@ -34,8 +34,8 @@ struct WheelCoefficient {
 WheelCoefficient WheelCoefficientFor(double wheelDiameter);
 
 // The friction coefficient of the crane type, chosen by the exact text of the type; any other
-// text (the prompt of the list, or a type typed in) gives 0.
-double CraneTypeCoefficient(std::string_view craneType);
+// text (the prompt of the list, or a type typed in) has none.
+std::optional<double> CraneTypeCoefficient(std::string_view craneType);
 
 // Why a sizing stops before its end: a divisor that is zero, or a quantity beyond the range
 // of a number.
@@ -47,12 +47,16 @@ enum class SizingStop {
     EfficiencyZero,         // η = 0: no power
     NoMotors,               // n = 0: no power per motor
     WheelDiameterZero,      // D = 0: no wheel speed
+    NoCraneType,            // no crane type chosen: no type coefficient
+    UnknownCraneType,       // a crane type typed in that the table does not hold
 };
 
 // The sizing, step by step as the hand calculation goes: the coefficients f and c looked up,
-// the travel resistance F, the power P per motor, the torque M and the wheel speed N. A step
-// that meets undefined arithmetic (a zero divisor, an overflow) stops the sizing there: the
-// results of the earlier steps are kept and `stop` tells the cause (a SizingStop).
+// the travel resistance F, the power P per motor, the torque M and the wheel speed N. A crane
+// type without a coefficient (none chosen: an empty type; or one typed that the table does not
+// hold) stops it before any step, with the wheel coefficient looked up. A step that meets
+// undefined arithmetic (a zero divisor, an overflow) stops the sizing there: the results of the
+// earlier steps are kept and `stop` tells the cause (a SizingStop).
 struct Result : runtime::CalculationOutcome {
     WheelCoefficient wheel;
     double craneType = 0;

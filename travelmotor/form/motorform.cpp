@@ -11,7 +11,14 @@ namespace {
 using runtime::FieldKind;
 using runtime::FieldRole;
 using runtime::FormField;
+using runtime::Optional;
+using runtime::Range;
 using runtime::Reading;
+using runtime::Required;
+using runtime::TypedField;
+
+// A transmission gives out at most what it takes in.
+constexpr double fullEfficiency = 1;
 
 // The list's prompt is also its caption; picked, it counts as no type.
 const QString craneTypePrompt = QStringLiteral("起重机类型");
@@ -28,14 +35,19 @@ const runtime::SharedSchema &motorSchema() {
                        QStringLiteral("门式和门座式起重机"), QStringLiteral("铁路起重机"),
                        QStringLiteral("建筑塔式起重机"), QStringLiteral("桥架上的小车")},
              .editable = true},
-            runtime::TypedField(field::HoistLoad, "起升载荷", "Q", "Kg"),
-            runtime::TypedField(field::DeadWeight, "自重载荷", "G", "Kg"),
-            runtime::TypedField(field::WindResistance, "风阻力(室外)", "W", "Kg"),
-            runtime::TypedField(field::WheelDiameter, "车轮直径", "D", "mm"),
-            runtime::TypedField(field::TravelSpeed, "运行速度", "v", "m/min"),
-            runtime::TypedField(field::MotorCount, "电机数量", "n", "台"),
-            runtime::TypedField(field::Efficiency, "传动效率", "η", {}),
-            runtime::TypedField(field::PowerFactor, "功率增大系数", "k", {}),
+            // The hoisting load may be 0 (the crane travelling empty); the wind only acts on
+            // cranes outdoors, and is left empty indoors. The motors are counted whole; the
+            // efficiency is at most 1, as inputs() asks besides.
+            TypedField(field::HoistLoad, "起升载荷", "Q", "Kg", Required(Range::NonNegative)),
+            TypedField(field::DeadWeight, "自重载荷", "G", "Kg", Required(Range::Positive)),
+            TypedField(field::WindResistance, "风阻力(室外)", "W", "Kg",
+                       Optional(Range::NonNegative)),
+            TypedField(field::WheelDiameter, "车轮直径", "D", "mm", Required(Range::Positive)),
+            TypedField(field::TravelSpeed, "运行速度", "v", "m/min", Required(Range::Positive)),
+            TypedField(field::MotorCount, "电机数量", "n", "台",
+                       runtime::RequiredWhole(Range::Positive)),
+            TypedField(field::Efficiency, "传动效率", "η", {}, Required(Range::Positive)),
+            TypedField(field::PowerFactor, "功率增大系数", "k", {}, Required(Range::Positive)),
             runtime::ShownField(field::Power, "功率", {}, "KW"),
             runtime::ShownField(field::Torque, "扭矩", {}, "Nm"),
             runtime::ShownField(field::WheelSpeed, "转速", {}, "r/min"),
@@ -118,6 +130,10 @@ QString StopText(SizingStop stop) {
         return QStringLiteral("传动效率为零，无法计算功率");
     case SizingStop::NoMotors:
         return QStringLiteral("电机数量为零，无法计算功率");
+    case SizingStop::NoCraneType:
+        return QStringLiteral("请选择起重机类型！");
+    case SizingStop::UnknownCraneType:
+        return QStringLiteral("起重机类型不在列表中，请从列表中选择起重机类型！");
     case SizingStop::WheelDiameterZero:
         break;
     }
@@ -131,11 +147,14 @@ MotorForm::MotorForm() : FormModel(motorSchema()) {
 }
 
 // Reads one known quantity; a number beyond any range is named by its quantity, the caption
-// without the remark in brackets ("风阻力(室外)" is the 风阻力).
+// without the remark in brackets ("风阻力(室外)" is the 风阻力). A field left empty, not a
+// number or outside its values is named as the reading of its row names it.
 double MotorForm::quantity(const QString &name) const {
     try {
         return number(name);
     } catch (const runtime::RuntimeError &error) {
+        if (error.kind() != runtime::ErrorKind::Overflow)
+            throw;
         const QString quantity = field(name).caption.section(QLatin1Char('('), 0, 0);
         throw runtime::RuntimeError(
             error.kind(), (quantity + QStringLiteral("的数值超出范围，请检查输入")).toStdString());
@@ -144,7 +163,10 @@ double MotorForm::quantity(const QString &name) const {
 
 Inputs MotorForm::inputs() const {
     Inputs inputs;
-    inputs.craneType = text(field::CraneType).toStdString();
+    // The prompt of the list is no type: the sizing asks for one.
+    const QString craneType = text(field::CraneType);
+    if (craneType != craneTypePrompt)
+        inputs.craneType = craneType.toStdString();
     inputs.hoistLoad = quantity(field::HoistLoad);
     inputs.deadWeight = quantity(field::DeadWeight);
     inputs.windResistance = quantity(field::WindResistance);
@@ -152,11 +174,21 @@ Inputs MotorForm::inputs() const {
     inputs.travelSpeed = quantity(field::TravelSpeed);
     inputs.motorCount = quantity(field::MotorCount);
     inputs.efficiency = quantity(field::Efficiency);
+    if (inputs.efficiency > fullEfficiency)
+        throw runtime::RuntimeError(
+            runtime::ErrorKind::InvalidCall,
+            (runtime::FieldName(field(field::Efficiency).caption.toStdString()) +
+             " 必须大于 0 且不大于 1"));
     inputs.powerFactor = quantity(field::PowerFactor);
     return inputs;
 }
 
+// A type typed in that the list does not hold is named as typed, between quotes, so that a
+// blank typed with it shows.
 QString MotorForm::stopText(const runtime::RuntimeError &stop) const {
+    if (stop.is(SizingStop::UnknownCraneType))
+        return QStringLiteral("起重机类型“%1”不在列表中，请从列表中选择起重机类型！")
+            .arg(text(field::CraneType));
     return runtime::CauseText<SizingStop>(stop, StopText);
 }
 

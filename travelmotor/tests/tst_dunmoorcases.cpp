@@ -77,8 +77,8 @@ void DunmoorCasesTest::roundTrip_data() {
     QTest::addColumn<QString>("power");
     QTest::newRow("listed") << QStringLiteral("门式和门座式起重机")
                             << QStringLiteral("1.31666666666667");
-    QTest::newRow("typed, no coefficient")
-        << QStringLiteral("起重机") << QStringLiteral("1.16666666666667");
+    QTest::newRow("typed in full")
+        << QStringLiteral("铁路起重机") << QStringLiteral("1.36666666666667");
 }
 
 void DunmoorCasesTest::roundTrip() {

@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include <cmath>
+#include <optional>
 #include <string>
 
 Q_DECLARE_METATYPE(std::string)
@@ -74,22 +75,26 @@ void DunmoorCoreTest::wheelCoefficient() {
 
 void DunmoorCoreTest::craneTypeCoefficient_data() {
     QTest::addColumn<std::string>("craneType");
-    QTest::addColumn<double>("coefficient");
+    QTest::addColumn<double>("coefficient"); // NaN: none
+    const double none = std::nan("");
     QTest::newRow("bridge crane") << std::string("桥式起重机") << 0.001;
     QTest::newRow("gantry and portal") << std::string("门式和门座式起重机") << 0.003;
     QTest::newRow("railway crane") << std::string("铁路起重机") << 0.004;
     QTest::newRow("tower crane") << std::string("建筑塔式起重机") << 0.005;
     QTest::newRow("crab on the bridge") << std::string("桥架上的小车") << 0.002;
-    QTest::newRow("prompt") << std::string("起重机类型") << 0.0;
-    QTest::newRow("empty") << std::string() << 0.0;
-    QTest::newRow("trailing blank") << std::string("桥式起重机 ") << 0.0;
-    QTest::newRow("part of a type") << std::string("桥式") << 0.0;
+    QTest::newRow("prompt") << std::string("起重机类型") << none;
+    QTest::newRow("empty") << std::string() << none;
+    QTest::newRow("trailing blank") << std::string("桥式起重机 ") << none;
+    QTest::newRow("part of a type") << std::string("桥式") << none;
 }
 
 void DunmoorCoreTest::craneTypeCoefficient() {
     QFETCH(std::string, craneType);
     QFETCH(double, coefficient);
-    QCOMPARE(travelmotor::CraneTypeCoefficient(craneType), coefficient);
+    const std::optional<double> found = travelmotor::CraneTypeCoefficient(craneType);
+    QCOMPARE(found.has_value(), !std::isnan(coefficient));
+    if (found)
+        QCOMPARE(*found, coefficient);
 }
 
 void DunmoorCoreTest::workedExample() {
@@ -111,7 +116,19 @@ void DunmoorCoreTest::stopsAtFailingStep_data() {
     QTest::addColumn<bool>("hasTorque");
 
     using runtime::ErrorKind;
+    // Without its type the crane came out at F = 0 and P = 0 kW; no step is taken.
     Inputs inputs = bridgeCrane();
+    inputs.craneType.clear();
+    QTest::newRow("no crane type")
+        << inputs << SizingStop::NoCraneType << ErrorKind::InvalidCall << false << false;
+    inputs.craneType = "  ";
+    QTest::newRow("blanks for a crane type")
+        << inputs << SizingStop::NoCraneType << ErrorKind::InvalidCall << false << false;
+    inputs.craneType = "塔机";
+    QTest::newRow("a crane type not in the table")
+        << inputs << SizingStop::UnknownCraneType << ErrorKind::InvalidCall << false << false;
+
+    inputs = bridgeCrane();
     inputs.efficiency = 0;
     QTest::newRow("efficiency zero")
         << inputs << SizingStop::EfficiencyZero << ErrorKind::DivisionByZero << false << false;
@@ -169,6 +186,8 @@ void DunmoorCoreTest::stopsAtFailingStep() {
     QCOMPARE(result.power.has_value(), hasPower);
     QCOMPARE(result.torque.has_value(), hasTorque);
     QVERIFY(!result.wheelSpeed);
+    if (cause == SizingStop::NoCraneType || cause == SizingStop::UnknownCraneType)
+        QVERIFY(result.steps.empty());
     if (hasPower)
         QVERIFY(std::isfinite(*result.power));
 }

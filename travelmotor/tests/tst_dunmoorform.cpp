@@ -47,6 +47,8 @@ private slots:
     void calculate();
     void undefinedArithmetic_data();
     void undefinedArithmetic();
+    void faultyInputsStopBeforeAnyResult_data();
+    void faultyInputsStopBeforeAnyResult();
     void clearPutsBackProgramStart();
     void caseDependsOnNothingBefore();
     void sheetWordsItsStop();
@@ -78,13 +80,15 @@ void DunmoorFormTest::calculate_data() {
     QTest::newRow("wheel 801 outside, goes on without it")
         << bridge << withInput(workedExample, field::WheelDiameter, "801")
         << QStringList{"0.05", "30.0375", "11.92172"} << true;
-    QTest::newRow("prompt and wheel outside leave the wind alone")
-        << prompt
-        << withInput(withInput(workedExample, field::WheelDiameter, "801"), field::WindResistance,
-                     "100")
-        << QStringList{"0.333333333333333", "200.25", "11.92172"} << true;
-    QTest::newRow("prompt gives no type coefficient")
-        << prompt << workedExample << QStringList{"1", "300", "23.87324"} << false;
+    QTest::newRow("crane travelling empty")
+        << bridge << withInput(workedExample, field::HoistLoad, "0")
+        << QStringList{"0.35", "105", "23.87324"} << false;
+    QTest::newRow("no wind indoors")
+        << bridge << withInput(workedExample, field::WindResistance, "")
+        << QStringList{"1.05", "315", "23.87324"} << false;
+    QTest::newRow("a lossless transmission")
+        << bridge << withInput(workedExample, field::Efficiency, "1")
+        << QStringList{"0.945", "315", "23.87324"} << false;
     QTest::newRow("gantry crane, four motors, wind")
         << QStringLiteral("门式和门座式起重机")
         << QStringList{"20000", "8000", "300", "500", "40", "4", "0.85", "1.2"}
@@ -95,9 +99,6 @@ void DunmoorFormTest::calculate_data() {
                                  << QStringList{"1.25", "375", "23.87324"} << false;
     QTest::newRow("crab on the bridge") << QStringLiteral("桥架上的小车") << workedExample
                                         << QStringList{"1.1", "330", "23.87324"} << false;
-    QTest::newRow("typed type with a blank matches nothing")
-        << QStringLiteral("桥式起重机 ") << workedExample << QStringList{"1", "300", "23.87324"}
-        << false;
 }
 
 void DunmoorFormTest::calculate() {
@@ -134,16 +135,6 @@ void DunmoorFormTest::undefinedArithmetic_data() {
 
     // The good sizing before each case showed 1.05, 315 and 23.87324; none of them stays.
     const QStringList none{"", "", ""};
-    QTest::newRow("efficiency empty") << withInput(workedExample, field::Efficiency, "")
-                                      << QStringList{"传动效率为零，无法计算功率"} << none;
-    QTest::newRow("no motors") << withInput(workedExample, field::MotorCount, "0")
-                               << QStringList{"电机数量为零，无法计算功率"} << none;
-    QTest::newRow("wheel diameter empty keeps power and torque")
-        << withInput(workedExample, field::WheelDiameter, "")
-        << QStringList{"车轮直径为零，无法计算转速"} << QStringList{"1.3", "0", ""};
-    QTest::newRow("wheel outside, then efficiency zero")
-        << withInput(withInput(workedExample, field::WheelDiameter, "900"), field::Efficiency, "0")
-        << QStringList{wheelMessage, "传动效率为零，无法计算功率"} << none;
     QTest::newRow("load beyond any number")
         << withInput(workedExample, field::HoistLoad, "1E400")
         << QStringList{"起升载荷的数值超出范围，请检查输入"} << none;
@@ -184,12 +175,82 @@ void DunmoorFormTest::undefinedArithmetic() {
     QCOMPARE(results(form), expected);
 }
 
+namespace {
+const QString chooseType = QStringLiteral("请选择起重机类型！");
+QString notListed(const QString &type) {
+    return QStringLiteral("起重机类型“%1”不在列表中，请从列表中选择起重机类型！").arg(type);
+}
+} // namespace
+
+// Each case follows a good sizing. A crane type not chosen, or typed and not in the list, and a
+// known quantity left empty, not a number or outside its values stop the sizing before any
+// result, named as the window names them; the results of the sizing before are gone.
+void DunmoorFormTest::faultyInputsStopBeforeAnyResult_data() {
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QStringList>("inputs");
+    QTest::addColumn<QStringList>("messages");
+    // The prompt gave F = 0 and P = 0 kW without its wind.
+    QTest::newRow("no crane type chosen") << prompt << workedExample << QStringList{chooseType};
+    QTest::newRow("crane type emptied") << QString() << workedExample << QStringList{chooseType};
+    QTest::newRow("no crane type, wheel outside: both told")
+        << prompt << withInput(workedExample, field::WheelDiameter, "801")
+        << QStringList{wheelMessage, chooseType};
+    QTest::newRow("typed type with a blank")
+        << QStringLiteral("桥式起重机 ") << workedExample << QStringList{notListed("桥式起重机 ")};
+    QTest::newRow("typed type not in the list")
+        << QStringLiteral("塔机") << workedExample << QStringList{notListed("塔机")};
+    QTest::newRow("hoisting load empty") << bridge << withInput(workedExample, field::HoistLoad, "")
+                                         << QStringList{"请输入起升载荷！"};
+    QTest::newRow("no dead weight") << bridge << withInput(workedExample, field::DeadWeight, "0")
+                                    << QStringList{"自重载荷 必须大于 0"};
+    QTest::newRow("negative wind")
+        << bridge << withInput(workedExample, field::WindResistance, "-100")
+        << QStringList{"风阻力(室外) 不能小于 0"};
+    QTest::newRow("wheel diameter empty")
+        << bridge << withInput(workedExample, field::WheelDiameter, "")
+        << QStringList{"请输入车轮直径！"};
+    QTest::newRow("speed not a number")
+        << bridge << withInput(workedExample, field::TravelSpeed, "fast")
+        << QStringList{"运行速度须为数字！"};
+    QTest::newRow("speed with a decimal comma")
+        << bridge << withInput(workedExample, field::TravelSpeed, "30,5")
+        << QStringList{"运行速度须为数字！"};
+    QTest::newRow("no motors") << bridge << withInput(workedExample, field::MotorCount, "0")
+                               << QStringList{"电机数量 必须大于 0"};
+    QTest::newRow("half a motor") << bridge << withInput(workedExample, field::MotorCount, "1.5")
+                                  << QStringList{"电机数量 必须为整数"};
+    QTest::newRow("efficiency empty") << bridge << withInput(workedExample, field::Efficiency, "")
+                                      << QStringList{"请输入传动效率！"};
+    QTest::newRow("efficiency zero, wheel outside: the field first")
+        << bridge
+        << withInput(withInput(workedExample, field::WheelDiameter, "900"), field::Efficiency, "0")
+        << QStringList{"传动效率 必须大于 0"};
+    QTest::newRow("efficiency in per cent")
+        << bridge << withInput(workedExample, field::Efficiency, "90")
+        << QStringList{"传动效率 必须大于 0 且不大于 1"};
+    QTest::newRow("no power factor") << bridge << withInput(workedExample, field::PowerFactor, "")
+                                     << QStringList{"请输入功率增大系数！"};
+}
+
+void DunmoorFormTest::faultyInputsStopBeforeAnyResult() {
+    QFETCH(QString, type);
+    QFETCH(QStringList, inputs);
+    QFETCH(QStringList, messages);
+    MotorForm form;
+    enter(form, bridge, workedExample);
+    QVERIFY(form.run(travelmotor::CalculateAction));
+    enter(form, type, inputs);
+    QVERIFY(!form.run(travelmotor::CalculateAction));
+    QCOMPARE(form.takeMessages(), messages);
+    QCOMPARE(results(form), QStringList({"", "", ""}));
+}
+
 // The clear button puts every field back, the crane type to its prompt, also one typed in.
 void DunmoorFormTest::clearPutsBackProgramStart() {
     MotorForm form;
     enter(form, QStringLiteral("起重机"), workedExample);
-    QVERIFY(form.run(travelmotor::CalculateAction));
-    QCOMPARE(results(form), QStringList({"1", "300", "23.87324"}));
+    QVERIFY(!form.run(travelmotor::CalculateAction));
+    QCOMPARE(form.takeMessages(), QStringList{notListed("起重机")});
     QVERIFY(form.run(travelmotor::ClearAction));
     const MotorForm fresh;
     for (const runtime::FormField &described : form.table())
@@ -220,17 +281,16 @@ void DunmoorFormTest::caseDependsOnNothingBefore() {
 // The sheet prints the stop in the form's words, and the wheel outside the table as a verdict.
 void DunmoorFormTest::sheetWordsItsStop() {
     MotorForm form;
-    enter(form, bridge,
-          withInput(withInput(workedExample, field::WheelDiameter, "900"), field::MotorCount, "0"));
+    enter(form, prompt, withInput(workedExample, field::WheelDiameter, "900"));
     const runtime::SheetContent sheet = travelmotor::DunmoorForm().sheetOf(form);
     QVERIFY(sheet.outcome.stop);
-    QCOMPARE(QString::fromStdString(sheet.outcome.stop->what()),
-             QStringLiteral("电机数量为零，无法计算功率"));
+    QVERIFY(sheet.outcome.steps.empty());
+    QCOMPARE(QString::fromStdString(sheet.outcome.stop->what()), chooseType);
     QCOMPARE(sheet.verdicts.size(), 1);
     QCOMPARE(sheet.verdicts[0].caption, QStringLiteral("车轮直径"));
     QCOMPARE(sheet.verdicts[0].text, wheelMessage);
     QCOMPARE(sheet.inputs.size(), 9);
-    QCOMPARE(sheet.inputs[0].value, bridge);
+    QCOMPARE(sheet.inputs[0].value, prompt);
     QCOMPARE(sheet.program.name, QStringLiteral("dunmoor"));
 }
 

@@ -69,13 +69,14 @@ void DunmoorSheetTest::formulasAgreeWithResults_data() {
     QTest::newRow("many digits, wheel 200.5") << "铁路起重机" << oddNumbers << 6;
     Typed outside = WorkedExample;
     outside[3] = "801";
-    QTest::newRow("wheel outside the table") << "起重机类型" << outside << 6;
+    QTest::newRow("wheel outside the table") << "建筑塔式起重机" << outside << 6;
+    QTest::newRow("no crane type: stops before f") << "起重机类型" << outside << 0;
     Typed noEfficiency = WorkedExample;
     noEfficiency[6] = "0";
-    QTest::newRow("no efficiency: stops at P") << "桥式起重机" << noEfficiency << 3;
+    QTest::newRow("no efficiency: refused") << "桥式起重机" << noEfficiency << 0;
     Typed noWheel = WorkedExample;
     noWheel[3] = "";
-    QTest::newRow("no wheel: stops at N") << "桥式起重机" << noWheel << 5;
+    QTest::newRow("no wheel: refused") << "桥式起重机" << noWheel << 0;
     Typed absurd = WorkedExample;
     absurd[0] = "1e400";
     QTest::newRow("load beyond range") << "桥式起重机" << absurd << 0;

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStandardPaths>
 
 using formtest::Click;
 using formtest::Find;
@@ -66,6 +67,10 @@ private:
 // The form font the program runs with, so that the fields are measured as the engineer sees them.
 void DunmoorWindowTest::initTestCase() {
     QApplication::setFont(runtime::FormFont());
+    // The settings (the recent cases among them) are the test's from the first window on: a
+    // window reads them when it is built, and they keep the place they were first read from, so
+    // a session pressing a recent case must never reach the engineer's own files.
+    QStandardPaths::setTestModeEnabled(true);
 }
 
 void DunmoorWindowTest::init() {
@@ -157,9 +162,6 @@ void DunmoorWindowTest::calculate_data() {
         << QStringList{"1.89176470588235", "1005", "25.46479"} << false;
     QTest::newRow("type typed in full") << QStringLiteral("桥架上的小车") << true << workedExample
                                         << QStringList{"1.1", "330", "23.87324"} << false;
-    QTest::newRow("typed type with a blank matches nothing")
-        << QStringLiteral("桥式起重机 ") << true << workedExample
-        << QStringList{"1", "300", "23.87324"} << false;
 }
 
 void DunmoorWindowTest::calculate() {
@@ -208,15 +210,16 @@ void DunmoorWindowTest::clearEmptiesInputsAndResults() {
         QVERIFY2(field(name)->text().isEmpty(), qPrintable(name));
     QCOMPARE(craneType()->currentText(), prompt);
 
-    // A typed type is put back to the prompt as well, and the prompt counts as no type.
+    // A typed type is put back to the prompt as well, and the prompt is no type: the sizing
+    // asks for one.
     enter(QStringLiteral("起重机"), true, workedExample);
     Click(Find<QPushButton>(window_, "Command2"));
     QCOMPARE(craneType()->currentText(), prompt);
     QCOMPARE(craneType()->currentIndex(), 0);
     enter(prompt, false, workedExample);
     Click(Find<QPushButton>(window_, "Command1"));
-    QCOMPARE(results(), QStringList({"1", "300", "23.87324"}));
-    QCOMPARE(recorder_->texts(), QStringList());
+    QCOMPARE(results(), QStringList({"", "", ""}));
+    QCOMPARE(recorder_->texts(), QStringList{"请选择起重机类型！"});
 }
 
 // The form's words for a stop reach the engineer in a message box, and the results the sizing
@@ -224,10 +227,11 @@ void DunmoorWindowTest::clearEmptiesInputsAndResults() {
 void DunmoorWindowTest::stopToldAndResultsEmptied() {
     enter(QStringLiteral("桥式起重机"), false, workedExample);
     Click(Find<QPushButton>(window_, "Command1"));
-    TypeInto(field(field::WheelDiameter), "");
+    TypeInto(field(field::TravelSpeed), "1E300");
+    TypeInto(field(field::WheelDiameter), "1");
     Click(Find<QPushButton>(window_, "Command1"));
-    QCOMPARE(recorder_->texts(), QStringList{"车轮直径为零，无法计算转速"});
-    QCOMPARE(results(), QStringList({"1.3", "0", ""}));
+    QCOMPARE(recorder_->texts(), QStringList{"转速计算溢出，请检查输入的数值"});
+    QCOMPARE(results(), QStringList({"4.33333333333333E+298", "0.975", ""}));
     QVERIFY(window_->isVisible());
 }
 

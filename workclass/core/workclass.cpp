@@ -131,6 +131,14 @@ ClassSelection SelectWorkingClass(const Duty &duty, const LoadSpectrum &spectrum
         return selection;
     }
     try {
+        for (const double share : spectrum.shares)
+            selection.shareSum = Checked(selection.shareSum + share);
+        if (selection.shareSum > AllShares + ShareSumTolerance) {
+            selection.stopped = ClassStop::SharesAboveHundred;
+            selection.stop = runtime::RuntimeError(runtime::ErrorKind::InvalidCall,
+                                                   ClassStop::SharesAboveHundred);
+            return selection;
+        }
         selectSteps(duty, spectrum, formulas, selection);
     } catch (const runtime::RuntimeError &error) {
         selection.stopped = ClassStop::Arithmetic;

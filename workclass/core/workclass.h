@@ -33,20 +33,28 @@ float LoadSpectrumFactor(const LoadSpectrum &spectrum);
 // The class text of the class matrix, such as "A5/2m". No class exists above Kp = 1.
 std::optional<std::string> WorkingClass(double totalCycles, float loadSpectrumFactor);
 
-// Why a selection found no class. The first two are the stop's own cause; an arithmetic stop
-// keeps the cause of the operation that failed.
+// Why a selection found no class. All but Arithmetic are the stop's own cause; an arithmetic
+// stop keeps the cause of the operation that failed.
 enum class ClassStop {
-    MissingInputs = 1, // the minutes per cycle or the maximum load is zero
-    FactorAboveOne,    // Kp above 1: no column of the class matrix holds it
-    Arithmetic,        // a number beyond the range of the calculation; its error is the stop
+    MissingInputs = 1,  // the minutes per cycle or the maximum load is zero
+    FactorAboveOne,     // Kp above 1: no column of the class matrix holds it
+    Arithmetic,         // a number beyond the range of the calculation; its error is the stop
+    SharesAboveHundred, // the shares of the loads add up to more than 100 %
 };
 
+// The shares of the five loads are parts of the working time: together at most 100 %. Shares
+// typed with decimals may add up to a hair above it in binary arithmetic; that is still 100 %.
+constexpr double AllShares = 100;
+constexpr double ShareSumTolerance = 1e-9;
+
 // The selection as the hand calculation goes: the total cycles C, then the load spectrum
-// factor Kp checked against 1, then the class the matrix gives for both.
+// factor Kp checked against 1, then the class the matrix gives for both. Shares that add up to
+// more than 100 % stop it before C: the load spectrum they describe cannot exist.
 struct ClassSelection : runtime::CalculationOutcome {
     std::optional<ClassStop> stopped;
     // How many of the two divisors (minutes per cycle, maximum load) are zero.
     int missingInputs = 0;
+    double shareSum = 0; // %, once the divisors are there
     float loadSpectrumFactor = 0;
     std::optional<std::string> workingClass;
 };

@@ -7,30 +7,42 @@ namespace {
 
 using runtime::FieldRole;
 using runtime::FormField;
+using runtime::Optional;
+using runtime::Range;
 using runtime::Reading;
+using runtime::Required;
 
 // Load i and its share have no caption of their own: the window writes "吨      占" between
-// them.
+// them. The first load is the spectrum's own; loads 2 to 5 are given only where the crane
+// lifts them, and a row left empty adds nothing.
 FormField loadOf(std::size_t load) {
     return {.name = field::Loads[load],
             .symbol = QStringLiteral("Q%1").arg(load + 1),
             .unit = QStringLiteral("吨"),
-            .reading = Reading::Lenient};
+            .reading = Reading::Lenient,
+            .takes = load == 0 ? Required(Range::Positive) : Optional(Range::NonNegative)};
 }
 
 FormField shareOf(std::size_t load) {
     return {.name = field::Shares[load],
             .symbol = QStringLiteral("P%1").arg(load + 1),
             .unit = QStringLiteral("%"),
-            .reading = Reading::Lenient};
+            .reading = Reading::Lenient,
+            .takes = load == 0 ? Required(Range::Percent) : Optional(Range::Percent)};
 }
 
 runtime::FormTable makeTable() {
+    // The minutes per cycle and the maximum load divide: left empty or 0 they are told as
+    // missing, once each, by the selection's own message; what they refuse is a negative value.
     runtime::FormTable table{
-        runtime::TypedField(field::HoursPerDay, "1、每天工作时间", "t", "小时"),
-        runtime::TypedField(field::MinutesPerCycle, "2、每", "T", "分钟循环一次"),
-        runtime::TypedField(field::DesignLife, "3、设计寿命", "Y", "年(270天/年)"),
-        runtime::TypedField(field::MaximumLoad, "最大载荷", "Qmax", "吨"),
+        runtime::TypedField(field::HoursPerDay, "1、每天工作时间", "t", "小时",
+                            Required(Range::Positive)),
+        runtime::TypedField(field::MinutesPerCycle, "2、每", "T", "分钟循环一次",
+                            Optional(Range::NonNegative)),
+        runtime::TypedField(field::DesignLife, "3、设计寿命", "Y", "年(270天/年)",
+                            Required(Range::Positive)),
+        runtime::TypedField(field::MaximumLoad, "最大载荷", "Qmax", "吨",
+                            Optional(Range::NonNegative)),
     };
     for (std::size_t load = 0; load < field::Loads.size(); ++load) {
         table.push_back(loadOf(load));
@@ -47,18 +59,28 @@ const runtime::SharedSchema &workclassSchema() {
     return schema;
 }
 
+// The name of a load or share, by its row: "载荷2", "载荷2所占百分比"; empty for other fields.
+QString loadRowName(const QString &name) {
+    for (std::size_t i = 0; i < field::Loads.size(); ++i) {
+        if (name == field::Loads[i])
+            return QStringLiteral("载荷%1").arg(i + 1);
+        if (name == field::Shares[i])
+            return QStringLiteral("载荷%1所占百分比").arg(i + 1);
+    }
+    return {};
+}
+
 // The five loads and their shares have no caption of their own: the sheet names them by their
 // row.
 QList<runtime::SheetInput> namedInputs(const runtime::FormModel &form) {
     QList<runtime::SheetInput> inputs = runtime::SheetInputs(form);
-    int load = 0;
-    for (runtime::SheetInput &input : inputs) {
-        if (!input.caption.isEmpty())
+    qsizetype i = 0;
+    for (const FormField &described : form.table()) {
+        if (!runtime::IsGiven(described))
             continue;
-        if (input.unit == QStringLiteral("%"))
-            input.caption = QStringLiteral("载荷%1所占百分比").arg(load);
-        else
-            input.caption = QStringLiteral("载荷%1").arg(++load);
+        if (inputs[i].caption.isEmpty())
+            inputs[i].caption = loadRowName(described.name);
+        ++i;
     }
     return inputs;
 }
@@ -75,7 +97,10 @@ runtime::SheetContent workclassSheet(const runtime::FormModel &form) {
         selection.stopped = ClassStop::Arithmetic; // a field beyond the range of a number
         selection.stop = error;
     }
-    if (selection.stop)
+    if (selection.stopped == ClassStop::SharesAboveHundred)
+        selection.stop = runtime::RuntimeError(
+            selection.stop->kind(), SharesAboveHundredText(selection.shareSum).toStdString());
+    else if (selection.stop)
         selection.stop = runtime::RuntimeError(
             selection.stop->kind(), workclassForm.stopText(*selection.stop).toStdString());
     if (selection.workingClass)
@@ -103,6 +128,19 @@ QString FactorAboveOneText(float factor) {
         .arg(QString::fromStdString(runtime::NumberText(factor)));
 }
 
+QString SharesAboveHundredText(double shareSum) {
+    return QStringLiteral("各载荷所占百分比之和为 %1%，超过 100%，无法确定工作级别。")
+        .arg(QString::fromStdString(runtime::NumberText(shareSum)));
+}
+
+QString FieldSpokenName(const runtime::FormModel &form, const QString &name) {
+    if (const QString row = loadRowName(name); !row.isEmpty())
+        return row;
+    if (name == field::MinutesPerCycle)
+        return QStringLiteral("每次循环时间");
+    return QString::fromStdString(runtime::FieldName(form.field(name).caption.toStdString()));
+}
+
 QString StopTitle() {
     return QStringLiteral("出错啦！");
 }
@@ -114,6 +152,8 @@ QString StopText(ClassStop stop) {
     case ClassStop::FactorAboveOne:
         return QStringLiteral("载荷谱系数Kp大于1：各载荷所占百分比之和超过100%，"
                               "或有载荷大于最大载荷，无法确定工作级别");
+    case ClassStop::SharesAboveHundred:
+        return QStringLiteral("各载荷所占百分比之和超过100%，无法确定工作级别");
     case ClassStop::Arithmetic:
         break; // an arithmetic stop keeps the cause of the operation that failed
     }
@@ -125,14 +165,34 @@ WorkclassForm::WorkclassForm() : FormModel(workclassSchema()) {
     addAction(ClearAction, [this] { clearAll(); });
 }
 
+double WorkclassForm::value(const QString &name) const {
+    const runtime::FormField &described = field(name);
+    const std::string typed = text(name).toStdString();
+    try {
+        return runtime::ReadFieldNumber(typed, described.reading, {}, schema().wording(),
+                                        described.takes);
+    } catch (const runtime::RuntimeError &) {
+        // The name is worked out only for the message of a field that cannot be taken.
+        return runtime::ReadFieldNumber(typed, described.reading,
+                                        FieldSpokenName(*this, name).toStdString(),
+                                        schema().wording(), described.takes);
+    }
+}
+
 ClassSelection WorkclassForm::selection(Formulas formulas) const {
-    const Duty duty{number(field::HoursPerDay), number(field::MinutesPerCycle),
-                    number(field::DesignLife)};
+    Duty duty;
     LoadSpectrum spectrum;
-    spectrum.maximumLoad = number(field::MaximumLoad);
-    for (std::size_t i = 0; i < spectrum.loads.size(); ++i) {
-        spectrum.loads[i] = number(field::Loads[i]);
-        spectrum.shares[i] = number(field::Shares[i]);
+    // The two divisors first: left empty or 0 they are told as missing, once each, before any
+    // other field is asked for; the selection then stops on them whatever the others hold.
+    duty.minutesPerCycle = value(field::MinutesPerCycle);
+    spectrum.maximumLoad = value(field::MaximumLoad);
+    if (duty.minutesPerCycle != 0 && spectrum.maximumLoad != 0) {
+        duty.hoursPerDay = value(field::HoursPerDay);
+        duty.designLifeYears = value(field::DesignLife);
+        for (std::size_t i = 0; i < spectrum.loads.size(); ++i) {
+            spectrum.loads[i] = value(field::Loads[i]);
+            spectrum.shares[i] = value(field::Shares[i]);
+        }
     }
     return SelectWorkingClass(duty, spectrum, formulas);
 }
@@ -149,6 +209,11 @@ void WorkclassForm::calculate() {
     if (selection.stopped == ClassStop::MissingInputs) {
         for (int i = 0; i < selection.missingInputs; ++i)
             inform({MissingInputText(), runtime::InformationMessage, StopTitle()});
+        return;
+    }
+    if (selection.stopped == ClassStop::SharesAboveHundred) {
+        inform(
+            {SharesAboveHundredText(selection.shareSum), runtime::InformationMessage, StopTitle()});
         return;
     }
     if (selection.stopped == ClassStop::FactorAboveOne) {

@@ -31,8 +31,14 @@ inline const QString ClearAction = QStringLiteral("Command4");     // 全部清�
 QString MissingInputText();
 // The message when Kp lies above 1, naming the factor.
 QString FactorAboveOneText(float factor);
-// The title of both messages.
+// The message when the shares of the loads add up to more than 100 %, naming their sum.
+QString SharesAboveHundredText(double shareSum);
+// The title of these messages.
 QString StopTitle();
+// The name a field goes by in a message: its caption's words, or where the window's caption
+// does not name the value on its own ("2、每" before the minutes, no caption beside a load or
+// its share) the words the engineer uses: "每次循环时间", "载荷2", "载荷2所占百分比".
+QString FieldSpokenName(const runtime::FormModel &form, const QString &name);
 // The words of a selection's own stop, as the sheet prints it.
 QString StopText(ClassStop stop);
 
@@ -41,13 +47,15 @@ public:
     WorkclassForm();
 
     // The selection of the duty and loads in the fields, its steps with their formulas written
-    // out when the sheet asks. A number beyond the range of a double raises
-    // runtime::RuntimeError.
+    // out when the sheet asks. A field that is required and empty, holds no number, lies
+    // outside its values or beyond the range of a double raises runtime::RuntimeError naming it.
     ClassSelection selection(Formulas formulas = Formulas::Written) const;
 
     QString stopText(const runtime::RuntimeError &stop) const override;
 
 private:
+    // A field's number as its row says, named in a message as FieldSpokenName names it.
+    double value(const QString &name) const;
     void calculate();
     void clearAll();
 };

@@ -101,6 +101,16 @@ void ArdmereCoreTest::selectionStopsWithItsCause_data() {
         << Duty{8, 0, 20} << noMaximum << std::optional(ClassStop::MissingInputs) << 2 << 0 << "";
     QTest::newRow("Kp 1.728") << WorkedDuty << heavyLoad << std::optional(ClassStop::FactorAboveOne)
                               << 0 << 2 << "";
+    // 10 t at 40 % and 5 t at 80 %: Kp = 0.5 found A7/4m for a spectrum that cannot exist.
+    LoadSpectrum overbooked = workedSpectrum();
+    overbooked.shares = {40, 80, 0, 0, 0};
+    QTest::newRow("shares 120 %") << WorkedDuty << overbooked
+                                  << std::optional(ClassStop::SharesAboveHundred) << 0 << 0 << "";
+    LoadSpectrum thirds = workedSpectrum();
+    thirds.shares = {33.3, 33.3, 33.4, 0, 0};
+    QTest::newRow("shares 100 % in decimals") << WorkedDuty << thirds << none << 0 << 2 << "A7/4m";
+    QTest::newRow("shares 120 %, no cycle time")
+        << Duty{8, 0, 20} << overbooked << std::optional(ClassStop::MissingInputs) << 1 << 0 << "";
     QTest::newRow("hours beyond range") << Duty{1e308, 5, 20} << workedSpectrum()
                                         << std::optional(ClassStop::Arithmetic) << 0 << 0 << "";
 }
@@ -127,6 +137,8 @@ void ArdmereCoreTest::selectionStopsWithItsCause() {
     }
     if (stopped == ClassStop::FactorAboveOne)
         QCOMPARE(selection.loadSpectrumFactor, 1.728f);
+    if (stopped == ClassStop::SharesAboveHundred)
+        QCOMPARE(selection.shareSum, 120.0);
 
     // Without the formulas written out the selection is the same, value for value.
     const ClassSelection bare = SelectWorkingClass(duty, spectrum, Formulas::Omitted);

@@ -77,9 +77,11 @@ void ArdmereFormTest::bandEdges_data() {
     QTest::newRow("Kp 0.25") << Typed{"10", "27", "50", "10", "10", "25"} << "A5/2m";
     QTest::newRow("Kp 0.5") << Typed{"10", "27", "50", "10", "10", "50"} << "A6/3m";
     QTest::newRow("Kp 1") << Typed{"10", "27", "50", "10", "10", "100"} << "A7/4m";
-    QTest::newRow("all load rows empty") << Typed{"10", "27", "50", "10"} << "A4/1Am";
+    // Shares typed with decimals that add up to 100 % whatever binary arithmetic makes of them.
+    QTest::newRow("shares of a third each")
+        << Typed{"8", "5", "20", "10", "10", "33.3", "5", "33.3", "2", "33.4"} << "A7/4m";
     QTest::newRow("two loads summed")
-        << Typed{"10", "27", "50", "10", "5", "100", "10", "10"} << "A5/2m";
+        << Typed{"10", "27", "50", "10", "5", "90", "10", "10"} << "A5/2m";
     QTest::newRow("blanks and trailing letters")
         << Typed{" 1 0", "27 min", "5 0", "1 0", "10t", "50%"} << "A6/3m";
 }
@@ -124,9 +126,12 @@ void ArdmereFormTest::missingInputsAreToldOnceEach() {
 void ArdmereFormTest::factorAboveOneIsTold_data() {
     QTest::addColumn<Entries>("entries");
     QTest::addColumn<QString>("message");
-    QTest::newRow("shares add up to 200 %")
-        << Entries{{field::Loads[1], "10"}, {field::Shares[1], "100"}}
-        << "载荷谱系数 Kp = 2，大于 1：各载荷所占百分比之和超过 100%，"
+    QTest::newRow("two loads above the maximum load")
+        << Entries{{field::Loads[0], "11"},
+                   {field::Loads[1], "12"},
+                   {field::Shares[0], "50"},
+                   {field::Shares[1], "50"}}
+        << "载荷谱系数 Kp = 1.5295，大于 1：各载荷所占百分比之和超过 100%，"
            "或有载荷大于最大载荷，无法确定工作级别。";
     QTest::newRow("a load above the maximum load")
         << Entries{{field::Loads[0], "12"}}
@@ -168,9 +173,9 @@ void ArdmereFormTest::absurdInputsAreTold_data() {
                                  << "10" << QStringList{"溢出"} << "A/m";
     QTest::newRow("beyond the double range") << "1e400"
                                              << "10" << QStringList{"溢出"} << "A/m";
-    // A negative load makes Kp = −0.5, which the first column takes: C = 518400 gives A5/2m.
+    // A negative load made Kp = −0.5, which the first column took: C = 518400 gave A5/2m.
     QTest::newRow("negative load") << "8"
-                                   << "-10" << QStringList{} << "A5/2m";
+                                   << "-10" << QStringList{"载荷1 必须大于 0"} << "A/m";
     QTest::newRow("letters") << "eight"
                              << "ten" << QStringList{"每天工作时间须为数字！"} << "A/m";
 }
@@ -187,7 +192,9 @@ void ArdmereFormTest::absurdInputsAreTold() {
     QCOMPARE(form.text(field::WorkingClass), expected);
 }
 
-// A calculation that stops leaves no class of earlier inputs beside the new ones.
+// A calculation that stops leaves no class of earlier inputs beside the new ones. Every input
+// it cannot take is named, as the engineer knows it, and shares that add up to more than 100 %
+// are told with their sum.
 void ArdmereFormTest::stopPutsTheClassBack_data() {
     QTest::addColumn<Entries>("entries");
     QTest::addColumn<QStringList>("messages");
@@ -196,6 +203,41 @@ void ArdmereFormTest::stopPutsTheClassBack_data() {
         << Entries{{field::MaximumLoad, "abc"}} << QStringList{"最大载荷须为数字！"};
     QTest::newRow("design life beyond range")
         << Entries{{field::DesignLife, "1e400"}} << QStringList{"溢出"};
+    // 10 t at 40 % and 5 t at 80 % gave A7/4m.
+    QTest::newRow("shares add up to 120 %")
+        << Entries{{field::Shares[0], "40"}, {field::Loads[1], "5"}, {field::Shares[1], "80"}}
+        << QStringList{"各载荷所占百分比之和为 120%，超过 100%，无法确定工作级别。"};
+    QTest::newRow("shares add up to 200 %")
+        << Entries{{field::Loads[1], "10"}, {field::Shares[1], "100"}}
+        << QStringList{"各载荷所占百分比之和为 200%，超过 100%，无法确定工作级别。"};
+    QTest::newRow("a share above 100 %") << Entries{{field::Shares[0], "120"}}
+                                         << QStringList{"载荷1所占百分比 必须在 0 到 100 之间"};
+    QTest::newRow("a negative share") << Entries{{field::Loads[1], "5"}, {field::Shares[1], "-10"}}
+                                      << QStringList{"载荷2所占百分比 必须在 0 到 100 之间"};
+    QTest::newRow("no first load")
+        << Entries{{field::Loads[0], ""}} << QStringList{"请输入载荷1！"};
+    QTest::newRow("no share of the first load")
+        << Entries{{field::Shares[0], " "}} << QStringList{"请输入载荷1所占百分比！"};
+    QTest::newRow("a load not a number")
+        << Entries{{field::Loads[2], "abc"}} << QStringList{"载荷3须为数字！"};
+    QTest::newRow("a load with a decimal comma")
+        << Entries{{field::Loads[1], "5,5"}} << QStringList{"载荷2须为数字！"};
+    QTest::newRow("a negative load")
+        << Entries{{field::Loads[3], "-2"}} << QStringList{"载荷4 不能小于 0"};
+    QTest::newRow("no working hours")
+        << Entries{{field::HoursPerDay, ""}} << QStringList{"请输入每天工作时间！"};
+    QTest::newRow("zero working hours")
+        << Entries{{field::HoursPerDay, "0"}} << QStringList{"每天工作时间 必须大于 0"};
+    QTest::newRow("negative design life")
+        << Entries{{field::DesignLife, "-20"}} << QStringList{"设计寿命 必须大于 0"};
+    QTest::newRow("negative cycle time")
+        << Entries{{field::MinutesPerCycle, "-5"}} << QStringList{"每次循环时间 不能小于 0"};
+    QTest::newRow("cycle time not a number")
+        << Entries{{field::MinutesPerCycle, "five"}} << QStringList{"每次循环时间须为数字！"};
+    QTest::newRow("zero cycle time")
+        << Entries{{field::MinutesPerCycle, "0"}} << QStringList{Missing};
+    QTest::newRow("negative maximum load")
+        << Entries{{field::MaximumLoad, "-10"}} << QStringList{"最大载荷 不能小于 0"};
 }
 
 void ArdmereFormTest::stopPutsTheClassBack() {

@@ -61,6 +61,8 @@ void ArdmereSheetTest::formulasAgreeWithResults_data() {
                                 << 2 << "A3/1Bm";
     QTest::newRow("Kp above 1") << Typed{"8", "5", "20", "10", "12", "100"} << 2 << "";
     QTest::newRow("no maximum load") << Typed{"8", "5", "20", "", "12", "100"} << 0 << "";
+    QTest::newRow("shares above 100 %")
+        << Typed{"8", "5", "20", "10", "10", "40", "5", "80"} << 0 << "";
     QTest::newRow("life beyond range") << Typed{"8", "5", "1e400", "10", "10", "50"} << 0 << "";
 }
 

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStandardPaths>
 
 using formtest::Click;
 using formtest::Find;
@@ -22,6 +23,7 @@ namespace field = workclass::field;
 class ArdmereWindowTest : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void textsInCutFaces();
     void absurdSessionShowsNoUndefinedValue();
     void init();
@@ -42,6 +44,13 @@ private:
 
     workclass::MainWindow *window_ = nullptr;
 };
+
+void ArdmereWindowTest::initTestCase() {
+    // The settings (the recent cases among them) are the test's from the first window on: a
+    // window reads them when it is built, and they keep the place they were first read from, so
+    // a session pressing a recent case must never reach the engineer's own files.
+    QStandardPaths::setTestModeEnabled(true);
+}
 
 void ArdmereWindowTest::init() {
     window_ = new workclass::MainWindow;
