@@ -46,6 +46,14 @@ inline const QStringList &AbsurdEntries() {
 // that end the program, open a file dialog or start another program) are never pressed. The
 // case menus' entries are pressed too, every file dialog answered by cancel and every
 // question by its last answer (cancel); "退出" (programExit) never.
+// Every test that includes this takes the test's settings before its first window is built: a
+// window reads the settings (its recent cases) as it is made, and Qt keeps the location it read
+// first, so switching later would leave the engineer's own recent cases open to the test.
+inline const bool TestSettingsBeforeAnyWindow = [] {
+    QStandardPaths::setTestModeEnabled(true);
+    return true;
+}();
+
 inline MonkeyReport RunMonkey(QWidget *mainWindow, const QStringList &untouched, int steps,
                               quint32 seed) {
     MonkeyReport report;
