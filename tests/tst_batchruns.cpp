@@ -308,9 +308,7 @@ const QStringList SectionColumns{"shape", "B",  "B1", "B2", "H",  "R",  "b1", "d
 Q_DECLARE_METATYPE(Subject)
 
 class BatchRunTest : public QObject {
-    Q_OBJECT
-private slots:
-    void initTestCase() {
+    Q_OBJECT private slots : void initTestCase() {
         QStandardPaths::setTestModeEnabled(true);
         QVERIFY(folder_.isValid());
     }
@@ -752,6 +750,69 @@ private slots:
                          folder_.path());
         QCOMPARE(run.exitCode, 2);
         QVERIFY(run.out.startsWith((files[0] + "\t一致\n").toUtf8()));
+    }
+
+    // A sweep's candidates are batch rows: the same table, to the character, as --batch gives
+    // for its input columns; --sort and --top keep the first of that order; a sweep beyond the
+    // limit or of a field that is none is refused before anything is written.
+    void sweepsAreBatchRows() {
+        const QString lug = folder_.filePath("sweep.harnock");
+        QFile file(lug);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QJsonDocument(QJsonObject{{"program", "harnock"},
+                                             {"format", 1},
+                                             {"inputs", QJsonObject{{"Text1(0)", "10"},
+                                                                    {"Text2", "90"},
+                                                                    {"Text1(1)", "200"},
+                                                                    {"Text1(2)", "50"},
+                                                                    {"Text1(3)", "60"},
+                                                                    {"Text1(4)", "20"},
+                                                                    {"Text6", "170"}}}})
+                       .toJson());
+        file.close();
+        const QStringList sweep{lug, "--sweep", "δ=@板厚", "--sweep", "Text1(0)=5:30:12.5"};
+        const Run swept = runProgram(HARNOCK_PROGRAM, sweep, folder_.path());
+        QCOMPARE(swept.exitCode, 0);
+        const Table candidates = readTable(swept.out);
+        QCOMPARE(candidates.size(), 1 + 17 * 3);
+        QCOMPARE(candidates[1].mid(0, 7), (QStringList{"5", "90", "200", "50", "60", "6", "170"}));
+        QCOMPARE(candidates[2][0], QString("17.5"));
+        QCOMPARE(candidates[4][5], QString("8"));
+
+        const auto [columns, resultNames] = describedFields(HARNOCK_PROGRAM, folder_.path());
+        Table rows{columns};
+        for (qsizetype i = 1; i < candidates.size(); ++i)
+            rows << candidates[i].mid(0, columns.size());
+        const Run batch = runProgram(HARNOCK_PROGRAM,
+                                     {"--batch", writeTable(folder_.filePath("swept.csv"), rows)},
+                                     folder_.path());
+        QCOMPARE(batch.out, swept.out);
+
+        // The three strongest sections by the weld's stress, as the whole table orders them.
+        const Run top = runProgram(
+            HARNOCK_PROGRAM, sweep + QStringList{"--sort", "-δ", "--top", "3"}, folder_.path());
+        QCOMPARE(top.exitCode, 0);
+        Table expected = candidates.mid(1);
+        std::stable_sort(expected.begin(), expected.end(), [](const auto &a, const auto &b) {
+            return a[5].toDouble() > b[5].toDouble();
+        });
+        QCOMPARE(readTable(top.out).mid(1), expected.mid(0, 3));
+
+        for (const QStringList &refused :
+             {QStringList{lug, "--sweep", "Text2=0:90:0.000001"},
+              QStringList{lug, "--sweep", "Text2=1:1000:1", "--sweep", "Text6=1:100000:1"},
+              QStringList{lug, "--sweep", "Force=1,2"},
+              QStringList{lug, "--sweep", "Text2=1,2", "--sort", "Force"},
+              QStringList{lug, "--sweep", "Text2=1,2", "--lightest", "3"}}) {
+            const Run run = runProgram(HARNOCK_PROGRAM, refused, folder_.path());
+            QCOMPARE(run.exitCode, 2);
+            QCOMPARE(run.out, QByteArray());
+            QVERIFY(!run.err.isEmpty());
+        }
+        QVERIFY(runProgram(HARNOCK_PROGRAM,
+                           {lug, "--sweep", "Text2=1:1000:1", "--sweep", "Text6=1:100000:1"},
+                           folder_.path())
+                    .err.contains("100000000"));
     }
 
     // A re-check proves only what a file holds: missing results are named and fail, a result

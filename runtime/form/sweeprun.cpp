@@ -213,7 +213,13 @@ int RunSweep(const BatchCommand &command, const FormDescription &program) {
     if (!command.sortBy.isEmpty()) {
         descending = command.sortBy.startsWith(u'-');
         QString cause;
-        sortField = FieldOfName(schema, command.sortBy.mid(descending ? 1 : 0), false, cause);
+        // A result, or else an input (the plate swept, say) to order by.
+        const QString name = command.sortBy.mid(descending ? 1 : 0);
+        sortField = FieldOfName(schema, name, false, cause);
+        if (sortField.isEmpty()) {
+            QString notInput;
+            sortField = FieldOfName(schema, name, true, notInput);
+        }
         if (sortField.isEmpty())
             UsageError(programName, cause);
     }
