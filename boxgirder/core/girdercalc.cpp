@@ -3,6 +3,7 @@
 #include "runtime/core/numbers.h"
 #include "runtime/core/runtimeerror.h"
 
+#include <cmath>
 #include <cstdint>
 #include <initializer_list>
 #include <limits>
@@ -33,9 +34,16 @@ std::int32_t wholeResult(std::int64_t value, GirderStop cause) {
     return static_cast<std::int32_t>(value);
 }
 
-std::int32_t product(std::int32_t a, std::int32_t b,
-                     GirderStop cause = GirderStop::SectionTooLarge) {
-    return wholeResult(static_cast<std::int64_t>(a) * b, cause);
+std::int32_t product(std::int32_t a, std::int32_t b) {
+    return wholeResult(static_cast<std::int64_t>(a) * b, GirderStop::SectionTooLarge);
+}
+
+// A crane value changed into the unit of the check: kg from t, cm from m.
+double inUnit(double value, double factor, GirderStop cause) {
+    const double changed = value * factor;
+    if (!std::isfinite(changed))
+        throw RuntimeError(ErrorKind::Overflow, cause);
+    return changed;
 }
 
 std::int32_t sum(std::int32_t a, std::int32_t b) {
@@ -181,8 +189,7 @@ GirderDeflection checkDeflection(const CraneData &crane, const SectionProperties
 
     const std::int32_t divisor = AllowanceDivisor(crane.duty);
     const double span = crane.spanCm;
-    const double load =
-        (static_cast<double>(crane.liftLoad) + crane.trolleyLoad) / crane.girderCount; // kg
+    const double load = (crane.liftLoad + crane.trolleyLoad) / crane.girderCount; // kg
     steps.add("P", "每根主梁的集中载荷", "(G+Gxc)×1000/n", "(%1+%2)×1000/%3",
               {crane.liftLoad / 1000.0, crane.trolleyLoad / 1000.0,
                static_cast<double>(crane.girderCount)},
@@ -203,8 +210,8 @@ GirderDeflection checkDeflection(const CraneData &crane, const SectionProperties
     // A very stiff girder or a short span deflects less than the span over the largest ratio
     // that can be kept; that is a result, not a fault. A deflection that rounds to 0.00 cm is
     // the stiffest case of it.
-    // The ratio of the two stored singles, worked in double and rounded straight to the whole
-    // ratio (halves to even), like every quotient of the check.
+    // The ratio of the span to the stored single deflection, worked in double and rounded
+    // straight to the whole ratio (halves to even), like every quotient of the check.
     GirderDeflection result{.deflection = deflection,
                             .spanRatio = std::numeric_limits<std::int16_t>::max(),
                             .spanRatioBeyond = true,
@@ -245,12 +252,12 @@ std::int32_t AllowanceDivisor(DutyClass duty) {
     return 1200;
 }
 
-CraneData WorkCraneData(DutyClass duty, std::int32_t liftTonnes, std::int32_t trolleyTonnes,
-                        std::int32_t spanMetres, bool singleGirder) {
+CraneData WorkCraneData(DutyClass duty, double liftTonnes, double trolleyTonnes, double spanMetres,
+                        bool singleGirder) {
     return {.duty = duty,
-            .liftLoad = runtime::ToSingle(static_cast<double>(liftTonnes) * 1000),
-            .trolleyLoad = product(trolleyTonnes, 1000, GirderStop::TrolleyTooLarge),
-            .spanCm = runtime::ToSingle(static_cast<double>(spanMetres) * 100),
+            .liftLoad = inUnit(liftTonnes, 1000, GirderStop::LiftTooLarge),
+            .trolleyLoad = inUnit(trolleyTonnes, 1000, GirderStop::TrolleyTooLarge),
+            .spanCm = inUnit(spanMetres, 100, GirderStop::SpanTooLarge),
             .girderCount = static_cast<std::int16_t>(singleGirder ? 1 : 2)};
 }
 

@@ -16,7 +16,7 @@ namespace elsbrook {
 
 // Why the check stops.
 enum class GirderStop {
-    TrolleyTooLarge = 1,      // the trolley in kg beyond the whole numbers of the check
+    TrolleyTooLarge = 1,      // the trolley in kg beyond the numbers of the check
     FlangesDeeperThanSection, // H < T1 + T2: no web
     NoArea,                   // A′ = 0
     CentroidAtTopFace,        // H − y = 0
@@ -27,6 +27,8 @@ enum class GirderStop {
     NoSecondMoment,           // Iz = 0
     DeflectionTooLarge,       // the deflection or its allowance beyond the numbers of the check
     NoSpan,                   // L = 0: no span ratio
+    LiftTooLarge,             // the lifting capacity in kg beyond the numbers of the check
+    SpanTooLarge,             // the span in cm beyond the numbers of the check
 };
 
 // The duty classes of the crane, each with its allowance L / k.
@@ -35,19 +37,21 @@ enum class DutyClass { A2, A3, A4, A5, A6, A7 };
 // k in the allowance L / k.
 std::int32_t AllowanceDivisor(DutyClass duty);
 
-// The crane data as the check works them, kept from one 开始 to the next.
+// The crane data as the check works them, kept from one 开始 to the next: loads and span as
+// typed, in double precision (a 22.5 m span is 2250 cm, a 12.5 t crane 12500 kg).
 struct CraneData {
     DutyClass duty = DutyClass::A3;
-    float liftLoad = 0;           // kg
-    std::int32_t trolleyLoad = 0; // kg
-    float spanCm = 0;             // cm, the span L
+    double liftLoad = 0;          // kg
+    double trolleyLoad = 0;       // kg
+    double spanCm = 0;            // cm, the span L
     std::int16_t girderCount = 0; // 1 single-girder crane, 2 double-girder crane; 0 none given
 };
 
-// The crane data of the loads in whole tonnes and the span in whole metres. A span of 0 m is
-// taken: it leaves the deflection at zero, which the check then reports.
-CraneData WorkCraneData(DutyClass duty, std::int32_t liftTonnes, std::int32_t trolleyTonnes,
-                        std::int32_t spanMetres, bool singleGirder);
+// The crane data of the loads in tonnes and the span in metres. A span of 0 m is taken: it
+// leaves the deflection at zero, which the check then reports. A load or span beyond the
+// double range in kg or cm stops with its cause.
+CraneData WorkCraneData(DutyClass duty, double liftTonnes, double trolleyTonnes, double spanMetres,
+                        bool singleGirder);
 
 // The six plate dimensions in whole mm.
 struct Plates {

@@ -32,12 +32,14 @@ FormField girderOption(const QString &name, const QString &caption, bool chosen)
             .group = Frame};
 }
 
-// A plate dimension in mm, captioned by its letter.
+// A plate dimension in whole mm, captioned by its letter: every plate is there and has a size.
 FormField plate(const QString &name, const QString &letter, const QString &initialText) {
     return {.name = name,
             .caption = letter,
             .symbol = letter,
             .unit = QStringLiteral("mm"),
+            .reading = Reading::Strict,
+            .takes = runtime::RequiredWhole(runtime::Range::Positive),
             .initialText = initialText};
 }
 
@@ -47,9 +49,13 @@ const runtime::SharedSchema &girderSchema() {
             // The single-girder crane is the usual case.
             girderOption(field::SingleGirder, "单梁", true),
             girderOption(field::DoubleGirder, "双梁", false),
-            runtime::TypedField(field::Lift, "起重量", "G", "吨", Reading::None),
-            runtime::TypedField(field::Trolley, "小车重", "Gxc", "吨", Reading::None),
-            runtime::TypedField(field::Span, "跨  度", "L", "米", Reading::None),
+            // Loads and span as typed; a crane may run a hoist with no trolley weight of its own.
+            runtime::TypedField(field::Lift, "起重量", "G", "吨",
+                                runtime::Required(runtime::Range::Positive), Reading::Strict),
+            runtime::TypedField(field::Trolley, "小车重", "Gxc", "吨",
+                                runtime::Required(runtime::Range::NonNegative), Reading::Strict),
+            runtime::TypedField(field::Span, "跨  度", "L", "米",
+                                runtime::Required(runtime::Range::Positive), Reading::Strict),
             {.name = field::Duty,
              .role = FieldRole::Choice,
              .caption = "工作制",
@@ -89,8 +95,8 @@ std::optional<DutyClass> dutyClassOf(const QString &item) {
     return found == classes.constEnd() ? std::nullopt : std::optional(*found);
 }
 
-// A field that is empty, not a number, too large or negative stops the step with a message
-// that names it.
+// A field that is empty, not a number or too large stops the step with a message that names
+// it; so does a value outside what its field takes.
 const runtime::StrictWording WholeNumberWording{
     .missing = "请输入%1", .notNumber = "%1应为数字", .tooLarge = "%1数值过大"};
 
@@ -172,9 +178,13 @@ QString StopText(GirderStop stop) {
     case GirderStop::DeflectionTooLarge:
         return QStringLiteral("挠度过大，超出计算范围");
     case GirderStop::NoSpan:
+        return QStringLiteral("跨度为零，无法求跨度比");
+    case GirderStop::LiftTooLarge:
+        return QStringLiteral("起重量数值过大");
+    case GirderStop::SpanTooLarge:
         break;
     }
-    return QStringLiteral("跨度为零，无法求跨度比");
+    return QStringLiteral("跨度数值过大");
 }
 
 BoxGirderForm::BoxGirderForm() : FormModel(girderSchema()) {
@@ -205,24 +215,26 @@ std::array<QString, 6> BoxGirderForm::plateTexts() const {
     return letters;
 }
 
-// A field read as a whole number (7.5 counts as 8, 6.5 as 6), named in its messages as spoken.
-// Plate sizes, loads and spans are never negative.
+// A field read as its row says, named in its messages as spoken: a value it does not take (a
+// load or a plate of no size, a plate not in whole millimetres) is refused, never rounded.
+double BoxGirderForm::typedNumber(const QString &name, const std::string &spoken) const {
+    const runtime::FormField &described = field(name);
+    return runtime::ReadFieldNumber(text(name).toStdString(), described.reading, spoken,
+                                    WholeNumberWording, described.takes);
+}
+
+// A plate size, a whole number of millimetres as its field takes it.
 std::int32_t BoxGirderForm::wholeNumber(const QString &name, const std::string &spoken) const {
-    const double value = runtime::ReadFieldNumber(
-        text(name).toStdString(), runtime::Reading::Strict, spoken, WholeNumberWording);
-    std::int32_t whole = 0;
+    const double value = typedNumber(name, spoken);
     try {
-        whole = runtime::RoundToInt32(value);
+        return runtime::RoundToInt32(value);
     } catch (const RuntimeError &) {
         throw RuntimeError(ErrorKind::Overflow, spoken + "数值过大");
     }
-    if (whole < 0)
-        throw RuntimeError(ErrorKind::InvalidCall, spoken + "不能为负数");
-    return whole;
 }
 
 // The crane data as 开始 reads them: the duty class first, then the loads in tonnes and the span
-// in metres, each as a whole number (halves to even).
+// in metres, as typed.
 CraneData BoxGirderForm::craneData() const {
     // A duty text that names no class keeps the class given before; before any class there is
     // no allowance to keep.
@@ -231,13 +243,15 @@ CraneData BoxGirderForm::craneData() const {
         duty = crane_->duty;
     if (!duty)
         throw RuntimeError(ErrorKind::InvalidCall, "工作制应为A2至A7之一");
-    const std::int32_t lift = wholeNumber(field::Lift, "起重量");
-    const std::int32_t trolley = wholeNumber(field::Trolley, "小车重");
-    const std::int32_t span = wholeNumber(field::Span, "跨度");
+    const double lift = typedNumber(field::Lift, "起重量");
+    const double trolley = typedNumber(field::Trolley, "小车重");
+    const double span = typedNumber(field::Span, "跨度");
     return WorkCraneData(*duty, lift, trolley, span, isSelected(field::SingleGirder));
 }
 
-// The six plate dimensions as 校验计算 reads them, in mm as whole numbers.
+// The six plate dimensions as 校验计算 reads them, in whole mm. The webs stand between the
+// flanges' edges: a clear width between them as wide as the flange, or wider, leaves them no
+// flange to stand on.
 Plates BoxGirderForm::plates() const {
     Plates p;
     p.h = wholeNumber(field::Height, "截面高度H");
@@ -246,6 +260,8 @@ Plates BoxGirderForm::plates() const {
     p.t1 = wholeNumber(field::TopFlange, "上翼缘厚度T1");
     p.t2 = wholeNumber(field::BottomFlange, "下翼缘厚度T2");
     p.t3 = wholeNumber(field::Web, "腹板厚度T3");
+    if (p.b1 >= p.b)
+        throw RuntimeError(ErrorKind::InvalidCall, "腹板间距B1应小于翼缘宽度B");
     return p;
 }
 

@@ -108,6 +108,7 @@ private:
     void enterStep(FlowStep step);
     CraneData craneData() const;
     Plates plates() const;
+    double typedNumber(const QString &name, const std::string &spoken) const;
     std::int32_t wholeNumber(const QString &name, const std::string &spoken) const;
 
     // The results show texts of a check only at the check step.

@@ -3,6 +3,8 @@
 
 #include <QTest>
 
+#include <array>
+
 using elsbrook::CheckGirder;
 using elsbrook::CraneData;
 using elsbrook::DutyClass;
@@ -17,11 +19,11 @@ Q_DECLARE_METATYPE(GirderStop)
 
 namespace {
 
-// The crane of a row: the duty class, the lift and the trolley in whole tonnes, the span in
-// whole metres, and the girders.
+// The crane of a row: the duty class, the lift and the trolley in tonnes, the span in metres,
+// and the girders.
 struct Crane {
     DutyClass duty;
-    int lift, trolley, span;
+    double lift, trolley, span;
     bool singleGirder;
 
     CraneData worked() const { return WorkCraneData(duty, lift, trolley, span, singleGirder); }
@@ -43,7 +45,7 @@ private slots:
     void deflection();
     void stops_data();
     void stops();
-    void trolleyBeyondTheWholeNumbers();
+    void craneDataAsTyped();
     void allowanceOfEachDutyClass();
     void stepsWrittenOrSkippedAlike();
 };
@@ -114,7 +116,7 @@ void ElsbrookCoreTest::deflection_data() {
                         << 8.5F << 224 << false << 2.38F << false;
     QTest::newRow("A2 passes") << Initial << Crane{DutyClass::A2, 3, 1, 8, false} << 0.25F << 3200
                                << false << 1.14F << true;
-    // f is 0.32 in two decimals, kept as the single a hair below it: L / f of the two singles
+    // f is 0.32 in two decimals, kept as the single a hair below it: L / f of span and single
     // is 2812.50006 and rounds up, not to the even 2812.
     QTest::newRow("ratio just above a half")
         << Plates{1158, 549, 455, 8, 30, 29} << Crane{DutyClass::A2, 57, 1, 9, true} << 0.32F
@@ -128,6 +130,12 @@ void ElsbrookCoreTest::deflection_data() {
         << true;
     QTest::newRow("no load, no deflection") << Initial << Crane{DutyClass::A3, 0, 0, 10, false}
                                             << 0.0F << 32767 << true << 1.33F << true;
+    // Loads and span as typed: 22.5 m is 2250 cm, not 22 m; [f] = 2250 / 900.
+    QTest::newRow("span 22.5 m") << Initial << Crane{DutyClass::A5, 10, 3, 22.5, true} << 36.37F
+                                 << 62 << false << 2.5F << false;
+    QTest::newRow("12.5 t, trolley 3.5 t, span 22.5 m")
+        << Initial << Crane{DutyClass::A5, 12.5, 3.5, 22.5, true} << 44.77F << 50 << false << 2.5F
+        << false;
 }
 
 void ElsbrookCoreTest::deflection() {
@@ -197,20 +205,32 @@ void ElsbrookCoreTest::stops() {
     QCOMPARE(check.section.Iz, 0.0);
 }
 
-// The trolley is worked in kg as a 32-bit whole number; the lift and the span as singles.
-void ElsbrookCoreTest::trolleyBeyondTheWholeNumbers() {
-    QVERIFY_THROWS_EXCEPTION(runtime::RuntimeError,
-                             WorkCraneData(DutyClass::A3, 5, 3000000, 10, true));
-    try {
-        WorkCraneData(DutyClass::A3, 5, 2147484, 10, true);
-        QFAIL("the trolley was taken");
-    } catch (const runtime::RuntimeError &stop) {
-        QVERIFY(stop.is(GirderStop::TrolleyTooLarge));
-    }
-    const CraneData most = WorkCraneData(DutyClass::A3, 2147483647, 2147483, 2147483647, false);
-    QCOMPARE(most.trolleyLoad, 2147483000);
-    QCOMPARE(most.liftLoad, 2147483647e3F);
+// The loads and the span are worked as typed, in kg and cm; beyond the double range in those
+// units they stop with the value named.
+void ElsbrookCoreTest::craneDataAsTyped() {
+    const CraneData typed = WorkCraneData(DutyClass::A5, 12.5, 3.5, 22.5, true);
+    QCOMPARE(typed.liftLoad, 12500.0);
+    QCOMPARE(typed.trolleyLoad, 3500.0);
+    QCOMPARE(typed.spanCm, 2250.0);
+    QCOMPARE(int(typed.girderCount), 1);
+    const CraneData most = WorkCraneData(DutyClass::A3, 2147483647, 3000000, 2147483647, false);
+    QCOMPARE(most.liftLoad, 2147483647e3);
+    QCOMPARE(most.trolleyLoad, 3e9);
     QCOMPARE(int(most.girderCount), 2);
+
+    const QList<std::pair<std::array<double, 3>, GirderStop>> beyond{
+        {{1e306, 2, 10}, GirderStop::LiftTooLarge},
+        {{5, 1e306, 10}, GirderStop::TrolleyTooLarge},
+        {{5, 2, 1e307}, GirderStop::SpanTooLarge}};
+    for (const auto &[values, cause] : beyond) {
+        try {
+            WorkCraneData(DutyClass::A3, values[0], values[1], values[2], true);
+            QFAIL("the crane data were taken");
+        } catch (const runtime::RuntimeError &stop) {
+            QVERIFY(stop.is(cause));
+            QCOMPARE(stop.kind(), runtime::ErrorKind::Overflow);
+        }
+    }
 }
 
 void ElsbrookCoreTest::allowanceOfEachDutyClass() {

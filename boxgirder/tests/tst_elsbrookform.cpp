@@ -121,20 +121,32 @@ void ElsbrookFormTest::results_data() {
     QTest::newRow("single girder sags") << SingleGirder10t
                                         << Texts{{field::DeflectionLine, "挠度=34 达到 1/65"},
                                                  {field::Verdict, "下挠过大 请重新设计"}};
-    // Loads and spans are read as whole numbers: 22.5 m is taken as 22 m.
+    // Loads and span are used as typed: 22.5 m is 2250 cm, 12.5 t 12500 kg.
     QTest::newRow("span typed with a half metre")
         << Girder{field::SingleGirder, {"10", "3", "22.5"}, "A5", InitialPlates}
-        << Texts{{field::DeflectionLine, "挠度=34 达到 1/65"}};
+        << Texts{{field::DeflectionLine, "挠度=36.37 达到 1/62"}};
+    QTest::newRow("capacity typed with a half tonne")
+        << Girder{field::SingleGirder, {"12.5", "3", "22"}, "A5", InitialPlates}
+        << Texts{{field::DeflectionLine, "挠度=40.54 达到 1/54"}};
+    QTest::newRow("trolley typed with a half tonne")
+        << Girder{field::SingleGirder, {"10", "2.5", "22"}, "A5", InitialPlates}
+        << Texts{{field::DeflectionLine, "挠度=32.69 达到 1/67"}};
+    // A span under a metre: L / 750 = 0.05 cm, the deflection rounds to 0.00 cm.
+    QTest::newRow("span 0.4 m") << Girder{field::DoubleGirder,
+                                          {"5", "2", "0.4"},
+                                          "A3",
+                                          InitialPlates}
+                                << Texts{{field::DeflectionLine, "挠度=0 不足 1/32767"},
+                                         {field::Verdict, "挠度满足 请继续进行"}};
     QTest::newRow("double girder, half the load")
         << Girder{field::DoubleGirder, {"10", "3", "22"}, "A5", InitialPlates}
         << Texts{{field::DeflectionLine, "挠度=17 达到 1/129"}};
-    // 7.5 counts as 8, 8.5 as 8 and 6.5 as 6: halves go to the even millimetre; blanks
-    // around a number are no part of it.
-    QTest::newRow("half millimetres to even")
+    // Blanks around a number are no part of it; a whole number written with a point is whole.
+    QTest::newRow("blanks and points around whole millimetres")
         << Girder{field::DoubleGirder,
                   {"5", "2", "10"},
                   "A3",
-                  {" 500 ", "300", "250", "7.5", "8.5", "6.5"}}
+                  {" 500 ", "300", "250", "8.0", "8", "6"}}
         << Texts{{field::Iz, "40388.2304"}, {field::DeflectionLine, "挠度=0.86 达到 1/1163"}};
     QTest::newRow("thicker section passes")
         << Girder{field::SingleGirder, {"10", "3", "22"}, "A5", ThickPlates}
@@ -190,16 +202,26 @@ void ElsbrookFormTest::readingStops_data() {
                                        << "起重量应为数字";
     QTest::newRow("lift beyond any range") << field::Lift << "1E999"
                                            << "起重量数值过大";
-    QTest::newRow("lift beyond the whole numbers") << field::Lift << "3e9"
-                                                   << "起重量数值过大";
+    QTest::newRow("lift beyond the numbers of the check") << field::Lift << "1e306"
+                                                          << "起重量数值过大";
+    QTest::newRow("lift zero") << field::Lift << "0"
+                               << "起重量 必须大于 0";
+    QTest::newRow("lift with a decimal comma") << field::Lift << "12,5"
+                                               << "起重量应为数字";
     QTest::newRow("trolley blank") << field::Trolley << "  "
                                    << "请输入小车重";
     QTest::newRow("trolley with its unit") << field::Trolley << "3吨"
                                            << "小车重应为数字";
-    QTest::newRow("trolley beyond the integer range") << field::Trolley << "3000000"
-                                                      << "小车重数值过大";
+    QTest::newRow("trolley negative") << field::Trolley << "-1"
+                                      << "小车重 不能小于 0";
+    QTest::newRow("trolley beyond the numbers of the check") << field::Trolley << "1e306"
+                                                             << "小车重数值过大";
     QTest::newRow("span negative") << field::Span << "-10"
-                                   << "跨度不能为负数";
+                                   << "跨度 必须大于 0";
+    QTest::newRow("span zero") << field::Span << "0"
+                               << "跨度 必须大于 0";
+    QTest::newRow("span beyond the numbers of the check") << field::Span << "1e307"
+                                                          << "跨度数值过大";
     QTest::newRow("duty class none") << field::Duty << "B3"
                                      << "工作制应为A2至A7之一";
     // Matched exactly: a lower-case class is no class.
@@ -210,7 +232,23 @@ void ElsbrookFormTest::readingStops_data() {
     QTest::newRow("B1 not a number") << field::WebSpacing << "二五零"
                                      << "腹板间距B1应为数字";
     QTest::newRow("T1 negative") << field::TopFlange << "-8"
-                                 << "上翼缘厚度T1不能为负数";
+                                 << "上翼缘厚度T1 必须大于 0";
+    // Plates are whole millimetres: a half is refused, never rounded.
+    QTest::newRow("T1 7.5") << field::TopFlange << "7.5"
+                            << "上翼缘厚度T1 必须为整数";
+    QTest::newRow("T3 6.5") << field::Web << "6.5"
+                            << "腹板厚度T3 必须为整数";
+    QTest::newRow("H 500.4") << field::Height << "500.4"
+                             << "截面高度H 必须为整数";
+    QTest::newRow("B zero") << field::Width << "0"
+                            << "翼缘宽度B 必须大于 0";
+    QTest::newRow("B1 beyond the whole numbers") << field::WebSpacing << "3e9"
+                                                 << "腹板间距B1数值过大";
+    // The webs stand on the flanges: their clear width must be less than the flange width.
+    QTest::newRow("B1 as wide as B") << field::WebSpacing << "300"
+                                     << "腹板间距B1应小于翼缘宽度B";
+    QTest::newRow("B1 wider than B") << field::WebSpacing << "301"
+                                     << "腹板间距B1应小于翼缘宽度B";
     QTest::newRow("T2 beyond any range") << field::BottomFlange << "1e400"
                                          << "下翼缘厚度T2数值过大";
     QTest::newRow("T3 not a number") << field::Web << "六"
@@ -248,28 +286,11 @@ void ElsbrookFormTest::checkStops_data() {
     };
     QTest::newRow("flanges thicker than the height")
         << plates({"10", "300", "250", "8", "8", "6"}) << "截面高度H小于上下翼缘厚度之和";
-    QTest::newRow("no area") << plates({"16", "0", "250", "8", "8", "0"})
-                             << "截面积A为零，请检查截面尺寸";
-    QTest::newRow("centroid at the top face") << plates({"2", "300", "250", "1", "0", "0"})
-                                              << "形心至上翼缘顶面距离H-y为零，请检查截面尺寸";
-    QTest::newRow("centroid at the bottom face")
-        << plates({"2", "300", "250", "0", "1", "0"}) << "形心高度y为零，请检查截面尺寸";
-    QTest::newRow("no flange width")
-        << plates({"500", "0", "250", "8", "8", "6"}) << "翼缘宽度B为零，请检查截面尺寸";
     QTest::newRow("plates too large")
         << plates({"500", "2000000000", "250", "8", "8", "6"}) << "截面尺寸过大，超出整数运算范围";
-    // A span of 0 m (0.4 m read as a whole number) is crane data like any other; the check
-    // finds no deflection.
-    QTest::newRow("zero span") << Girder{field::SingleGirder,
-                                         {"5", "2", "0.4"},
-                                         "A3",
-                                         InitialPlates}
-                               << "跨度为零，无法求跨度比";
-    QTest::newRow("deflection beyond the integer range") << Girder{field::SingleGirder,
-                                                                   {"2000000", "2000", "2000"},
-                                                                   "A3",
-                                                                   {"2", "1", "0", "0", "0", "1"}}
-                                                         << "挠度过大，超出计算范围";
+    QTest::newRow("deflection beyond the numbers of the check")
+        << Girder{field::SingleGirder, {"1e30", "0", "1e5"}, "A3", InitialPlates}
+        << "挠度过大，超出计算范围";
 }
 
 void ElsbrookFormTest::checkStops() {
@@ -415,10 +436,12 @@ void ElsbrookFormTest::caseOpensAtTheStepItReaches_data() {
     QTest::newRow("section") << field::Lift << "5" << FlowStep::Section << FlowStep::Section;
     QTest::newRow("check") << field::Lift << "5" << FlowStep::Check << FlowStep::Check;
     QTest::newRow("section stops") << field::Web << "x" << FlowStep::Check << FlowStep::Section;
-    QTest::newRow("span stops the check")
-        << field::Span << "0" << FlowStep::Check << FlowStep::Section;
+    QTest::newRow("web spacing stops the check")
+        << field::WebSpacing << "300" << FlowStep::Check << FlowStep::Section;
     QTest::newRow("span stops the crane data")
         << field::Span << "" << FlowStep::Check << FlowStep::CraneData;
+    QTest::newRow("span zero stops the crane data")
+        << field::Span << "0" << FlowStep::Check << FlowStep::CraneData;
     QTest::newRow("duty stops the crane data")
         << field::Duty << "B5" << FlowStep::Section << FlowStep::CraneData;
 }
@@ -457,29 +480,29 @@ void ElsbrookFormTest::caseOpenedWithResultsGoesOnFromThem() {
 }
 
 // The sheet of a check: the crane data and the plates as typed, every step of the check with
-// its formula, the results as the window shows them, and its lines as verdicts.
+// its formula and the values as typed, the results as the window shows them, and its lines as
+// verdicts.
 void ElsbrookFormTest::sheetOfTheCheck() {
     const runtime::FormDescription program = elsbrook::ElsbrookForm();
     BoxGirderForm form;
-    QVERIFY(check(
-        form,
-        {field::SingleGirder, {"10", "3", "22"}, "A5", {"500", "300", "250", "7.5", "8", "6"}}));
+    QVERIFY(check(form, {field::SingleGirder, {"12.5", "3", "22.5"}, "A5", InitialPlates}));
     const runtime::SheetContent sheet = program.sheet(form);
     QCOMPARE(sheet.inputs.size(), 12);
     QCOMPARE(sheet.inputs[0].value, QStringLiteral("是"));
     QCOMPARE(sheet.inputs[4].caption, QStringLiteral("跨  度"));
-    QCOMPARE(sheet.inputs[9].value, QStringLiteral("7.5"));
+    QCOMPARE(sheet.inputs[4].value, QStringLiteral("22.5"));
     QVERIFY(!sheet.outcome.stop);
     QCOMPARE(int(sheet.outcome.steps.size()), 17);
+    QCOMPARE(sheet.outcome.step("P")->substituted, std::string("(12.5+3)×1000/1"));
     const runtime::CalculationStep *deflection = sheet.outcome.step("f");
-    QCOMPARE(runtime::StepValueText(sheet, *deflection), QStringLiteral("34"));
-    QCOMPARE(runtime::StepValueText(sheet, *sheet.outcome.step("[f]")), QStringLiteral("2.44"));
+    QCOMPARE(runtime::StepValueText(sheet, *deflection), QStringLiteral("43.37"));
+    QCOMPARE(runtime::StepValueText(sheet, *sheet.outcome.step("[f]")), QStringLiteral("2.5"));
     QCOMPARE(runtime::StepValueText(sheet, *sheet.outcome.step("Iz")), form.text(field::Iz));
-    QCOMPARE(deflection->substituted, std::string("2200³×13000/(48×2100000×40388.2)"));
+    QCOMPARE(deflection->substituted, std::string("2250³×15500/(48×2100000×40388.2)"));
     QVERIFY(!deflection->check->passes);
     QCOMPARE(sheet.verdicts.size(), 3);
     QCOMPARE(sheet.verdicts[1].caption, QStringLiteral("挠度"));
-    QCOMPARE(sheet.verdicts[1].text, QStringLiteral("挠度=34 达到 1/65"));
+    QCOMPARE(sheet.verdicts[1].text, QStringLiteral("挠度=43.37 达到 1/52"));
     QCOMPARE(sheet.verdicts[2].text, QStringLiteral("下挠过大 请重新设计"));
     // The sheet writes the steps down; the check on the screen only works out its results.
     QVERIFY(form.lastCheck()->steps.empty());
@@ -497,13 +520,18 @@ void ElsbrookFormTest::sheetOfAStop_data() {
                                       "A5",
                                       {"500", "300", "x", "8", "8", "6"}}
                             << 0 << "腹板间距B1应为数字";
+    QTest::newRow("plate not whole") << Girder{field::SingleGirder,
+                                               {"10", "3", "22"},
+                                               "A5",
+                                               {"500", "300", "250", "8", "8", "6.5"}}
+                                     << 0 << "腹板厚度T3 必须为整数";
     QTest::newRow("section") << Girder{field::SingleGirder,
                                        {"10", "3", "22"},
                                        "A5",
-                                       {"500", "0", "250", "8", "8", "6"}}
-                             << 8 << "翼缘宽度B为零，请检查截面尺寸";
-    QTest::newRow("span") << Girder{field::SingleGirder, {"10", "3", "0"}, "A5", InitialPlates}
-                          << 16 << "跨度为零，无法求跨度比";
+                                       {"500", "2000000000", "250", "8", "8", "6"}}
+                             << 1 << "截面尺寸过大，超出整数运算范围";
+    QTest::newRow("span") << Girder{field::SingleGirder, {"10", "3", "0"}, "A5", InitialPlates} << 0
+                          << "跨度 必须大于 0";
 }
 
 void ElsbrookFormTest::sheetOfAStop() {

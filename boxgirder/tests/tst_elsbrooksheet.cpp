@@ -92,11 +92,11 @@ void ElsbrookSheetTest::formulasAgreeWithResults_data() {
         << Girder{"Option2", {"5", "2", "10"}, "A3", initial} << AllSteps << true;
     QTest::newRow("single girder sags")
         << Girder{"Option1", {"10", "3", "22"}, "A5", initial} << AllSteps << false;
-    // Odd height, unequal flanges, halves read as whole millimetres.
+    // Odd height, unequal flanges; capacity, trolley and span with decimals.
     QTest::newRow("odd section") << Girder{"Option1",
-                                           {"16", "4", "19"},
+                                           {"16.3", "4.25", "19.5"},
                                            "A7",
-                                           {"1201", "480", "400", "12.5", "7.5", "6.5"}}
+                                           {"1201", "480", "400", "13", "7", "6"}}
                                  << AllSteps << false;
     // A deflection that rounds to 0.00 cm has no span ratio to compute.
     QTest::newRow("too stiff for a ratio")

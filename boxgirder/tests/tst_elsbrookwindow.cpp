@@ -57,6 +57,7 @@ private slots:
     void closingWindows();
     void aboutWindow();
     void drawingSavedAsPdf();
+    void drawingTellsTheCraneAsTyped();
 
 private:
     // The result window of the check of a double-girder 5 t crane on the initial section.
@@ -188,7 +189,7 @@ void ElsbrookWindowTest::conditionsReenteredReplaceCraneData() {
     enterCraneData("10", "3", "22", "A5", true);
     Click(Find<QPushButton>(input_.get(), "begin"));
     QWidget *geometry = Window("outputwin");
-    TypeInto(Find<QLineEdit>(geometry, "Textt3"), "6.5"); // taken as 6 mm
+    TypeInto(Find<QLineEdit>(geometry, "Textt3"), "6.0"); // whole, written with a point
     Click(Find<QPushButton>(geometry, "tjcs"));
     QCOMPARE(VisibleWindows(), QStringList{"inputwin"});
     QCOMPARE(Find<QLineEdit>(input_.get(), "TextG")->text(), QStringLiteral("10"));
@@ -199,7 +200,7 @@ void ElsbrookWindowTest::conditionsReenteredReplaceCraneData() {
     Click(Find<QRadioButton>(input_.get(), "Option2"));
     Click(Find<QPushButton>(input_.get(), "begin"));
     QCOMPARE(Window("outputwin"), geometry);
-    QCOMPARE(Find<QLineEdit>(geometry, "Textt3")->text(), QStringLiteral("6.5"));
+    QCOMPARE(Find<QLineEdit>(geometry, "Textt3")->text(), QStringLiteral("6.0"));
     Click(Find<QPushButton>(geometry, "xyjs"));
     QCOMPARE(LabelText("showform", "LabNd"), QStringLiteral("挠度=17 达到 1/129"));
     QCOMPARE(LabelText("showform", runtime::ArrayName("Label7", 5)), QStringLiteral("6"));
@@ -340,12 +341,11 @@ void ElsbrookWindowTest::badInput_data() {
                                           << "3吨"
                                           << "inputwin"
                                           << "小车重应为数字";
-    // A span of 0 m is crane data like any other; the check finds no deflection.
     QTest::newRow("span zero") << "inputwin"
                                << "TextS"
                                << "0"
-                               << "outputwin"
-                               << "跨度为零，无法求跨度比";
+                               << "inputwin"
+                               << "跨度 必须大于 0";
     QTest::newRow("duty class none") << "inputwin"
                                      << "ComboC"
                                      << "B3"
@@ -365,7 +365,17 @@ void ElsbrookWindowTest::badInput_data() {
                                        << "Textb"
                                        << "0"
                                        << "outputwin"
-                                       << "翼缘宽度B为零，请检查截面尺寸";
+                                       << "翼缘宽度B 必须大于 0";
+    QTest::newRow("web half a millimetre") << "outputwin"
+                                           << "Textt3"
+                                           << "6.5"
+                                           << "outputwin"
+                                           << "腹板厚度T3 必须为整数";
+    QTest::newRow("webs as far apart as the flange is wide") << "outputwin"
+                                                             << "Textb1"
+                                                             << "300"
+                                                             << "outputwin"
+                                                             << "腹板间距B1应小于翼缘宽度B";
     QTest::newRow("plates too large") << "outputwin"
                                       << "Textb"
                                       << "2000000000"
@@ -505,6 +515,28 @@ void ElsbrookWindowTest::drawingSavedAsPdf() {
     QFile kept(onFullDisk);
     QVERIFY(kept.open(QIODevice::ReadOnly));
     QCOMPARE(kept.readAll(), content);
+    result->close();
+}
+
+// The drawing tells the crane data as typed: a 22.5 m span is not drawn as 22 m.
+void ElsbrookWindowTest::drawingTellsTheCraneAsTyped() {
+    enterCraneData("12.5", "3.5", "22.5", "A5", true);
+    Click(Find<QPushButton>(input_.get(), "begin"));
+    QWidget *geometry = Window("outputwin");
+    const QStringList thick{"1500", "520", "460", "20", "20", "10"};
+    const QStringList fields{"Texth", "Textb", "Textb1", "Textt1", "Textt2", "Textt3"};
+    for (int i = 0; i < fields.size(); ++i)
+        TypeInto(Find<QLineEdit>(geometry, fields[i]), thick[i]);
+    Click(Find<QPushButton>(geometry, "xyjs"));
+    auto *result = qobject_cast<elsbrook::ResultWindow *>(Window("showform"));
+    QVERIFY(result);
+    QTemporaryDir folder;
+    const QString fileName = folder.filePath("girder.pdf");
+    QVERIFY(result->SaveDrawing(fileName));
+    const QString text = formtest::PdfText(fileName).simplified();
+    for (const QString &words : {QStringLiteral("起重量 12.5 吨"), QStringLiteral("小车重 3.5 吨"),
+                                 QStringLiteral("跨度 22.5 米")})
+        QVERIFY2(text.contains(words), qPrintable(words + QStringLiteral(" missing in: ") + text));
     result->close();
 }
 

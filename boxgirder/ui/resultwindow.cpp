@@ -222,9 +222,9 @@ void ResultWindow::paintSheet(QPainter &painter, const QRectF &page) const {
     painter.setFont(runtime::FormFont(QStringLiteral("宋体"), 11));
     const QString craneLine =
         (crane.girderCount == 1 ? QStringLiteral("单梁") : QStringLiteral("双梁")) +
-        QStringLiteral("  起重量 ") + text(runtime::NumberText(crane.liftLoad / 1000.0F)) +
-        QStringLiteral(" 吨  小车重 ") + text(runtime::NumberText(crane.trolleyLoad / 1000.0)) +
-        QStringLiteral(" 吨  跨度 ") + text(runtime::NumberText(crane.spanCm / 100.0F)) +
+        QStringLiteral("  起重量 ") + text(runtime::NumberText(crane.liftLoad / 1000)) +
+        QStringLiteral(" 吨  小车重 ") + text(runtime::NumberText(crane.trolleyLoad / 1000)) +
+        QStringLiteral(" 吨  跨度 ") + text(runtime::NumberText(crane.spanCm / 100)) +
         QStringLiteral(" 米  许用挠度[f]=") + text(runtime::NumberText(c.deflection.allowed)) +
         QStringLiteral("cm");
     painter.drawText(QRectF(area.left(), top, area.width(), 20), Qt::AlignCenter, craneLine);

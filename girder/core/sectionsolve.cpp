@@ -33,6 +33,12 @@ void requireNonZero(double divisor, GirderStop cause) {
         throw runtime::RuntimeError(runtime::ErrorKind::DivisionByZero, cause);
 }
 
+// A quantity that must be greater than zero for the section to exist.
+void requirePositive(double value, GirderStop cause) {
+    if (!(value > 0))
+        throw runtime::RuntimeError(runtime::ErrorKind::InvalidCall, cause);
+}
+
 // A solve under way: the outcome it fills, and whether its steps carry their worked formulas.
 struct Solving {
     GirderSolve &outcome;
@@ -251,6 +257,13 @@ void solveIBeam(Solving &solve, const IBeamSection &section, const CraneParamete
                                 L1 - 2 * t1,
                                 "mm",
                                 {}}); // between the side plates
+    // The side plates stand on the top plate's edges and hang down to the inclined plates,
+    // which run down to the I-beam: a top plate no wider than the two side plates, or a
+    // girder lower than its side plates, reinforcing plate and exposed I-beam, cannot be
+    // built.
+    requirePositive(b, GirderStop::TopPlateTooNarrow);
+    if (d < 0)
+        throw runtime::RuntimeError(runtime::ErrorKind::InvalidCall, GirderStop::GirderTooShallow);
 
     const double area = solve.add(
         {"S",
@@ -388,6 +401,9 @@ void solveIBeam(Solving &solve, const IBeamSection &section, const CraneParamete
                    "cm⁴",
                    {}});
 
+    // Inclined plates much shorter than their vertical run take more from Iy than the plates
+    // give; a section without positive Iy has no modulus Wy to check.
+    requirePositive(momentY, GirderStop::BeamMomentYNotPositive);
     requireNonZero(L1, GirderStop::GirderWidthZero);
     const double modulusY = solve.add({"Wy",
                                        "截面模数",
@@ -459,7 +475,7 @@ GirderSolve EstimateRequiredMoments(double load, double span) {
 
 bool StiffnessHolds(double momentX, double momentY, double requiredMomentX,
                     double requiredMomentY) {
-    return !(momentX < requiredMomentX && momentY < requiredMomentY);
+    return !(momentX < requiredMomentX || momentY < requiredMomentY);
 }
 
 float WorkingStress(double weightPerMetre, double load, double span, double modulusX,

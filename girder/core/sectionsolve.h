@@ -32,16 +32,19 @@ enum class Result {
 constexpr int ResultCount = 12;
 
 // Why a solve stops before its end: a divisor that vanished, named by the quantity it would
-// have given.
+// have given, or an I-beam girder whose plates cannot be put together.
 enum class GirderStop {
-    BoxAreaZero = 1,  // S = 0: no centroid Yc of the box
-    BoxCentroidZero,  // Yc = 0: no modulus Wx of the box
-    NoFlangeWidth,    // B1 = B2 = 0: no modulus Wy of the box
-    BeamAreaZero,     // S = 0: no centroid C of the I-beam girder
-    BeamCentroidZero, // C = 0: no modulus Wx of the I-beam girder
-    GirderWidthZero,  // L1 = 0: no modulus Wy of the I-beam girder
-    ModulusXZero,     // Wx = 0: no working stress
-    ModulusYZero,     // Wy = 0: no working stress
+    BoxAreaZero = 1,       // S = 0: no centroid Yc of the box
+    BoxCentroidZero,       // Yc = 0: no modulus Wx of the box
+    NoFlangeWidth,         // B1 = B2 = 0: no modulus Wy of the box
+    BeamAreaZero,          // S = 0: no centroid C of the I-beam girder
+    BeamCentroidZero,      // C = 0: no modulus Wx of the I-beam girder
+    GirderWidthZero,       // L1 = 0: no modulus Wy of the I-beam girder
+    ModulusXZero,          // Wx = 0: no working stress
+    ModulusYZero,          // Wy = 0: no working stress
+    TopPlateTooNarrow,     // L1 − 2·t1 ≤ 0: no top plate between the side plates
+    GirderTooShallow,      // H − h1 − t3 − h3 < 0: the inclined plates would run upwards
+    BeamMomentYNotPositive // Iy ≤ 0: inclined plates too short for their run
 };
 
 // The quantity a step of a solve or the estimate gives, by the step's symbol; none for the
@@ -114,7 +117,8 @@ GirderSolve SolveIBeamGirder(const IBeamSection &section, const CraneParameters 
 // Iy = 20·P·L² as a single (steps of RequiredMomentX and RequiredMomentY).
 GirderSolve EstimateRequiredMoments(double load, double span);
 
-// The girder fails in stiffness only when both moments of inertia fall short.
+// The girder holds in stiffness when each moment of inertia reaches its requirement; one that
+// falls short fails it.
 bool StiffnessHolds(double momentX, double momentY, double requiredMomentX, double requiredMomentY);
 
 // Working stress in kg/cm^2 from the dead load moment, the vertical load moment (with its

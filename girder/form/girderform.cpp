@@ -12,7 +12,7 @@ using runtime::FieldKind;
 using runtime::FieldRole;
 using runtime::FormField;
 using runtime::FormTable;
-using runtime::Reading;
+using runtime::Range;
 
 // The stiffness and strength verdicts show their prompts until solved.
 FormField verdict(const QString &name, const QString &prompt) {
@@ -57,39 +57,52 @@ FormTable girderTable() {
                      .initialText = GirderTabCaptions().front(),
                      .kind = FieldKind::Tabs,
                      .items = GirderTabCaptions()});
+    // Every plate of the box must be there to make a box: flanges, webs and the clear space
+    // between the webs. So must the plates of the I-beam girder and the I-beam's table values.
+    const runtime::Takes positive = runtime::Required(Range::Positive);
     addTab(table,
-           {{runtime::TypedField(BoxTopFlangeThickness, "上翼缘厚度t1", "t1", "mm"),
-             runtime::TypedField(BoxBottomFlangeThickness, "下翼缘厚度t2", "t2", "mm"),
-             runtime::TypedField(BoxWebThickness, "腹板厚度t3", "t3", "mm"),
-             runtime::TypedField(BoxTopFlangeWidth, "上翼缘宽度B1", "B1", "mm"),
-             runtime::TypedField(BoxBottomFlangeWidth, "下翼缘宽度B2", "B2", "mm"),
-             runtime::TypedField(BoxWebSpacing, "腹板距离B3", "B3", "mm"),
-             runtime::TypedField(BoxWebHeight, "腹板高度H", "H", "mm")},
+           {{runtime::TypedField(BoxTopFlangeThickness, "上翼缘厚度t1", "t1", "mm", positive),
+             runtime::TypedField(BoxBottomFlangeThickness, "下翼缘厚度t2", "t2", "mm", positive),
+             runtime::TypedField(BoxWebThickness, "腹板厚度t3", "t3", "mm", positive),
+             runtime::TypedField(BoxTopFlangeWidth, "上翼缘宽度B1", "B1", "mm", positive),
+             runtime::TypedField(BoxBottomFlangeWidth, "下翼缘宽度B2", "B2", "mm", positive),
+             runtime::TypedField(BoxWebSpacing, "腹板距离B3", "B3", "mm", positive),
+             runtime::TypedField(BoxWebHeight, "腹板高度H", "H", "mm", positive)},
             "Yc"},
            GirderKind::Box);
-    addTab(table,
-           {{runtime::TypedField(BeamGirderWidth, "梁宽度L1", "L1", "mm"),
-             runtime::TypedField(BeamInclinedPlateLength, "侧板宽度L2", "L2", "mm"),
-             runtime::TypedField(BeamReinforcingPlateWidth, "加强板宽度L3", "L3", "mm"),
-             runtime::TypedField(BeamSidePlateHeight, "包板高度h1", "h1", "mm"),
-             runtime::TypedField(BeamHeight, "工字钢高度h2", "h2", "mm"),
-             runtime::TypedField(BeamExposedHeight, "工字钢露出高度h3", "h3", "mm"),
-             runtime::TypedField(BeamSidePlateThickness, "包板厚度t1", "t1", "mm"),
-             runtime::TypedField(BeamInclinedPlateThickness, "斜板厚度t2", "t2", "mm"),
-             runtime::TypedField(BeamReinforcingPlateThickness, "加强板厚度t3", "t3", "mm"),
-             runtime::TypedField(BeamGirderHeight, "主梁总高度H", "H", "mm"),
-             runtime::TypedField(BeamWidth, "工字钢宽度B", "B", "mm"),
-             runtime::TypedField(BeamArea, "工字钢截面面积S", "S", "cm^2"),
-             runtime::TypedField(BeamMomentX, "工字钢惯性距Ix", "Ix", "cm^4"),
-             runtime::TypedField(BeamMomentY, "工字钢惯性距Iy", "Iy", "cm^4")},
-            "C"},
-           GirderKind::IBeam);
+    // The I-beam girder may do without a reinforcing plate (L3 and t3 typed as 0) and its
+    // inclined plates may join the I-beam right at the plate (h3 = 0); the I-beam's width is
+    // drawn on the sketch and takes no part in the solve, so it may be left empty.
+    const runtime::Takes zeroAllowed = runtime::Required(Range::NonNegative);
+    addTab(
+        table,
+        {{runtime::TypedField(BeamGirderWidth, "梁宽度L1", "L1", "mm", positive),
+          runtime::TypedField(BeamInclinedPlateLength, "侧板宽度L2", "L2", "mm", positive),
+          runtime::TypedField(BeamReinforcingPlateWidth, "加强板宽度L3", "L3", "mm", zeroAllowed),
+          runtime::TypedField(BeamSidePlateHeight, "包板高度h1", "h1", "mm", positive),
+          runtime::TypedField(BeamHeight, "工字钢高度h2", "h2", "mm", positive),
+          runtime::TypedField(BeamExposedHeight, "工字钢露出高度h3", "h3", "mm", zeroAllowed),
+          runtime::TypedField(BeamSidePlateThickness, "包板厚度t1", "t1", "mm", positive),
+          runtime::TypedField(BeamInclinedPlateThickness, "斜板厚度t2", "t2", "mm", positive),
+          runtime::TypedField(BeamReinforcingPlateThickness, "加强板厚度t3", "t3", "mm",
+                              zeroAllowed),
+          runtime::TypedField(BeamGirderHeight, "主梁总高度H", "H", "mm", positive),
+          runtime::TypedField(BeamWidth, "工字钢宽度B", "B", "mm",
+                              runtime::Optional(Range::Positive)),
+          runtime::TypedField(BeamArea, "工字钢截面面积S", "S", "cm^2", positive),
+          runtime::TypedField(BeamMomentX, "工字钢惯性距Ix", "Ix", "cm^4", positive),
+          runtime::TypedField(BeamMomentY, "工字钢惯性距Iy", "Iy", "cm^4", positive)},
+         "C"},
+        GirderKind::IBeam);
     // Load and span typed in; the required moments of inertia proposed by the estimate (or
-    // typed over it) and read by both solves.
-    table.push_back(runtime::TypedField(Load, "载荷与葫芦总重", {}, "吨"));
-    table.push_back(runtime::TypedField(Span, "跨度", {}, "米"));
-    table.push_back(runtime::TypedField(RequiredMomentX, "Ix", "Ix", "cm^4"));
-    table.push_back(runtime::TypedField(RequiredMomentY, "Iy", "Iy", "cm^4"));
+    // typed over it) and read by both solves. A requirement left empty is the estimate's, as
+    // a solve fills it in.
+    const runtime::Takes basic = runtime::Required(Range::Positive);
+    table.push_back(runtime::TypedField(Load, "载荷与葫芦总重", {}, "吨", basic));
+    table.push_back(runtime::TypedField(Span, "跨度", {}, "米", basic));
+    const runtime::Takes requirement = runtime::Optional(Range::Positive);
+    table.push_back(runtime::TypedField(RequiredMomentX, "Ix", "Ix", "cm^4", requirement));
+    table.push_back(runtime::TypedField(RequiredMomentY, "Iy", "Iy", "cm^4", requirement));
     return table;
 }
 
@@ -268,15 +281,23 @@ QString StopText(GirderStop stop) {
     case GirderStop::ModulusXZero:
         return QStringLiteral("截面模数Wx为零，无法校核强度：请检查截面尺寸！");
     case GirderStop::ModulusYZero:
+        return QStringLiteral("截面模数Wy为零，无法校核强度：请检查截面尺寸！");
+    case GirderStop::TopPlateTooNarrow:
+        return QStringLiteral("顶板宽度L1−2×t1不大于零：梁宽度L1须大于包板厚度t1的两倍！");
+    case GirderStop::GirderTooShallow:
+        return QStringLiteral("斜板垂直高度H−h1−t3−h3小于零：主梁总高度H不能小于包板高度h1、"
+                              "加强板厚度t3与工字钢露出高度h3之和！");
+    case GirderStop::BeamMomentYNotPositive:
         break;
     }
-    return QStringLiteral("截面模数Wy为零，无法校核强度：请检查截面尺寸！");
+    return QStringLiteral("水平惯性距Iy不大于零，无法求截面模数Wy：斜板相对其垂直高度过短，"
+                          "请检查侧板宽度L2、主梁总高度H和包板高度h1！");
 }
 
 GirderForm::GirderForm() : FormModel(girderSchema()) {
     addAction(SolveBoxAction, [this] { solveTab(GirderKind::Box); });
     addAction(ClearBoxAction, [this] { resetTab(GirderKind::Box, true); });
-    addAction(EstimateAction, [this] { estimate(); });
+    addAction(EstimateAction, [this] { propose(false); });
     addAction(SolveBeamAction, [this] { solveTab(GirderKind::IBeam); });
     addAction(ClearBeamAction, [this] { resetTab(GirderKind::IBeam, true); });
 }
@@ -318,9 +339,25 @@ IBeamSection GirderForm::beamSection() const {
     return section;
 }
 
+// A requirement left empty is the estimate from load and span, as the estimate would show it
+// in its field; a requirement typed is used as it stands.
 CraneParameters GirderForm::crane() const {
-    return {number(field::Load), number(field::Span), number(field::RequiredMomentX),
-            number(field::RequiredMomentY)};
+    CraneParameters crane{number(field::Load), number(field::Span), number(field::RequiredMomentX),
+                          number(field::RequiredMomentY)};
+    const bool proposeX = isBlank(field::RequiredMomentX);
+    const bool proposeY = isBlank(field::RequiredMomentY);
+    if (proposeX || proposeY) {
+        const GirderSolve estimate = EstimateRequiredMoments(crane.load, crane.span);
+        auto shown = [&estimate](Result quantity) {
+            return runtime::ReadNumber(
+                ResultText(quantity, *estimate.value(quantity)).toStdString());
+        };
+        if (proposeX)
+            crane.requiredMomentX = shown(Result::RequiredMomentX);
+        if (proposeY)
+            crane.requiredMomentY = shown(Result::RequiredMomentY);
+    }
+    return crane;
 }
 
 GirderSolve GirderForm::solve(GirderKind kind, Working working) const {
@@ -347,11 +384,16 @@ void GirderForm::resetTab(GirderKind kind, bool inputsToo) {
 // A solve button stands on its girder's tab and is pressed only while the tab is shown; a
 // case presses both, so that the girder of the tab it shows is solved. A solve puts back only
 // its tab's results and verdicts: the other girder's stay, and a stop leaves none of an
-// earlier solve beside its own.
+// earlier solve beside its own. Every input is read before anything is written; a requirement
+// left empty is then filled with the estimate, as the estimate button fills it, so that the
+// stiffness is always checked against a requirement the engineer sees.
 void GirderForm::solveTab(GirderKind kind) {
     if (shownKind() != kind)
         return;
     resetTab(kind, false);
+    checkNumbers(TabInputs(kind));
+    checkNumbers({field::Load, field::Span, field::RequiredMomentX, field::RequiredMomentY});
+    propose(true);
     // The fields show values alone; the sheet works the formulas out when it is printed.
     const GirderSolve solved = solve(kind, Working::ValuesOnly);
     // Each quantity reached, found in one pass over the steps, written in the order of the
@@ -373,19 +415,30 @@ void GirderForm::solveTab(GirderKind kind) {
         throw *solved.stop;
 }
 
-// The estimate fills the required moments of inertia, which the engineer may type over. Both
-// go back to their initial texts first; Ix is shown before a zero proposal asks for the basic
-// parameters, Iy after it.
-void GirderForm::estimate() {
-    for (const QString &name : {field::RequiredMomentX, field::RequiredMomentY})
-        setText(name, field(name).initialText);
-    const GirderSolve estimate = EstimateRequiredMoments(number(field::Load), number(field::Span));
+// The estimate fills the required moments of inertia, which the engineer may type over: both
+// of them from the button, only those left empty from a solve. Load and span are read first;
+// the requirements it fills go back to their initial texts, then Ix is shown before a zero
+// proposal asks for the basic parameters, Iy after it.
+void GirderForm::propose(bool emptyOnly) {
+    const double load = number(field::Load);
+    const double span = number(field::Span);
+    const bool proposeX = !emptyOnly || isBlank(field::RequiredMomentX);
+    const bool proposeY = !emptyOnly || isBlank(field::RequiredMomentY);
+    if (!proposeX && !proposeY)
+        return;
+    if (proposeX)
+        clear(field::RequiredMomentX);
+    if (proposeY)
+        clear(field::RequiredMomentY);
+    const GirderSolve estimate = EstimateRequiredMoments(load, span);
     const double requiredMomentX = *estimate.value(Result::RequiredMomentX);
-    setText(field::RequiredMomentX, ResultText(Result::RequiredMomentX, requiredMomentX));
+    if (proposeX)
+        setText(field::RequiredMomentX, ResultText(Result::RequiredMomentX, requiredMomentX));
     if (requiredMomentX == 0)
         inform({NoParametersMessage(), runtime::InformationMessage, NoParametersTitle()});
-    setText(field::RequiredMomentY,
-            ResultText(Result::RequiredMomentY, *estimate.value(Result::RequiredMomentY)));
+    if (proposeY)
+        setText(field::RequiredMomentY,
+                ResultText(Result::RequiredMomentY, *estimate.value(Result::RequiredMomentY)));
 }
 
 runtime::FormDescription CorvellForm() {

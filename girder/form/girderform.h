@@ -103,7 +103,8 @@ QString ResultText(Result result, double value);
 QString StiffnessText(bool holds);
 QString StrengthText(bool holds);
 
-// The estimate found no load or span: "请输入起重机基本参数！", titled "出错啦！".
+// The estimate came to nothing (load and span too small to give a requirement):
+// "请输入起重机基本参数！", titled "出错啦！".
 QString NoParametersMessage();
 QString NoParametersTitle();
 
@@ -119,6 +120,7 @@ public:
 
     BoxSection boxSection() const;
     IBeamSection beamSection() const;
+    // The basic parameters; a required moment left empty is the estimate from load and span.
     CraneParameters crane() const;
     // The solve of a girder kind from the fields: its section read before the basic
     // parameters, as the engineer fills them in.
@@ -128,7 +130,9 @@ public:
 
 private:
     void solveTab(GirderKind kind);
-    void estimate();
+    // The estimate of the required moments of inertia into their fields: both, or only those
+    // left empty.
+    void propose(bool emptyOnly);
     // The fields of a tab back to their initial texts: what it shows, or its inputs too.
     void resetTab(GirderKind kind, bool inputsToo);
 };

@@ -16,7 +16,8 @@ using Entries = QList<QPair<QString, QString>>; // field, text
 using Texts = QMap<QString, QString>;
 
 // The worked examples: a box girder failing stiffness and strength for P 10 t, L 20 m, and an
-// I-beam girder passing both for P 5 t, L 16 m, each with the estimated moments of inertia.
+// I-beam girder for P 5 t, L 16 m whose Iy falls short (its stiffness fails) and whose
+// strength holds, each with the estimated moments of inertia.
 inline const Entries BoxExample{
     {field::BoxTopFlangeThickness, "10"}, {field::BoxBottomFlangeThickness, "10"},
     {field::BoxWebThickness, "6"},        {field::BoxTopFlangeWidth, "300"},
@@ -50,7 +51,7 @@ inline const Texts BeamResults{{field::BeamGirderWeight, "165.520704"},
                                {field::BeamGirderMomentY, "22178.5002666667"},
                                {field::BeamModulusY, "1108.92501333333"},
                                {field::BeamTotalWeight, "2648.331264"},
-                               {field::BeamStiffness, "刚度合格"},
+                               {field::BeamStiffness, "刚度不合格"},
                                {field::BeamStrength, "强度合格"}};
 
 } // namespace corvellexamples

@@ -20,6 +20,7 @@ struct Solve {
     Reached reached;
     std::optional<bool> stiff, strong;
     std::optional<GirderStop> stoppedOn;
+    std::optional<runtime::ErrorKind> stopKind;
     template <typename Section>
     void run(girder::GirderSolve (*solve)(const Section &, const girder::CraneParameters &,
                                           girder::Working),
@@ -32,7 +33,7 @@ struct Solve {
         stiff = outcome.stiff;
         strong = outcome.strong;
         if (outcome.stop) {
-            QCOMPARE(outcome.stop->kind(), runtime::ErrorKind::DivisionByZero);
+            stopKind = outcome.stop->kind();
             stoppedOn = static_cast<GirderStop>(outcome.stop->cause());
         }
     }
@@ -90,6 +91,7 @@ girder::IBeamSection workedBeam() {
 Q_DECLARE_METATYPE(girder::BoxSection)
 Q_DECLARE_METATYPE(girder::IBeamSection)
 Q_DECLARE_METATYPE(girder::GirderStop)
+Q_DECLARE_METATYPE(runtime::ErrorKind)
 
 // The girder solves without their form: the quantities in the order of the hand calculation,
 // the verdicts, and the cause of each stop.
@@ -109,8 +111,8 @@ private slots:
     void valuesAloneAsWorkedOut();
     void boxZeroDivisorStops_data();
     void boxZeroDivisorStops();
-    void beamZeroDivisorStops_data();
-    void beamZeroDivisorStops();
+    void beamStops_data();
+    void beamStops();
 };
 
 void CorvellCoreTest::boxGirderWorkedExampleInOrder() {
@@ -155,7 +157,8 @@ void CorvellCoreTest::beamGirderWorkedExampleInOrder() {
         QVERIFY2(agrees(solve.reached[i].second, expected[i].second),
                  qPrintable(QString::number(solve.reached[i].second, 'g', 17)));
     }
-    QCOMPARE(solve.stiff, std::optional<bool>(true));
+    // Iy falls short of its requirement 25600 while Ix passes: the stiffness fails.
+    QCOMPARE(solve.stiff, std::optional<bool>(false));
     QCOMPARE(solve.strong, std::optional<bool>(true));
     QCOMPARE(qRound(girder::WorkingStress(165.520704, 5, 16, 5050.75158628065, 1108.92501333333)),
              972);
@@ -192,8 +195,11 @@ void CorvellCoreTest::stiffness_data() {
     QTest::addColumn<double>("requiredY");
     QTest::addColumn<bool>("holds");
     QTest::newRow("both short") << 149620.0 << 24132.48 << 320000.0 << 80000.0 << false;
-    QTest::newRow("Ix short, Iy enough") << 100.0 << 500.0 << 200.0 << 400.0 << true;
-    QTest::newRow("Iy short, Ix enough") << 300.0 << 300.0 << 200.0 << 400.0 << true;
+    // Either moment short of its requirement fails the girder.
+    QTest::newRow("Ix short, Iy enough") << 100.0 << 500.0 << 200.0 << 400.0 << false;
+    QTest::newRow("Iy short, Ix enough") << 300.0 << 300.0 << 200.0 << 400.0 << false;
+    QTest::newRow("I-beam example, Iy short")
+        << 220543.100825181 << 22178.5002666667 << 102400.0 << 25600.0 << false;
     QTest::newRow("both exactly reached") << 200.0 << 400.0 << 200.0 << 400.0 << true;
     QTest::newRow("no requirement typed") << 1.0 << 1.0 << 0.0 << 0.0 << true;
     QTest::newRow("both enough") << 900.0 << 900.0 << 200.0 << 400.0 << true;
@@ -324,6 +330,7 @@ void CorvellCoreTest::boxZeroDivisorStops() {
     Solve solve;
     solve.run(&girder::SolveBoxGirder, box, {10, 20, 0, 0});
     QCOMPARE(solve.stoppedOn, std::optional<GirderStop>(cause));
+    QCOMPARE(solve.stopKind, std::optional(runtime::ErrorKind::DivisionByZero));
     QCOMPARE(int(solve.reached.size()), resultsReached);
     QVERIFY(!solve.stiff && !solve.strong);
     Solve complete;
@@ -333,48 +340,78 @@ void CorvellCoreTest::boxZeroDivisorStops() {
              std::vector<Result>(fullOrder.begin(), fullOrder.begin() + resultsReached));
 }
 
-void CorvellCoreTest::beamZeroDivisorStops_data() {
+void CorvellCoreTest::beamStops_data() {
     QTest::addColumn<girder::IBeamSection>("beam");
     QTest::addColumn<GirderStop>("cause");
+    QTest::addColumn<runtime::ErrorKind>("kind");
     QTest::addColumn<int>("resultsReached");
     QTest::addColumn<bool>("stiffnessJudged");
+    const runtime::ErrorKind geometry = runtime::ErrorKind::InvalidCall;
+    const runtime::ErrorKind zeroDivisor = runtime::ErrorKind::DivisionByZero;
 
-    QTest::newRow("all empty: S = 0")
-        << girder::IBeamSection{} << GirderStop::BeamAreaZero << 3 << false;
+    // Plates that cannot be put together stop before any quantity.
+    girder::IBeamSection narrowTop = workedBeam();
+    narrowTop.girderWidth = 16; // two side plates of 8 mm and no top plate between them
+    QTest::newRow("top plate L1 − 2·t1 = 0")
+        << narrowTop << GirderStop::TopPlateTooNarrow << geometry << 0 << false;
+    girder::IBeamSection shallow = workedBeam();
+    shallow.girderHeight = 409; // h1 + t3 + h3 = 410
+    QTest::newRow("H below h1 + t3 + h3")
+        << shallow << GirderStop::GirderTooShallow << geometry << 0 << false;
+    // Inclined plates far shorter than their vertical run (L2 = 1000, d = 2590) take more from
+    // Iy than every plate gives.
+    girder::IBeamSection shortInclined = workedBeam();
+    shortInclined.girderHeight = 3000;
+    shortInclined.inclinedPlateLength = 1000;
+    QTest::newRow("Iy not positive")
+        << shortInclined << GirderStop::BeamMomentYNotPositive << geometry << 7 << false;
+    girder::IBeamSection noMomentY; // only the I-beam on a top plate of no thickness: Iy = 0
+    noMomentY.girderWidth = 100;
+    noMomentY.beamArea = 10;
+    noMomentY.beamHeight = 200;
+    noMomentY.beamMomentX = 100;
+    QTest::newRow("Iyi missing: Iy = 0")
+        << noMomentY << GirderStop::BeamMomentYNotPositive << geometry << 7 << false;
 
-    girder::IBeamSection noBeamHeight; // only the I-beam's area typed: C = 0
+    // The zero divisors, reached only with values the form refuses (plates of no thickness,
+    // a negative plate).
+    girder::IBeamSection widthOnly;
+    widthOnly.girderWidth = 100;
+    QTest::newRow("nothing but a width: S = 0")
+        << widthOnly << GirderStop::BeamAreaZero << zeroDivisor << 3 << false;
+
+    girder::IBeamSection noBeamHeight = widthOnly; // only the I-beam's area typed: C = 0
     noBeamHeight.beamArea = 10;
     noBeamHeight.beamMomentX = 100;
     QTest::newRow("I-beam height missing: C = 0")
-        << noBeamHeight << GirderStop::BeamCentroidZero << 5 << false;
+        << noBeamHeight << GirderStop::BeamCentroidZero << zeroDivisor << 5 << false;
 
     girder::IBeamSection noWidth;
+    noWidth.sidePlateThickness = -1; // a top plate 2 mm wide without a girder width
     noWidth.beamArea = 10;
     noWidth.beamHeight = 200;
     noWidth.beamMomentX = 100;
     noWidth.beamMomentY = 50;
     QTest::newRow("girder width missing: L1 = 0")
-        << noWidth << GirderStop::GirderWidthZero << 7 << false;
+        << noWidth << GirderStop::GirderWidthZero << zeroDivisor << 7 << false;
 
-    girder::IBeamSection noMomentX = noWidth; // the I-beam on its own centroid, Ixi missing
-    noMomentX.girderWidth = 100;
+    girder::IBeamSection noMomentX = noMomentY; // the I-beam on its own centroid, Ixi missing
     noMomentX.beamMomentX = 0;
-    QTest::newRow("Ixi missing: Wx = 0") << noMomentX << GirderStop::ModulusXZero << 8 << true;
-
-    girder::IBeamSection noMomentY = noWidth;
-    noMomentY.girderWidth = 100;
-    noMomentY.beamMomentY = 0;
-    QTest::newRow("Iyi missing: Wy = 0") << noMomentY << GirderStop::ModulusYZero << 8 << true;
+    noMomentX.beamMomentY = 50;
+    QTest::newRow("Ixi missing: Wx = 0")
+        << noMomentX << GirderStop::ModulusXZero << zeroDivisor << 8 << true;
 }
 
-void CorvellCoreTest::beamZeroDivisorStops() {
+void CorvellCoreTest::beamStops() {
     QFETCH(girder::IBeamSection, beam);
     QFETCH(GirderStop, cause);
+    QFETCH(runtime::ErrorKind, kind);
     QFETCH(int, resultsReached);
     QFETCH(bool, stiffnessJudged);
     Solve solve;
     solve.run(&girder::SolveIBeamGirder, beam, {5, 16, 0, 0});
     QCOMPARE(solve.stoppedOn, std::optional<GirderStop>(cause));
+    QCOMPARE(solve.stopKind, std::optional(kind));
     QCOMPARE(int(solve.reached.size()), resultsReached);
     // The stiffness is judged before the working stress needs Wx and Wy.
     QCOMPARE(solve.stiff.has_value(), stiffnessJudged);

@@ -71,7 +71,12 @@ private slots:
     void workedExamples();
     void estimate_data();
     void estimate();
-    void requirementsTypedAreUsedAsTheyStand();
+    void stiffnessAgainstEachRequirement_data();
+    void stiffnessAgainstEachRequirement();
+    void inputsRefused_data();
+    void inputsRefused();
+    void inputsTaken_data();
+    void inputsTaken();
     void longResultsInExponentForm();
     void clearEmptiesOnlyItsTab_data();
     void clearEmptiesOnlyItsTab();
@@ -82,6 +87,7 @@ private slots:
     void requiredMomentsAreInputs();
     void caseDependsOnNothingBefore();
     void sheetOfTheTabShown();
+    void sheetChecksAgainstTheEstimate();
 };
 
 void CorvellFormTest::workedExamples_data() {
@@ -124,41 +130,48 @@ void CorvellFormTest::workedExamples() {
 void CorvellFormTest::estimate_data() {
     QTest::addColumn<QString>("load");
     QTest::addColumn<QString>("span");
+    QTest::addColumn<bool>("completes");
     QTest::addColumn<QString>("requiredX");
     QTest::addColumn<QString>("requiredY");
     QTest::addColumn<QStringList>("messages");
     // Iy is kept as a single: 20 × 3.3 × 7.7² shows 7 digits, Ix 15.
     QTest::newRow("single precision Iy") << "3.3"
-                                         << "7.7"
-                                         << "15652.56"
+                                         << "7.7" << true << "15652.56"
                                          << "3913.14" << QStringList();
     QTest::newRow("Iy past 7 digits") << "1"
-                                      << "1234.567"
-                                      << "121932454.19912"
+                                      << "1234.567" << true << "121932454.19912"
                                       << "3.048311E+07" << QStringList();
-    // A zero proposal asks for the basic parameters, and the estimate goes on.
+    // Load and span are read before anything is written: one missing or out of its range is
+    // named, and the requirements typed before stay.
     QTest::newRow("no load") << ""
-                             << "20"
-                             << "0"
-                             << "0" << QStringList{NoParameters};
+                             << "20" << false << "999"
+                             << "999" << QStringList{"请输入载荷与葫芦总重！"};
     QTest::newRow("no span") << "10"
-                             << ""
-                             << "0"
-                             << "0" << QStringList{NoParameters};
+                             << "" << false << "999"
+                             << "999" << QStringList{"请输入跨度！"};
+    QTest::newRow("span zero") << "10"
+                               << "0" << false << "999"
+                               << "999" << QStringList{"跨度 必须大于 0"};
+    QTest::newRow("load not a number") << "十"
+                                       << "20" << false << "999"
+                                       << "999" << QStringList{"载荷与葫芦总重须为数字！"};
+    // A proposal too small to hold asks for the basic parameters, and the estimate goes on.
+    QTest::newRow("proposal comes to zero") << "1e-200"
+                                            << "1e-100" << true << "0"
+                                            << "0" << QStringList{NoParameters};
     // What the estimate cannot show goes back to its initial text.
     QTest::newRow("beyond the double range") << "1e300"
-                                             << "1e10"
-                                             << ""
+                                             << "1e10" << false << ""
                                              << "" << QStringList{"溢出"};
     QTest::newRow("Iy beyond a single") << "1e30"
-                                        << "1e10"
-                                        << ""
+                                        << "1e10" << false << ""
                                         << "" << QStringList{"溢出"};
 }
 
 void CorvellFormTest::estimate() {
     QFETCH(QString, load);
     QFETCH(QString, span);
+    QFETCH(bool, completes);
     QFETCH(QString, requiredX);
     QFETCH(QString, requiredY);
     QFETCH(QStringList, messages);
@@ -176,7 +189,7 @@ void CorvellFormTest::estimate() {
         }
         shownWhenTold << form.text(field::RequiredMomentX) << form.text(field::RequiredMomentY);
     });
-    QCOMPARE(form.run(girder::EstimateAction), messages != QStringList{"溢出"});
+    QCOMPARE(form.run(girder::EstimateAction), completes);
     QCOMPARE(told, messages);
     QCOMPARE(form.text(field::RequiredMomentX), requiredX);
     QCOMPARE(form.text(field::RequiredMomentY), requiredY);
@@ -184,21 +197,66 @@ void CorvellFormTest::estimate() {
         QCOMPARE(shownWhenTold, (QStringList{"0", ""}));
 }
 
-// A typed requirement is used as it stands at the solve: none at all passes, Ix short but Iy
-// enough passes, both short fail.
-void CorvellFormTest::requirementsTypedAreUsedAsTheyStand() {
+void CorvellFormTest::stiffnessAgainstEachRequirement_data() {
+    QTest::addColumn<QString>("typedX");
+    QTest::addColumn<QString>("typedY");
+    QTest::addColumn<QString>("checkedX");
+    QTest::addColumn<QString>("checkedY");
+    QTest::addColumn<QString>("verdict");
+    // The box example: Ix 149620, Iy 24132.48 cm^4, for P 10 t and L 20 m.
+    QTest::newRow("both empty: the estimate, both short") << ""
+                                                          << ""
+                                                          << "320000"
+                                                          << "80000"
+                                                          << "刚度不合格";
+    QTest::newRow("Iy empty: its estimate, Iy short") << "100000"
+                                                      << ""
+                                                      << "100000"
+                                                      << "80000"
+                                                      << "刚度不合格";
+    QTest::newRow("Ix empty: its estimate, Ix short") << ""
+                                                      << "20000"
+                                                      << "320000"
+                                                      << "20000"
+                                                      << "刚度不合格";
+    QTest::newRow("both reached, Ix exactly") << "149620"
+                                              << "20000"
+                                              << "149620"
+                                              << "20000"
+                                              << "刚度合格";
+    QTest::newRow("Ix short alone") << "149620.1"
+                                    << "20000"
+                                    << "149620.1"
+                                    << "20000"
+                                    << "刚度不合格";
+    QTest::newRow("Iy short alone") << "100000"
+                                    << "24132.49"
+                                    << "100000"
+                                    << "24132.49"
+                                    << "刚度不合格";
+}
+
+// The stiffness is checked against both requirements: one left empty is filled with the
+// estimate from P and L, as the estimate button fills it, one typed is used as it stands; a
+// moment short of its requirement fails the girder.
+void CorvellFormTest::stiffnessAgainstEachRequirement() {
+    QFETCH(QString, typedX);
+    QFETCH(QString, typedY);
+    QFETCH(QString, checkedX);
+    QFETCH(QString, checkedY);
+    QFETCH(QString, verdict);
     GirderForm form;
     type(form, BoxExample);
+    type(form, {{field::Load, "10"},
+                {field::Span, "20"},
+                {field::RequiredMomentX, typedX},
+                {field::RequiredMomentY, typedY}});
     QVERIFY(form.run(girder::SolveBoxAction));
-    QCOMPARE(form.text(field::BoxStiffness), QStringLiteral("刚度合格"));
-    type(form, {{field::RequiredMomentX, "320000"}, {field::RequiredMomentY, "20000"}});
-    QVERIFY(form.run(girder::SolveBoxAction));
-    QCOMPARE(form.text(field::BoxStiffness), QStringLiteral("刚度合格"));
-    type(form, {{field::RequiredMomentY, "24132.49"}});
-    QVERIFY(form.run(girder::SolveBoxAction));
-    QCOMPARE(form.text(field::BoxStiffness), QStringLiteral("刚度不合格"));
-    // Typed over, the requirement keeps its text; the solve writes none of it.
-    QCOMPARE(form.text(field::RequiredMomentY), QStringLiteral("24132.49"));
+    QCOMPARE(form.takeMessages(), QStringList());
+    QCOMPARE(form.text(field::RequiredMomentX), checkedX);
+    QCOMPARE(form.text(field::RequiredMomentY), checkedY);
+    QCOMPARE(form.text(field::BoxStiffness), verdict);
+    QCOMPARE(form.text(field::BoxStrength), QStringLiteral("强度不合格"));
 }
 
 void CorvellFormTest::longResultsInExponentForm() {
@@ -241,64 +299,32 @@ void CorvellFormTest::stopsPutBackWhatWasNotReached_data() {
     QTest::addColumn<QString>("cause");
     QTest::addColumn<Texts>("computed"); // results written before the failing step
 
-    QTest::newRow("box: all plates empty")
-        << GirderKind::Box
-        << Entries{{field::BoxTopFlangeThickness, ""}, {field::BoxBottomFlangeThickness, ""},
-                   {field::BoxWebThickness, ""},       {field::BoxTopFlangeWidth, ""},
-                   {field::BoxBottomFlangeWidth, ""},  {field::BoxWebSpacing, ""},
-                   {field::BoxWebHeight, ""}}
-        << "截面面积S为零，无法求中心位置Yc：请输入翼缘厚度t1、t2，腹板厚度t3，翼缘宽度B1、B2和"
-           "腹板高度H！"
-        << Texts{{field::BoxArea, "0"}, {field::BoxWeight, "0"}};
-    QTest::newRow("box: no flange widths")
-        << GirderKind::Box
-        << Entries{{field::BoxTopFlangeWidth, ""}, {field::BoxBottomFlangeWidth, ""}}
-        << "上翼缘宽度B1和下翼缘宽度B2均为零，无法求截面模数Wy：请输入翼缘宽度！"
-        << Texts{{field::BoxArea, "96"},
-                 {field::BoxWeight, "76.4904"},
-                 {field::BoxCentroidHeight, "41"},
-                 {field::BoxMomentX, "51200"},
-                 {field::BoxModulusX, "1248.78048780488"},
-                 {field::BoxMomentY, "19632.48"}};
     QTest::newRow("box: flange 1e300 thick")
         << GirderKind::Box << Entries{{field::BoxTopFlangeThickness, "1e300"}} << "溢出"
         << Texts{{field::BoxArea, "3E+300"}, {field::BoxWeight, "2.390325E+300"}};
-    QTest::newRow("I-beam: all empty")
-        << GirderKind::IBeam << beamOnly({})
-        << "截面面积S为零，无法求中心位置C：请输入各板的宽度、高度、厚度和工字钢截面面积S！"
-        << Texts{{field::BeamGirderArea, "0"},
-                 {field::BeamGirderWeight, "0"},
-                 {field::BeamTotalWeight, "0"}};
-    QTest::newRow("I-beam: height missing")
-        << GirderKind::IBeam << beamOnly({{field::BeamArea, "10"}, {field::BeamMomentX, "100"}})
-        << "中心位置C为零，无法求截面模数Wx：请检查主梁总高度H和各板尺寸！"
-        << Texts{{field::BeamGirderArea, "10"},
-                 {field::BeamGirderWeight, "8.007"},
-                 {field::BeamTotalWeight, "160.14"},
-                 {field::BeamCentroidHeight, "0"},
-                 {field::BeamGirderMomentX, "100"}};
-    QTest::newRow("I-beam: girder width missing")
-        << GirderKind::IBeam << Entries{{field::BeamGirderWidth, ""}}
-        << "梁宽度L1为零，无法求截面模数Wy：请输入梁宽度L1！"
-        << Texts{{field::BeamGirderArea, "174.72"},
-                 {field::BeamGirderWeight, "139.898304"},
-                 {field::BeamTotalWeight, "2797.96608"},
-                 {field::BeamCentroidHeight, "35.2524725274725"},
-                 {field::BeamGirderMomentX, "140655.576531868"},
-                 {field::BeamModulusX, "3989.94925596365"},
-                 {field::BeamGirderMomentY, "-4828.6464"}};
-    QTest::newRow("I-beam: table moment Ix missing")
+    // Plates that cannot be put together stop before any result.
+    QTest::newRow("I-beam: top plate no wider than the side plates")
+        << GirderKind::IBeam << Entries{{field::BeamGirderWidth, "16"}}
+        << "顶板宽度L1−2×t1不大于零：梁宽度L1须大于包板厚度t1的两倍！" << Texts{};
+    QTest::newRow("I-beam: girder lower than its plates")
+        << GirderKind::IBeam << Entries{{field::BeamGirderHeight, "409"}}
+        << "斜板垂直高度H−h1−t3−h3小于零：主梁总高度H不能小于包板高度h1、加强板厚度t3与"
+           "工字钢露出高度h3之和！"
+        << Texts{};
+    // Inclined plates of 1000 mm running 2590 mm down: Iy comes out negative, and no Wy or
+    // working stress is given from it.
+    QTest::newRow("I-beam: inclined plates far shorter than their run")
         << GirderKind::IBeam
-        << beamOnly({{field::BeamGirderWidth, "100"},
-                     {field::BeamHeight, "200"},
-                     {field::BeamArea, "10"},
-                     {field::BeamMomentY, "50"}})
-        << "截面模数Wx为零，无法校核强度：请检查截面尺寸！"
-        << Texts{{field::BeamGirderArea, "10"},       {field::BeamGirderWeight, "8.007"},
-                 {field::BeamTotalWeight, "160.14"},  {field::BeamCentroidHeight, "10"},
-                 {field::BeamGirderMomentX, "0"},     {field::BeamModulusX, "0"},
-                 {field::BeamGirderMomentY, "50"},    {field::BeamModulusY, "10"},
-                 {field::BeamStiffness, "刚度不合格"}};
+        << Entries{{field::BeamGirderHeight, "3000"}, {field::BeamInclinedPlateLength, "1000"}}
+        << "水平惯性距Iy不大于零，无法求截面模数Wy：斜板相对其垂直高度过短，请检查侧板宽度L2、"
+           "主梁总高度H和包板高度h1！"
+        << Texts{{field::BeamGirderArea, "318.72"},
+                 {field::BeamGirderWeight, "255.199104"},
+                 {field::BeamTotalWeight, "5103.98208"},
+                 {field::BeamCentroidHeight, "145.374347389558"},
+                 {field::BeamGirderMomentX, "4001320.60946426"},
+                 {field::BeamModulusX, "27524.2550100119"},
+                 {field::BeamGirderMomentY, "-721697.499733333"}};
     QTest::newRow("I-beam: span beyond the double range")
         << GirderKind::IBeam << Entries{{field::Span, "1e400"}} << "溢出" << Texts{};
 }
@@ -331,6 +357,110 @@ void CorvellFormTest::stopsPutBackWhatWasNotReached() {
         QVERIFY2(!text.contains("inf", Qt::CaseInsensitive) &&
                      !text.contains("nan", Qt::CaseInsensitive),
                  qPrintable(text));
+}
+
+void CorvellFormTest::inputsRefused_data() {
+    QTest::addColumn<GirderKind>("kind");
+    QTest::addColumn<Entries>("typed");
+    QTest::addColumn<QString>("message");
+    using namespace field;
+    const GirderKind box = GirderKind::Box;
+    const GirderKind beam = GirderKind::IBeam;
+
+    QTest::newRow("box t1 empty") << box << Entries{{BoxTopFlangeThickness, ""}}
+                                  << "请输入上翼缘厚度t1！";
+    QTest::newRow("box t2 not a number")
+        << box << Entries{{BoxBottomFlangeThickness, "abc"}} << "下翼缘厚度t2须为数字！";
+    QTest::newRow("box t3 with a decimal comma")
+        << box << Entries{{BoxWebThickness, "6,5"}} << "腹板厚度t3须为数字！";
+    QTest::newRow("box B1 zero") << box << Entries{{BoxTopFlangeWidth, "0"}}
+                                 << "上翼缘宽度B1 必须大于 0";
+    QTest::newRow("box B2 with a thousands comma")
+        << box << Entries{{BoxBottomFlangeWidth, "1,000"}} << "下翼缘宽度B2须为数字！";
+    QTest::newRow("box B3 negative")
+        << box << Entries{{BoxWebSpacing, "-280"}} << "腹板距离B3 必须大于 0";
+    QTest::newRow("box H −900") << box << Entries{{BoxWebHeight, "-900"}} << "腹板高度H 必须大于 0";
+    // The section is read before the basic parameters, in the order the engineer fills them.
+    QTest::newRow("box H −900, load empty")
+        << box << Entries{{BoxWebHeight, "-900"}, {Load, ""}} << "腹板高度H 必须大于 0";
+    QTest::newRow("load empty") << box << Entries{{Load, ""}} << "请输入载荷与葫芦总重！";
+    QTest::newRow("span negative") << box << Entries{{Span, "-20"}} << "跨度 必须大于 0";
+    QTest::newRow("required Ix zero") << box << Entries{{RequiredMomentX, "0"}} << "Ix 必须大于 0";
+    QTest::newRow("required Iy not a number")
+        << box << Entries{{RequiredMomentY, "abc"}} << "Iy须为数字！";
+    QTest::newRow("I-beam all empty") << beam << beamOnly({}) << "请输入梁宽度L1！";
+    QTest::newRow("I-beam h3 negative")
+        << beam << Entries{{BeamExposedHeight, "-1"}} << "工字钢露出高度h3 不能小于 0";
+    QTest::newRow("I-beam t3 negative")
+        << beam << Entries{{BeamReinforcingPlateThickness, "-10"}} << "加强板厚度t3 不能小于 0";
+    QTest::newRow("I-beam H −900")
+        << beam << Entries{{BeamGirderHeight, "-900"}} << "主梁总高度H 必须大于 0";
+    QTest::newRow("I-beam area zero")
+        << beam << Entries{{BeamArea, "0"}} << "工字钢截面面积S 必须大于 0";
+    QTest::newRow("I-beam Ixi empty")
+        << beam << Entries{{BeamMomentX, ""}} << "请输入工字钢惯性距Ix！";
+    // The I-beam's width may be left empty, but what is typed must be a number.
+    QTest::newRow("I-beam width not a number")
+        << beam << Entries{{BeamWidth, "abc"}} << "工字钢宽度B须为数字！";
+}
+
+// A value a solve cannot take is named before anything is written: the tab's results go back
+// to their initial texts, and the inputs and the requirements stay as they were.
+void CorvellFormTest::inputsRefused() {
+    QFETCH(GirderKind, kind);
+    QFETCH(Entries, typed);
+    QFETCH(QString, message);
+    GirderForm form;
+    solveBothExamples(form);
+    form.setText(field::Tabs, tabOf(kind));
+    type(form, typed);
+    Texts expected = allTexts(form);
+    for (const auto &[quantity, name] : girder::ResultFields(kind))
+        expected[name] = QString();
+    expected[girder::StiffnessField(kind)] = QStringLiteral("刚度校核");
+    expected[girder::StrengthField(kind)] = QStringLiteral("强度校核");
+    QVERIFY(!form.run(solveOf(kind)));
+    QCOMPARE(form.takeMessages(), QStringList{message});
+    QCOMPARE(allTexts(form), expected);
+}
+
+void CorvellFormTest::inputsTaken_data() {
+    QTest::addColumn<GirderKind>("kind");
+    QTest::addColumn<Entries>("typed");
+    QTest::addColumn<Texts>("shown");
+    using namespace field;
+    // Values are used as typed: a web 6.5 mm thick, a span of 22.5 m.
+    QTest::newRow("box t3 6.5") << GirderKind::Box << Entries{{BoxWebThickness, "6.5"}}
+                                << Texts{{BoxArea, "164"}};
+    QTest::newRow("span 22.5 m") << GirderKind::Box << Entries{{Span, "22.5"}}
+                                 << Texts{{BoxTotalWeight, "2796.68025"}};
+    // A number followed by its unit reads as the number.
+    QTest::newRow("load with its unit") << GirderKind::Box << Entries{{Load, "10t"}} << BoxResults;
+    QTest::newRow("I-beam width left empty")
+        << GirderKind::IBeam << Entries{{BeamWidth, ""}}
+        << Texts{{BeamGirderMomentX, "220543.100825181"}, {BeamModulusY, "1108.92501333333"}};
+    // No reinforcing plate, the inclined plates joining the I-beam at its foot.
+    QTest::newRow("I-beam without reinforcing plate")
+        << GirderKind::IBeam
+        << Entries{{BeamReinforcingPlateWidth, "0"},
+                   {BeamReinforcingPlateThickness, "0"},
+                   {BeamExposedHeight, "0"}}
+        << Texts{{BeamGirderArea, "186.72"}};
+}
+
+// Values a solve takes: what the fields show afterwards, with no message.
+void CorvellFormTest::inputsTaken() {
+    QFETCH(GirderKind, kind);
+    QFETCH(Entries, typed);
+    QFETCH(Texts, shown);
+    GirderForm form;
+    solveBothExamples(form);
+    form.setText(field::Tabs, tabOf(kind));
+    type(form, typed);
+    QVERIFY(form.run(solveOf(kind)));
+    QCOMPARE(form.takeMessages(), QStringList());
+    for (auto it = shown.begin(); it != shown.end(); ++it)
+        QCOMPARE(form.text(it.key()), it.value());
 }
 
 void CorvellFormTest::caseSolvesTheTabItShows_data() {
@@ -409,7 +539,8 @@ void CorvellFormTest::caseDependsOnNothingBefore() {
     runtime::ComputeCase(program, beam, refused);
     const auto after = runtime::ComputeCase(program, box, refused);
     QCOMPARE(after->resultTexts(), alone->resultTexts());
-    QCOMPARE(after->text(field::BoxStiffness), QStringLiteral("刚度合格"));
+    // Checked against the estimate, which the case left empty: both moments short.
+    QCOMPARE(after->text(field::BoxStiffness), QStringLiteral("刚度不合格"));
 }
 
 // The sheet lists the inputs of the tab shown with the basic parameters and the required
@@ -418,8 +549,11 @@ void CorvellFormTest::sheetOfTheTabShown() {
     const runtime::FormDescription program = girder::CorvellForm();
     GirderForm form;
     form.setText(field::Tabs, BeamTab);
-    type(form, beamOnly({{field::BeamArea, "10"}, {field::BeamMomentX, "100"}}));
-    type(form, {{field::RequiredMomentX, "5"}});
+    type(form, BeamExample);
+    type(form, {{field::BeamGirderWidth, "16"},
+                {field::Load, "5"},
+                {field::Span, "16"},
+                {field::RequiredMomentX, "5"}});
     const runtime::SheetContent sheet = program.sheetOf(form);
     QStringList captions;
     for (const runtime::SheetInput &input : sheet.inputs)
@@ -435,8 +569,27 @@ void CorvellFormTest::sheetOfTheTabShown() {
     QCOMPARE(sheet.inputs[17].unit, QStringLiteral("cm^4"));
     QVERIFY(sheet.outcome.stop);
     QCOMPARE(QString::fromStdString(sheet.outcome.stop->what()),
-             QStringLiteral("中心位置C为零，无法求截面模数Wx：请检查主梁总高度H和各板尺寸！"));
+             QStringLiteral("顶板宽度L1−2×t1不大于零：梁宽度L1须大于包板厚度t1的两倍！"));
+    QCOMPARE(int(sheet.outcome.steps.size()), 2); // d and b, which show why
     QVERIFY(sheet.verdicts.isEmpty());
+
+    // A field the solve cannot take is the sheet's stop, worded as the form words it.
+    form.setText(field::BeamGirderWidth, "abc");
+    QCOMPARE(QString::fromStdString(program.sheetOf(form).outcome.stop->what()),
+             QStringLiteral("梁宽度L1须为数字！"));
+}
+
+// A sheet of a case whose requirements were left empty checks against the estimate, as its
+// solve does.
+void CorvellFormTest::sheetChecksAgainstTheEstimate() {
+    GirderForm form;
+    type(form, BoxExample);
+    type(form, {{field::Load, "10"}, {field::Span, "20"}});
+    const runtime::SheetContent sheet = girder::CorvellForm().sheetOf(form);
+    QVERIFY(!sheet.outcome.stop);
+    QCOMPARE(sheet.verdicts.first().text, QStringLiteral("刚度不合格"));
+    type(form, {{field::RequiredMomentX, "149620"}, {field::RequiredMomentY, "24132.48"}});
+    QCOMPARE(girder::CorvellForm().sheetOf(form).verdicts.first().text, QStringLiteral("刚度合格"));
 }
 
 QTEST_APPLESS_MAIN(CorvellFormTest)

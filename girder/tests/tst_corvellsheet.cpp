@@ -20,8 +20,8 @@ namespace {
 using Typed = QList<std::pair<QString, QString>>;
 
 // The worked examples of both girder kinds: a box girder failing stiffness and strength
-// (P 10 t, L 20 m, required 320000 and 80000 cm^4) and an I-beam girder passing both
-// (P 5 t, L 16 m, required 102400 and 25600 cm^4).
+// (P 10 t, L 20 m, required 320000 and 80000 cm^4) and an I-beam girder short of its Iy and
+// strong enough (P 5 t, L 16 m, required 102400 and 25600 cm^4).
 const Typed Box{{"Text1", "10"},  {"Text2", "10"},      {"Text3", "6"},     {"Text4", "300"},
                 {"Text5", "300"}, {"Text6", "280"},     {"Text7", "800"},   {"Text15", "10"},
                 {"Text16", "20"}, {"Text17", "320000"}, {"Text18", "80000"}};
@@ -72,16 +72,19 @@ void CorvellSheetTest::formulasAgreeWithResults_data() {
     QTest::addColumn<int>("steps");
     QTest::newRow("box girder") << 0 << Box << 12;
     QTest::newRow("I-beam girder") << 1 << Beam << 22;
-    Typed narrowTop = Box;
-    narrowTop[3].second = "250"; // B2 the wider flange sets Wy
-    QTest::newRow("box, wider bottom flange") << 0 << narrowTop << 12;
+    Typed narrowTopFlange = Box;
+    narrowTopFlange[3].second = "250"; // B2 the wider flange sets Wy
+    QTest::newRow("box, wider bottom flange") << 0 << narrowTopFlange << 12;
     Typed websOnly = Box;
-    websOnly[3].second = "0"; // no flange width: stops before Wy
-    websOnly[4].second = "0";
-    QTest::newRow("box stopped at Wy") << 0 << websOnly << 6;
-    Typed noWidth = Beam;
-    noWidth[0].second = "0"; // L1 = 0: stops before Wy
-    QTest::newRow("I-beam stopped at Wy") << 1 << noWidth << 17;
+    websOnly[3].second = "0"; // no flange width: refused before any step
+    QTest::newRow("box refused") << 0 << websOnly << 0;
+    Typed shortInclined = Beam;
+    shortInclined[1].second = "1000"; // inclined plates far shorter than their run: Iy < 0
+    shortInclined[9].second = "3000";
+    QTest::newRow("I-beam stopped at Wy") << 1 << shortInclined << 17;
+    Typed narrowTop = Beam;
+    narrowTop[0].second = "16"; // no top plate between the side plates
+    QTest::newRow("I-beam stopped at the top plate") << 1 << narrowTop << 2;
 }
 
 void CorvellSheetTest::formulasAgreeWithResults() {
@@ -107,7 +110,7 @@ void CorvellSheetTest::pdfHoldsTheCase_data() {
     QTest::newRow("I-beam girder")
         << 1 << Beam << QStringList{"Text36", "Text37", "Text38", "Text39",
                                     "Text40", "Text41", "Text42", "Text43"}
-        << QStringList{"刚度合格", "强度合格", "合格"};
+        << QStringList{"刚度不合格", "强度合格", "合格"};
 }
 
 void CorvellSheetTest::pdfHoldsTheCase() {

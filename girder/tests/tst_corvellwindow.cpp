@@ -35,11 +35,12 @@ private slots:
     void coloursOfInputsAndResults();
     void workedExamplesThroughTheWindow_data();
     void workedExamplesThroughTheWindow();
-    void estimateWithoutParametersAsksAndGoesOn();
+    void estimateWithoutSpanNamesIt();
     void longResultsShowTheirLeadingDigits();
     void typedRequirementStaysAsTyped();
     void clearButtonEmptiesItsTab();
     void stopToldAndResultsPutBack();
+    void refusedInputNamed();
 
 private:
     QLineEdit *field(const QString &name) const { return Find<QLineEdit>(window_, name); }
@@ -182,18 +183,17 @@ void CorvellWindowTest::workedExamplesThroughTheWindow() {
     QVERIFY(messages.messages.isEmpty());
 }
 
-void CorvellWindowTest::estimateWithoutParametersAsksAndGoesOn() {
+// The estimate reads load and span before it writes: a span left empty is named, and the
+// requirements stay as they were.
+void CorvellWindowTest::estimateWithoutSpanNamesIt() {
     MessageRecorder messages;
     field(field::RequiredMomentX)->setText("999");
     field(field::RequiredMomentY)->setText("999");
     type({{field::Load, "10"}});
     Click(button("Command3"));
-    QCOMPARE(messages.messages.size(), 1);
-    QCOMPARE(messages.messages[0].text, QStringLiteral("请输入起重机基本参数！"));
-    QCOMPARE(messages.messages[0].kind, 64);
-    QCOMPARE(messages.messages[0].title, QStringLiteral("出错啦！"));
-    QCOMPARE(field(field::RequiredMomentX)->text(), QStringLiteral("0"));
-    QCOMPARE(field(field::RequiredMomentY)->text(), QStringLiteral("0"));
+    QCOMPARE(messages.texts(), QStringList{"请输入跨度！"});
+    QCOMPARE(field(field::RequiredMomentX)->text(), QStringLiteral("999"));
+    QCOMPARE(field(field::RequiredMomentY)->text(), QStringLiteral("999"));
 }
 
 // A result longer than its field, such as 15 digits in exponent form, is shown from its first
@@ -216,7 +216,8 @@ void CorvellWindowTest::longResultsShowTheirLeadingDigits() {
 // it, and is what the solve reads.
 void CorvellWindowTest::typedRequirementStaysAsTyped() {
     type(BoxExample);
-    type({{field::RequiredMomentX, "320000"}, {field::RequiredMomentY, "24132.49"}});
+    type({{field::Load, "10"}, {field::Span, "20"}});
+    type({{field::RequiredMomentX, "100000"}, {field::RequiredMomentY, "24132.49"}});
     QCOMPARE(field(field::RequiredMomentY)->cursorPosition(), 8);
     QCOMPARE(window_->form().text(field::RequiredMomentY), QStringLiteral("24132.49"));
     Click(button("Command1"));
@@ -242,15 +243,30 @@ void CorvellWindowTest::clearButtonEmptiesItsTab() {
 // did not reach show their initial texts again.
 void CorvellWindowTest::stopToldAndResultsPutBack() {
     MessageRecorder messages;
-    type(BoxExample);
-    Click(button("Command1"));
-    type({{field::BoxTopFlangeWidth, ""}, {field::BoxBottomFlangeWidth, ""}});
-    Click(button("Command1"));
+    showTab(1);
+    type(BeamExample);
+    type({{field::Load, "5"}, {field::Span, "16"}});
+    Click(button("Command4"));
+    type({{field::BeamGirderHeight, "3000"}, {field::BeamInclinedPlateLength, "1000"}});
+    Click(button("Command4"));
     QCOMPARE(messages.texts(),
-             QStringList{"上翼缘宽度B1和下翼缘宽度B2均为零，无法求截面模数Wy：请输入翼缘宽度！"});
-    QCOMPARE(field(field::BoxMomentY)->text(), QStringLiteral("19632.48"));
-    QCOMPARE(field(field::BoxModulusY)->text(), QString());
-    QCOMPARE(field(field::BoxTotalWeight)->text(), QString());
+             QStringList{"水平惯性距Iy不大于零，无法求截面模数Wy：斜板相对其垂直高度过短，"
+                         "请检查侧板宽度L2、主梁总高度H和包板高度h1！"});
+    QCOMPARE(field(field::BeamGirderMomentY)->text(), QStringLiteral("-721697.499733333"));
+    QCOMPARE(field(field::BeamModulusY)->text(), QString());
+    QCOMPARE(field(field::BeamStiffness)->text(), QStringLiteral("刚度校核"));
+}
+
+// A value a solve cannot take is named in a message box, and no result stands beside it.
+void CorvellWindowTest::refusedInputNamed() {
+    MessageRecorder messages;
+    type(BoxExample);
+    type({{field::Load, "10"}, {field::Span, "20"}});
+    Click(button("Command1"));
+    type({{field::BoxWebHeight, "-900"}});
+    Click(button("Command1"));
+    QCOMPARE(messages.texts(), QStringList{"腹板高度H 必须大于 0"});
+    QCOMPARE(field(field::BoxArea)->text(), QString());
     QCOMPARE(field(field::BoxStiffness)->text(), QStringLiteral("刚度校核"));
 }
 
