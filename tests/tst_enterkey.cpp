@@ -150,9 +150,9 @@ private slots:
                                   "type Text4 10", "type Text5 10", "type Text6 50"}
             << "Command1";
         QTest::newRow("corvell 求解")
-            << "corvell"
-            << Steps{"type Text1 10",  "type Text2 10",  "type Text3 6",  "type Text4 300",
-                     "type Text5 300", "type Text6 280", "type Text7 800"}
+            << "corvell" << Steps{"type Text1 10",  "type Text2 10",  "type Text3 6",
+                                  "type Text4 300", "type Text5 300", "type Text6 280",
+                                  "type Text7 800", "type Text15 10", "type Text16 20"}
             << "Command1";
         QTest::newRow("dunmoor 计算")
             << "dunmoor" << Steps{"pick Combo1 桥式起重机", "type Text1 10000", "type Text2 5000",
