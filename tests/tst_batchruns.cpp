@@ -815,6 +815,31 @@ class BatchRunTest : public QObject {
                     .err.contains("100000000"));
     }
 
+    // --lightest is what an independent search over the same candidates finds: the girders
+    // whose stiffness and strength both hold, lightest first, the earlier of equal weights first.
+    void lightestSectionsOfAnIndependentSearch() {
+        const QString girder = QFINDTESTDATA("../scripts/examples/box-girder.corvell");
+        const QStringList sweep{girder,        "--sweep", "Text1=@板厚",      "--sweep",
+                                "Text2=@板厚", "--sweep", "Text4=500:800:100"};
+        const Table all = readTable(runProgram(CORVELL_PROGRAM, sweep, folder_.path()).out);
+        QCOMPARE(all.size(), 1 + 17 * 17 * 4);
+        const qsizetype weight = all[0].indexOf("Text8");
+        const qsizetype stiffness = all[0].indexOf("Text20");
+        const qsizetype strength = all[0].indexOf("Text21");
+        Table passing;
+        for (qsizetype i = 1; i < all.size(); ++i)
+            if (all[i][stiffness] == "刚度合格" && all[i][strength] == "强度合格")
+                passing << all[i];
+        QVERIFY(passing.size() > 5);
+        std::stable_sort(passing.begin(), passing.end(), [weight](const auto &a, const auto &b) {
+            return a[weight].toDouble() < b[weight].toDouble();
+        });
+        const Run lightest =
+            runProgram(CORVELL_PROGRAM, sweep + QStringList{"--lightest", "5"}, folder_.path());
+        QCOMPARE(lightest.exitCode, 0);
+        QCOMPARE(readTable(lightest.out).mid(1), passing.mid(0, 5));
+    }
+
     // A re-check proves only what a file holds: missing results are named and fail, a result
     // stored as a number is a difference shown as the file writes it, and another version is
     // told on each line of its file without making a difference.

@@ -363,11 +363,24 @@ QString BoxGirderForm::stopText(const runtime::RuntimeError &stop) const {
     return runtime::CauseText<GirderStop>(stop, StopText);
 }
 
+namespace {
+
+// The girder's weight per metre Q, as its field shows it.
+std::optional<double> weightPerMetre(const runtime::FormModel &form) {
+    const std::string shown = form.text(field::Weight).toStdString();
+    if (!runtime::StartsWithNumber(shown))
+        return std::nullopt;
+    return runtime::ReadNumber(shown);
+}
+
+} // namespace
+
 runtime::FormDescription ElsbrookForm() {
     return {.info = {"elsbrook", "elsbrook", "箱形主梁截面几何参数计算与跨中挠度校核"},
             .makeModel = [] { return std::make_unique<BoxGirderForm>(); },
             .caseActions = {action::Begin, action::Check},
-            .sheet = girderSheet};
+            .sheet = girderSheet,
+            .weightPerMetre = weightPerMetre};
 }
 
 } // namespace elsbrook

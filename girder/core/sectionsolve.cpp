@@ -108,11 +108,26 @@ void addModulusX(Solving &solve, double momentX, double centroid, const char *ce
                {}});
 }
 
+// The step of a moment of inertia checked against its requirement: it must reach it.
+void requireMoment(Solving &solve, const char *symbol, double required,
+                   const char *requiredSymbol) {
+    for (auto step = solve.outcome.steps.rbegin(); step != solve.outcome.steps.rend(); ++step)
+        if (step->symbol == symbol) {
+            step->check = runtime::StepCheck{.allowable = required,
+                                             .allowableSymbol = requiredSymbol,
+                                             .passes = step->value >= required,
+                                             .atLeast = true};
+            return;
+        }
+}
+
 // The two verdicts that both girder kinds end with, and the working stress between them.
 void addVerdicts(Solving &solve, double weightPerMetre, double momentX, double modulusX,
                  double momentY, double modulusY, const CraneParameters &crane) {
     solve.outcome.stiff =
         StiffnessHolds(momentX, momentY, crane.requiredMomentX, crane.requiredMomentY);
+    requireMoment(solve, "Ix", crane.requiredMomentX, "[Ix]");
+    requireMoment(solve, "Iy", crane.requiredMomentY, "[Iy]");
     requireNonZero(modulusX, GirderStop::ModulusXZero);
     requireNonZero(modulusY, GirderStop::ModulusYZero);
     const double G = weightPerMetre, P = crane.load, L = crane.span;

@@ -441,13 +441,27 @@ void GirderForm::propose(bool emptyOnly) {
                 ResultText(Result::RequiredMomentY, *estimate.value(Result::RequiredMomentY)));
 }
 
+namespace {
+
+// The theoretical weight G per metre of the girder of the tab shown, as its field shows it.
+std::optional<double> weightPerMetre(const runtime::FormModel &form) {
+    const auto &girder = static_cast<const GirderForm &>(form);
+    for (const auto &[quantity, name] : ResultFields(girder.shownKind()))
+        if (quantity == Result::Weight && runtime::StartsWithNumber(form.text(name).toStdString()))
+            return runtime::ReadNumber(form.text(name).toStdString());
+    return std::nullopt;
+}
+
+} // namespace
+
 runtime::FormDescription CorvellForm() {
     return {.info = {QStringLiteral("corvell"), QStringLiteral("【corvell】"),
                      QStringLiteral("起重机主梁截面选择：箱形主梁和工字钢包梁的截面参数、重量及刚度"
                                     "、强度校核")},
             .makeModel = [] { return std::make_unique<GirderForm>(); },
             .caseActions = {SolveBoxAction, SolveBeamAction},
-            .sheet = girderSheet};
+            .sheet = girderSheet,
+            .weightPerMetre = weightPerMetre};
 }
 
 } // namespace girder

@@ -50,4 +50,13 @@ std::string Substitute(std::string_view pattern, std::initializer_list<double> n
     return text;
 }
 
+std::optional<double> Utilisation(double value, const StepCheck &check) {
+    const double dividend = check.atLeast ? check.allowable : value;
+    const double divisor = check.atLeast ? value : check.allowable;
+    if (divisor == 0)
+        return std::nullopt;
+    const double quotient = dividend / divisor;
+    return std::isfinite(quotient) ? std::optional<double>(quotient) : std::nullopt;
+}
+
 } // namespace runtime

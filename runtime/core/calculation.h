@@ -13,12 +13,18 @@
 // it into the texts it shows, the calculation sheet into its lines.
 namespace runtime {
 
-// A step that compares its value with an allowable value.
+// A step that compares its value with an allowable value: a stress that must stay within it,
+// or (atLeast) a moment of inertia that must reach its requirement.
 struct StepCheck {
     double allowable = 0;
     std::string allowableSymbol; // "[σ]"
     bool passes = false;
+    bool atLeast = false;
 };
+
+// How much of its allowable value a check uses: value ÷ allowable, or allowable ÷ value for a
+// value that must reach it; none when the quotient is undefined.
+std::optional<double> Utilisation(double value, const StepCheck &check);
 
 struct CalculationStep {
     std::string symbol;      // "σ1"

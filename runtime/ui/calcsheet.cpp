@@ -160,9 +160,8 @@ QString stepSection(const SheetContent &content) {
 }
 
 QString ratioText(const CalculationStep &step) {
-    if (step.check->allowable == 0)
-        return QStringLiteral("—");
-    return ToQt(FormatNumber(step.value / step.check->allowable, "0.00"));
+    const std::optional<double> used = Utilisation(step.value, *step.check);
+    return used ? ToQt(FormatNumber(*used, "0.00")) : QStringLiteral("—");
 }
 
 // The checks against their allowable values; nothing for a calculation that checks none.
