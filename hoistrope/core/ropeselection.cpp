@@ -110,10 +110,7 @@ void RopeDiameter(RopeSelection &kept, bool chosenNow, runtime::CalculationOutco
                                         {}});
     // A d that is already even goes up by 2. d/2 is taken as a whole number, which a diameter
     // beyond that range cannot be: the calculation stops there as an overflow.
-    const double wholeHalf = runtime::TruncToInt(kept.minimumDiameter * 0.5);
-    if (wholeHalf > std::numeric_limits<int>::max() || wholeHalf < std::numeric_limits<int>::min())
-        throw runtime::RuntimeError(runtime::ErrorKind::Overflow);
-    const int half = static_cast<int>(wholeHalf);
+    const int half = runtime::TruncToInt32(kept.minimumDiameter * 0.5);
     kept.ropeDiameter = outcome.add({"D",
                                      "钢丝绳直径（大于d的最小偶数）",
                                      "2·(int(d/2)+1)",

@@ -367,6 +367,14 @@ double TruncToInt(double value) {
     return std::trunc(Checked(value));
 }
 
+std::int32_t TruncToInt32(double value) {
+    const double whole = TruncToInt(value);
+    if (whole > std::numeric_limits<std::int32_t>::max() ||
+        whole < std::numeric_limits<std::int32_t>::min())
+        throw RuntimeError(ErrorKind::Overflow);
+    return static_cast<std::int32_t>(whole);
+}
+
 double Checked(double value) {
     if (!std::isfinite(value))
         throw RuntimeError(ErrorKind::Overflow);

@@ -54,6 +54,9 @@ std::int32_t RoundToInt32(double value);
 
 // Cutting toward zero, kept as a double as the hand calculation keeps it.
 double TruncToInt(double value);
+// Cutting toward zero into a 32-bit integer; beyond its range is an overflow. Every whole
+// number a calculation takes from a double goes through this or the roundings above.
+std::int32_t TruncToInt32(double value);
 
 // Checked arithmetic: every step that the hand calculator would refuse raises its cause
 // instead of carrying an infinite or undefined value on.

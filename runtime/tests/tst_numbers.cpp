@@ -218,6 +218,10 @@ void NumbersTest::roundingToIntegers() {
     QVERIFY_THROWS_EXCEPTION(RuntimeError, RoundToInt32(std::nan("")));
     QCOMPARE(TruncToInt(2.9), 2.0);
     QCOMPARE(TruncToInt(-2.9), -2.0);
+    QCOMPARE(TruncToInt32(-2147483648.9), std::numeric_limits<std::int32_t>::min());
+    QCOMPARE(TruncToInt32(2147483647.9), std::numeric_limits<std::int32_t>::max());
+    QVERIFY_THROWS_EXCEPTION(RuntimeError, TruncToInt32(2147483648.0));
+    QVERIFY_THROWS_EXCEPTION(RuntimeError, TruncToInt32(-1e18));
 }
 
 void NumbersTest::checkedArithmetic() {
