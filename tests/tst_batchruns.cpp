@@ -572,13 +572,8 @@ class BatchRunTest : public QObject {
     void tablesRefusedWhole() {
         QFETCH(QByteArray, table);
         QFETCH(QString, fault);
-        QFile file(folder_.filePath("refused.csv"));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(table);
-        file.close();
         const QString out = folder_.filePath("refused-out.csv");
-        const Run run =
-            runProgram(HARNOCK_PROGRAM, {"--batch", file.fileName(), "--out", out}, folder_.path());
+        const Run run = runTable(HARNOCK_PROGRAM, "refused.csv", table, {"--out", out});
         QCOMPARE(run.exitCode, 2);
         QVERIFY2(QString::fromUtf8(run.err).contains(fault), run.err.constData());
         QVERIFY(!QFile::exists(out));
@@ -637,13 +632,8 @@ class BatchRunTest : public QObject {
     void brokenTables() {
         QFETCH(QByteArray, table);
         QFETCH(QStringList, messages);
-        QFile file(folder_.filePath("broken.csv"));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(table);
-        file.close();
         const QString out = folder_.filePath("broken-out.csv");
-        const Run run =
-            runProgram(HARNOCK_PROGRAM, {"--batch", file.fileName(), "--out", out}, folder_.path());
+        const Run run = runTable(HARNOCK_PROGRAM, "broken.csv", table, {"--out", out});
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(run.err, QByteArray());
         QFile written(out);
@@ -951,12 +941,14 @@ class BatchRunTest : public QObject {
 
 private:
     // Runs --batch on a table of these bytes, saved in the test's folder under name.
-    Run runTable(const QString &executable, const QString &name, const QByteArray &bytes) {
+    Run runTable(const QString &executable, const QString &name, const QByteArray &bytes,
+                 const QStringList &more = {}) {
         QFile file(folder_.filePath(name));
         if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
             return {};
         file.close();
-        return runProgram(executable, {"--batch", file.fileName()}, folder_.path());
+        return runProgram(executable, QStringList{"--batch", file.fileName()} + more,
+                          folder_.path());
     }
 
     QTemporaryDir folder_;

@@ -28,6 +28,15 @@ Texts allTexts(const GirderForm &form) {
     return texts;
 }
 
+// The texts with the tab's results empty and its verdicts at their prompts, as before a solve.
+Texts withTabUnsolved(Texts texts, GirderKind kind) {
+    for (const auto &[quantity, name] : girder::ResultFields(kind))
+        texts[name] = QString();
+    texts[girder::StiffnessField(kind)] = QStringLiteral("刚度校核");
+    texts[girder::StrengthField(kind)] = QStringLiteral("强度校核");
+    return texts;
+}
+
 // Every field of the I-beam tab emptied but the ones given.
 Entries beamOnly(const Entries &typed) {
     Entries entries;
@@ -341,11 +350,7 @@ void CorvellFormTest::stopsPutBackWhatWasNotReached() {
     solveBothExamples(form);
     form.setText(field::Tabs, tabOf(kind));
     type(form, typed);
-    Texts expected = allTexts(form);
-    for (const auto &[quantity, name] : girder::ResultFields(kind))
-        expected[name] = QString();
-    expected[girder::StiffnessField(kind)] = QStringLiteral("刚度校核");
-    expected[girder::StrengthField(kind)] = QStringLiteral("强度校核");
+    Texts expected = withTabUnsolved(allTexts(form), kind);
     for (auto it = computed.begin(); it != computed.end(); ++it)
         expected[it.key()] = it.value();
 
@@ -414,11 +419,7 @@ void CorvellFormTest::inputsRefused() {
     solveBothExamples(form);
     form.setText(field::Tabs, tabOf(kind));
     type(form, typed);
-    Texts expected = allTexts(form);
-    for (const auto &[quantity, name] : girder::ResultFields(kind))
-        expected[name] = QString();
-    expected[girder::StiffnessField(kind)] = QStringLiteral("刚度校核");
-    expected[girder::StrengthField(kind)] = QStringLiteral("强度校核");
+    Texts expected = withTabUnsolved(allTexts(form), kind);
     QVERIFY(!form.run(solveOf(kind)));
     QCOMPARE(form.takeMessages(), QStringList{message});
     QCOMPARE(allTexts(form), expected);
