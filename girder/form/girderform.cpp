@@ -443,6 +443,14 @@ void GirderForm::propose(bool emptyOnly) {
 
 namespace {
 
+// The girder of the tab shown passes when both its verdicts hold: stiffness (each moment of
+// inertia reaches its requirement) and strength (the working stress within [σ]).
+bool passes(const runtime::FormModel &form) {
+    const GirderKind kind = static_cast<const GirderForm &>(form).shownKind();
+    return form.text(StiffnessField(kind)) == StiffnessText(true) &&
+           form.text(StrengthField(kind)) == StrengthText(true);
+}
+
 // The theoretical weight G per metre of the girder of the tab shown, as its field shows it.
 std::optional<double> weightPerMetre(const runtime::FormModel &form) {
     const auto &girder = static_cast<const GirderForm &>(form);
@@ -461,6 +469,7 @@ runtime::FormDescription CorvellForm() {
             .makeModel = [] { return std::make_unique<GirderForm>(); },
             .caseActions = {SolveBoxAction, SolveBeamAction},
             .sheet = girderSheet,
+            .passes = passes,
             .weightPerMetre = weightPerMetre};
 }
 

@@ -185,6 +185,8 @@ void RunCaseActions(const FormDescription &program, FormModel &model) {
 }
 
 bool CasePasses(const FormDescription &program, const FormModel &model) {
+    if (program.passes)
+        return program.passes(model);
     if (!program.sheet)
         return false;
     const CalculationOutcome outcome = program.sheet(model).outcome;

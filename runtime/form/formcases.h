@@ -31,6 +31,9 @@ struct FormDescription {
     // The program's picture on the sheet; set by the program's view, which draws it.
     std::function<SheetPicture(const FormModel &)> picture = {};
 
+    // Does the computed case pass every check? Empty: its sheet's checks decide (no stop, every
+    // check within its allowable value); a program may answer faster from what it shows.
+    std::function<bool(const FormModel &)> passes = {};
     // The girder's weight per metre, for --lightest; empty: the program sizes no section.
     std::function<std::optional<double>(const FormModel &)> weightPerMetre = {};
     // The sheet of the case in the model: its content, the program and the picture.
