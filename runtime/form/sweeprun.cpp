@@ -66,8 +66,9 @@ QStringList fieldsNamed(const FormSchema &schema, const QString &name, bool inpu
     return byCaption.isEmpty() ? bySymbol : byCaption;
 }
 
-// The number a result shows, for ordering; a result that shows none goes last.
-double orderingKey(const QString &text, bool descending) {
+} // namespace
+
+double SweepOrderingKey(const QString &text, bool descending) {
     const std::string shown = text.toStdString();
     double value = std::numeric_limits<double>::infinity();
     try {
@@ -80,19 +81,13 @@ double orderingKey(const QString &text, bool descending) {
     return descending ? -value : value;
 }
 
+namespace {
+
 // Every combination of the axes in a fixed order: the first axis changes slowest.
 class Candidates {
 public:
     explicit Candidates(const QList<SweepAxis> &axes)
         : axes_(axes), at_(std::size_t(axes.size()), 0) {}
-
-    // The number of candidates, counted in a double so that no product of axes can wrap.
-    static double count(const QList<SweepAxis> &axes) {
-        double total = 1;
-        for (const SweepAxis &axis : axes)
-            total *= double(axis.values.size());
-        return total;
-    }
 
     // The value of each axis for the current candidate.
     const QString &value(qsizetype axis) const {
@@ -123,6 +118,40 @@ QString casePath(const BatchCommand &command) {
 }
 
 } // namespace
+
+double SweepCandidateCount(const QList<SweepAxis> &axes) {
+    double total = 1;
+    for (const SweepAxis &axis : axes)
+        total *= double(axis.values.size());
+    return total;
+}
+
+void ComputeSweep(const FormDescription &program, const QJsonObject &caseInputs,
+                  const QList<SweepAxis> &axes,
+                  const std::function<bool(const SweepCandidate &)> &visit) {
+    if (SweepCandidateCount(axes) < 1)
+        return;
+    Candidates candidates(axes);
+    qint64 index = 0;
+    do {
+        const std::unique_ptr<FormModel> model = program.makeModel();
+        model->applyInputs(caseInputs);
+        SweepCandidate candidate;
+        candidate.index = index++;
+        candidate.model = model.get();
+        for (qsizetype axis = 0; axis < axes.size() && candidate.messages.isEmpty(); ++axis)
+            if (const QString problem = TypeInput(*model, axes[axis].field, candidates.value(axis));
+                !problem.isEmpty())
+                candidate.messages << problem;
+        if (candidate.messages.isEmpty()) {
+            RunCaseActions(program, *model);
+            candidate.messages << model->takeMessages();
+            candidate.passes = CasePasses(program, *model);
+        }
+        if (!visit(candidate))
+            return;
+    } while (candidates.next());
+}
 
 const QStringList &PlateThicknessSeries() {
     static const QStringList series{"6",  "8",  "10", "12", "14", "16", "18", "20", "22",
@@ -194,7 +223,7 @@ int RunSweep(const BatchCommand &command, const FormDescription &program) {
             UsageError(programName, cause);
         axes << axis;
     }
-    const double count = Candidates::count(axes);
+    const double count = SweepCandidateCount(axes);
     if (count > double(MaxSweepCandidates))
         UsageError(programName, QStringLiteral("扫描共有 %1 个方案，超过上限 %2 个 / the sweep "
                                                "has %1 candidates, more than %2")
@@ -237,56 +266,37 @@ int RunSweep(const BatchCommand &command, const FormDescription &program) {
     table.endRow();
 
     RunProgress progress;
-    std::multimap<std::pair<double, qint64>, std::vector<std::string>> kept;
+    BestCandidates<std::vector<std::string>> kept(top);
     qint64 written = 0;
-    qint64 index = 0;
-    Candidates candidates(axes);
-    if (count > 0) {
-        do {
-            const std::unique_ptr<FormModel> model = program.makeModel();
-            model->applyInputs(inputs);
-            QStringList messages;
-            for (qsizetype axis = 0; axis < axes.size() && messages.isEmpty(); ++axis)
-                if (const QString problem =
-                        TypeInput(*model, axes[axis].field, candidates.value(axis));
-                    !problem.isEmpty())
-                    messages << problem;
-            if (messages.isEmpty()) {
-                RunCaseActions(program, *model);
-                messages << model->takeMessages();
-            }
-            progress.caseDone();
-            const qint64 candidate = index++;
-            if (passOnly && !CasePasses(program, *model))
-                continue;
-            std::vector<std::string> cells;
-            cells.reserve(std::size_t(inputNames.size() + resultNames.size() + 1));
-            for (const QString &name : inputNames + resultNames)
-                cells.push_back(Utf8(model->text(name)));
-            cells.push_back(Utf8(messages.join(QStringLiteral(" | "))));
-            if (!ordered) {
-                table.addCells(cells);
-                table.endRow();
-                if (top > 0 && ++written >= top)
-                    break;
-                continue;
-            }
-            double key = std::numeric_limits<double>::infinity();
-            if (command.lightest > 0) {
-                if (const std::optional<double> weight = program.weightPerMetre(*model))
-                    key = *weight;
-            } else {
-                key = orderingKey(model->text(sortField), descending);
-            }
-            kept.emplace(std::pair{key, candidate}, std::move(cells));
-            if (top > 0 && qint64(kept.size()) > top)
-                kept.erase(std::prev(kept.end()));
-        } while (candidates.next());
-    }
-    for (auto &[order, cells] : kept) {
+    ComputeSweep(program, inputs, axes, [&](const SweepCandidate &candidate) {
+        progress.caseDone();
+        if (passOnly && !candidate.passes)
+            return true;
+        const FormModel &model = *candidate.model;
+        std::vector<std::string> cells;
+        cells.reserve(std::size_t(inputNames.size() + resultNames.size() + 1));
+        for (const QString &name : inputNames + resultNames)
+            cells.push_back(Utf8(model.text(name)));
+        cells.push_back(Utf8(candidate.messages.join(QStringLiteral(" | "))));
+        if (!ordered) {
+            table.addCells(cells);
+            table.endRow();
+            return top == 0 || ++written < top;
+        }
+        double key = std::numeric_limits<double>::infinity();
+        if (command.lightest > 0) {
+            if (const std::optional<double> weight = program.weightPerMetre(model))
+                key = *weight;
+        } else {
+            key = SweepOrderingKey(model.text(sortField), descending);
+        }
+        kept.add(key, candidate.index, std::move(cells));
+        return true;
+    });
+    kept.forEach([&table](const std::vector<std::string> &cells) {
         table.addCells(cells);
         table.endRow();
-    }
+    });
     if (const QString failure = table.finish(); !failure.isEmpty())
         UsageError(programName, failure);
     return EXIT_SUCCESS;

@@ -2,8 +2,14 @@
 
 #include "runtime/form/batchrun.h"
 
+#include <QJsonObject>
 #include <QString>
 #include <QStringList>
+
+#include <functional>
+#include <iterator>
+#include <map>
+#include <utility>
 
 // A sweep: one stored case tried with some of its inputs over ranges or lists, every
 // combination computed as a batch row, from the command line:
@@ -16,6 +22,7 @@
 namespace runtime {
 
 struct FormDescription;
+class FormModel;
 class FormSchema;
 
 // The standard steel plate thicknesses in mm, as "@板厚" names them.
@@ -39,6 +46,50 @@ QString ReadSweepAxis(const QString &text, const FormSchema &schema, SweepAxis &
 // objectName, its caption (with or without its colon) or its symbol, when only one field has
 // it. Empty, with the cause, when none or several do.
 QString FieldOfName(const FormSchema &schema, const QString &name, bool inputs, QString &cause);
+
+// The number of candidates of the axes (every combination), counted without wrapping.
+double SweepCandidateCount(const QList<SweepAxis> &axes);
+
+// One candidate computed: its place in the fixed order (the first axis changes slowest), the
+// model with its inputs typed and its actions run, the messages it raised, and whether it
+// passes every check.
+struct SweepCandidate {
+    qint64 index = 0;
+    const FormModel *model = nullptr;
+    QStringList messages;
+    bool passes = false;
+};
+
+// Computes every candidate of the axes over the case's inputs (as FormModel::caseInputs gives
+// them), in order, each on a fresh model as a batch row is; visit returns false to stop (a
+// cancel). Candidates whose swept value a field refuses are visited with that message.
+void ComputeSweep(const FormDescription &program, const QJsonObject &caseInputs,
+                  const QList<SweepAxis> &axes,
+                  const std::function<bool(const SweepCandidate &)> &visit);
+
+// The first N of candidates ordered by a key, the earlier candidate first among equal keys,
+// holding no more than N (0: every one).
+template <typename Row> class BestCandidates {
+public:
+    explicit BestCandidates(qint64 keep) : keep_(keep) {}
+    void add(double key, qint64 index, Row row) {
+        kept_.emplace(std::pair{key, index}, std::move(row));
+        if (keep_ > 0 && qint64(kept_.size()) > keep_)
+            kept_.erase(std::prev(kept_.end()));
+    }
+    // The rows kept, in order.
+    template <typename Visit> void forEach(Visit visit) const {
+        for (const auto &[order, row] : kept_)
+            visit(row);
+    }
+
+private:
+    qint64 keep_;
+    std::multimap<std::pair<double, qint64>, Row> kept_;
+};
+
+// The number a result shows, for ordering: a result that shows none goes last.
+double SweepOrderingKey(const QString &text, bool descending);
 
 // Runs the sweep of command over its case; returns the exit status, as --batch does.
 int RunSweep(const BatchCommand &command, const FormDescription &program);
