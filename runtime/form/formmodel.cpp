@@ -237,6 +237,15 @@ void FormModel::setInputs(const std::vector<std::pair<QString, QString>> &typed)
             setText(name, text);
 }
 
+void FormModel::copyInputs(const FormModel &from) {
+    Q_ASSERT(from.schema_ == schema_);
+    std::vector<std::pair<QString, QString>> typed;
+    for (const FormField &described : table())
+        if (IsGiven(described))
+            typed.emplace_back(described.name, from.text(described.name));
+    setInputs(typed);
+}
+
 QString FormModel::applyInputs(const QJsonObject &inputs) {
     std::vector<std::pair<QString, QString>> typed;
     const QString cause = typedInputs(inputs, typed);

@@ -89,6 +89,9 @@ public:
     // changing nothing then; otherwise puts them into the fields. Inputs the case does not name
     // keep their texts.
     QString applyInputs(const QJsonObject &inputs);
+    // Gives every input the text it has in another model of the same form, as applyInputs
+    // would with that model's inputTexts(), without reading them through a case's checks.
+    void copyInputs(const FormModel &from);
     // Opens a case: its inputs and results as stored, every field it does not name as at
     // program start. Checks everything first: the cause of the first value that does not fit,
     // and nothing changed then.

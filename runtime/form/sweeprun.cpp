@@ -132,10 +132,14 @@ void ComputeSweep(const FormDescription &program, const QJsonObject &caseInputs,
     if (SweepCandidateCount(axes) < 1)
         return;
     Candidates candidates(axes);
+    // The case's inputs are read through their checks once; each candidate's fresh model takes
+    // them from this one.
+    const std::unique_ptr<FormModel> base = program.makeModel();
+    base->applyInputs(caseInputs);
     qint64 index = 0;
     do {
         const std::unique_ptr<FormModel> model = program.makeModel();
-        model->applyInputs(caseInputs);
+        model->copyInputs(*base);
         SweepCandidate candidate;
         candidate.index = index++;
         candidate.model = model.get();
@@ -273,13 +277,16 @@ int RunSweep(const BatchCommand &command, const FormDescription &program) {
         if (passOnly && !candidate.passes)
             return true;
         const FormModel &model = *candidate.model;
-        std::vector<std::string> cells;
-        cells.reserve(std::size_t(inputNames.size() + resultNames.size() + 1));
-        for (const QString &name : inputNames + resultNames)
-            cells.push_back(Utf8(model.text(name)));
-        cells.push_back(Utf8(candidate.messages.join(QStringLiteral(" | "))));
+        auto rowOf = [&] {
+            std::vector<std::string> cells;
+            cells.reserve(std::size_t(inputNames.size() + resultNames.size() + 1));
+            for (const QString &name : inputNames + resultNames)
+                cells.push_back(Utf8(model.text(name)));
+            cells.push_back(Utf8(candidate.messages.join(QStringLiteral(" | "))));
+            return cells;
+        };
         if (!ordered) {
-            table.addCells(cells);
+            table.addCells(rowOf());
             table.endRow();
             return top == 0 || ++written < top;
         }
@@ -290,7 +297,8 @@ int RunSweep(const BatchCommand &command, const FormDescription &program) {
         } else {
             key = SweepOrderingKey(model.text(sortField), descending);
         }
-        kept.add(key, candidate.index, std::move(cells));
+        if (kept.wouldKeep(key, candidate.index))
+            kept.add(key, candidate.index, rowOf());
         return true;
     });
     kept.forEach([&table](const std::vector<std::string> &cells) {

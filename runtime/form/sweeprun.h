@@ -72,6 +72,11 @@ void ComputeSweep(const FormDescription &program, const QJsonObject &caseInputs,
 template <typename Row> class BestCandidates {
 public:
     explicit BestCandidates(qint64 keep) : keep_(keep) {}
+    // Would a candidate of this key be kept? Its row need not be made when not.
+    bool wouldKeep(double key, qint64 index) const {
+        return keep_ == 0 || qint64(kept_.size()) < keep_ ||
+               std::pair{key, index} < std::prev(kept_.end())->first;
+    }
     void add(double key, qint64 index, Row row) {
         kept_.emplace(std::pair{key, index}, std::move(row));
         if (keep_ > 0 && qint64(kept_.size()) > keep_)
