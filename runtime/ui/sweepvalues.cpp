@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QStackedWidget>
 
 namespace runtime {
@@ -154,8 +155,21 @@ QWidget *SweepValuesEditor::page(SweepValues way) {
     case SweepValues::AsShown:
         break;
     }
-    shown_ = new QLabel;
-    return labelPage(shown_);
+    // The window's text as it stands, in a field of its own that cannot be typed into.
+    auto *page = new QWidget;
+    auto *layout = new QHBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    shown_ = numberField(QStringLiteral("shown"), page);
+    shown_->setReadOnly(true);
+    shown_->setFocusPolicy(Qt::NoFocus);
+    shown_->setFrame(false);
+    QPalette plain = shown_->palette();
+    plain.setColor(QPalette::Base, Qt::transparent);
+    shown_->setPalette(plain);
+    layout->addWidget(new QLabel(QStringLiteral("窗口中的值"), page));
+    layout->addWidget(shown_);
+    layout->addStretch(1);
+    return page;
 }
 
 SweepValues SweepValuesEditor::way() const {
@@ -172,7 +186,7 @@ void SweepValuesEditor::setShownValue(const QString &text) {
     if (from_ && from_->text().isEmpty())
         from_->setText(text);
     if (shown_)
-        shown_->setText(QStringLiteral("窗口中的值：%1").arg(text));
+        shown_->setText(text);
 }
 
 void SweepValuesEditor::setItemCount(qsizetype count) {

@@ -57,7 +57,7 @@ private:
     QLineEdit *step_ = nullptr;
     QLineEdit *list_ = nullptr;
     QLabel *items_ = nullptr;
-    QLabel *shown_ = nullptr;
+    QLineEdit *shown_ = nullptr;
 };
 
 // A field as a dialog names it: its caption without "&", the colon and a list number, or its
