@@ -76,6 +76,24 @@ QWidget *makeWindow(const QString &program) {
     qFatal("no program %s", qPrintable(program));
 }
 
+runtime::FormDescription programOf(const QString &program) {
+    if (program == QLatin1String("tolvane"))
+        return sheave::TolvaneProgram();
+    if (program == QLatin1String("ardmere"))
+        return workclass::ArdmereProgram();
+    if (program == QLatin1String("corvell"))
+        return girder::CorvellProgram();
+    if (program == QLatin1String("dunmoor"))
+        return travelmotor::DunmoorProgram();
+    if (program == QLatin1String("elsbrook"))
+        return elsbrook::ElsbrookProgram();
+    if (program == QLatin1String("galtry"))
+        return hoistrope::GaltryProgram();
+    if (program == QLatin1String("harnock"))
+        return lug::HarnockProgram();
+    return ropesize::IbbrinForm();
+}
+
 runtime::FormModel &formOf(QWidget *window) {
     return runtime::CaseController::Of(window)->form();
 }
@@ -235,7 +253,9 @@ void SweepDialogsTest::toolsInEveryFormProgram_data() {
 }
 
 // 工具 stands between 文件 and 帮助; the sweep is everywhere, the section search where a girder
-// is sized; both dialogs open in front of the window.
+// is sized. The first input offered, swept over the value the window shows, gives the case a
+// fresh model computes: each program's own flow (tolvane's steps, elsbrook's windows) runs
+// off the window as a batch row does.
 void SweepDialogsTest::toolsInEveryFormProgram() {
     QFETCH(QString, program);
     QFETCH(bool, sizesSections);
@@ -247,9 +267,27 @@ void SweepDialogsTest::toolsInEveryFormProgram() {
     QCOMPARE(menus, (QStringList{"文件(&F)", "工具(&T)", "帮助(&H)"}));
     QCOMPARE(Find<QAction>(menuBar, "sweepDialog")->text(), QStringLiteral("参数扫描(&S)..."));
     QCOMPARE(menuBar->findChild<QAction *>("lightestSection") != nullptr, sizesSections);
-    QVERIFY(openSweep(window)->isVisible());
     if (sizesSections)
         QVERIFY(openLightest(window)->isVisible());
+
+    runtime::SweepDialog *dialog = openSweep(window);
+    const QString field = Find<QComboBox>(dialog, "firstInput")->currentData().toString();
+    QString value = formOf(window).text(field);
+    if (value.isEmpty()) {
+        const QStringList &items = formOf(window).field(field).items;
+        value = items.isEmpty() ? QStringLiteral("1") : items.first();
+    }
+    giveValues(dialog, "firstValues", runtime::SweepValues::List, {value});
+    QVERIFY(runAndWait(dialog, "runSweep"));
+    const runtime::SweepTable &table = dialog->table();
+    QCOMPARE(table.rowCount(), 1);
+    const Fresh fresh =
+        computeFresh(programOf(program), formOf(window).inputTexts(), {{field, value}});
+    for (qsizetype result = 0; result < table.resultNames().size(); ++result)
+        QCOMPARE(table.text(0, table.resultColumn(result)),
+                 fresh.model->text(table.resultNames()[result]));
+    QCOMPARE(table.text(0, table.messageColumn()), fresh.messages.join(" | "));
+    QCOMPARE(table.passes(0), fresh.passes);
 }
 
 // corvell's flange t1 over a range and the load over a list: every row of the table is the
