@@ -373,6 +373,13 @@ std::optional<double> weightPerMetre(const runtime::FormModel &form) {
     return runtime::ReadNumber(shown);
 }
 
+// The plates of the box: flange and web thicknesses, then its height, flange width and the
+// spacing of its webs.
+QList<runtime::PlateField> plateFields(const runtime::FormModel &) {
+    return {{field::TopFlange, true}, {field::BottomFlange, true}, {field::Web, true},
+            {field::Height, false},   {field::Width, false},       {field::WebSpacing, false}};
+}
+
 } // namespace
 
 runtime::FormDescription ElsbrookForm() {
@@ -380,7 +387,8 @@ runtime::FormDescription ElsbrookForm() {
             .makeModel = [] { return std::make_unique<BoxGirderForm>(); },
             .caseActions = {action::Begin, action::Check},
             .sheet = girderSheet,
-            .weightPerMetre = weightPerMetre};
+            .weightPerMetre = weightPerMetre,
+            .plateFields = plateFields};
 }
 
 } // namespace elsbrook

@@ -84,10 +84,4 @@ const runtime::FieldPlacements &ResultPlacements() {
     return placements;
 }
 
-runtime::ProgramInfo CaseInfo(const QString &windowCaption) {
-    runtime::ProgramInfo info = ElsbrookForm().info;
-    info.caption = windowCaption;
-    return info;
-}
-
 } // namespace elsbrook

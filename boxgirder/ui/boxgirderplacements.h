@@ -12,7 +12,4 @@ const runtime::FieldPlacements &CranePlacements();
 const runtime::FieldPlacements &SectionPlacements();
 const runtime::FieldPlacements &ResultPlacements();
 
-// What the case files and the about box tell of the program, for the window of that caption.
-runtime::ProgramInfo CaseInfo(const QString &windowCaption);
-
 } // namespace elsbrook

@@ -45,6 +45,12 @@ runtime::FormDescription ElsbrookProgram() {
     return program;
 }
 
+runtime::FormDescription WindowProgram(const QString &windowCaption) {
+    runtime::FormDescription program = ElsbrookProgram();
+    program.info.caption = windowCaption;
+    return program;
+}
+
 InputWindow::InputWindow() {
     PrepareFixedWindow(this, QStringLiteral("inputwin"), QStringLiteral("elsbrook"),
                        QSize(440, 300));
@@ -56,7 +62,7 @@ InputWindow::InputWindow() {
     runtime::ShowFormMessages(form_);
     createConnections();
 
-    cases_ = new runtime::CaseController(this, *fields_, form_, CaseInfo(windowTitle()));
+    cases_ = new runtime::CaseController(this, *fields_, form_, WindowProgram(windowTitle()));
     // The geometry window is loaded with this one: a case holds its dimensions too.
     outputWindow_ = new OutputWindow(form_);
     cases_->shareCases(outputWindow_->cases());

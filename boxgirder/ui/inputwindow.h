@@ -24,6 +24,9 @@ class ResultWindow;
 
 // elsbrook with its pictures: the form's cases, and its sheet with the section drawn.
 runtime::FormDescription ElsbrookProgram();
+// The same as the case files, the about box and the tools of the window of that caption tell
+// of it.
+runtime::FormDescription WindowProgram(const QString &windowCaption);
 
 // `inputwin`, the first window: the crane data (single or double girder, lifting capacity,
 // trolley weight, span, duty class). It owns the form of the whole flow, the geometry window

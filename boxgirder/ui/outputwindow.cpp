@@ -5,6 +5,7 @@
 #include "runtime/ui/formview.h"
 #include "runtime/ui/formwidgets.h"
 #include "ui/boxgirderplacements.h"
+#include "ui/inputwindow.h"
 #include "ui/programend.h"
 #include "ui/programicon.h"
 #include "ui/sectionpicture.h"
@@ -27,7 +28,7 @@ OutputWindow::OutputWindow(BoxGirderForm &form) : form_(form) {
     runtime::BindAction(checkButton_, form_);
     runtime::BindAction(reenterButton_, form_);
 
-    cases_ = new runtime::CaseController(this, *fields_, form_, CaseInfo(windowTitle()));
+    cases_ = new runtime::CaseController(this, *fields_, form_, WindowProgram(windowTitle()));
 }
 
 OutputWindow::~OutputWindow() = default;

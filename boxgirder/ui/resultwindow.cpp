@@ -69,7 +69,7 @@ ResultWindow::ResultWindow(BoxGirderForm &form) : form_(form) {
     createConnections();
     showResults();
     connect(&form_, &runtime::FormModel::stateChanged, this, [this] { showResults(); });
-    cases_ = new runtime::CaseController(this, *fields_, form_, CaseInfo(windowTitle()));
+    cases_ = new runtime::CaseController(this, *fields_, form_, WindowProgram(windowTitle()));
     const runtime::FormDescription program = ElsbrookProgram();
     new runtime::SheetController(cases_, [this, program] { return program.sheetOf(form_); });
     // Closing goes back to the geometry window, where the case stays; 退出 ends the program.

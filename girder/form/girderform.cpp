@@ -460,6 +460,21 @@ std::optional<double> weightPerMetre(const runtime::FormModel &form) {
     return std::nullopt;
 }
 
+// The plates of the girder of the tab shown: the thicknesses first, then the widths and
+// heights of those plates. The I-beam's own sizes and table values come with the rolled beam
+// chosen and are no plates to size.
+QList<runtime::PlateField> plateFields(const runtime::FormModel &form) {
+    using namespace field;
+    if (static_cast<const GirderForm &>(form).shownKind() == GirderKind::Box)
+        return {{BoxTopFlangeThickness, true}, {BoxBottomFlangeThickness, true},
+                {BoxWebThickness, true},       {BoxTopFlangeWidth, false},
+                {BoxBottomFlangeWidth, false}, {BoxWebSpacing, false},
+                {BoxWebHeight, false}};
+    return {{BeamSidePlateThickness, true},        {BeamInclinedPlateThickness, true},
+            {BeamReinforcingPlateThickness, true}, {BeamSidePlateHeight, false},
+            {BeamInclinedPlateLength, false},      {BeamReinforcingPlateWidth, false}};
+}
+
 } // namespace
 
 runtime::FormDescription CorvellForm() {
@@ -470,7 +485,8 @@ runtime::FormDescription CorvellForm() {
             .caseActions = {SolveBoxAction, SolveBeamAction},
             .sheet = girderSheet,
             .passes = passes,
-            .weightPerMetre = weightPerMetre};
+            .weightPerMetre = weightPerMetre,
+            .plateFields = plateFields};
 }
 
 } // namespace girder

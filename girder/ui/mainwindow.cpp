@@ -126,7 +126,7 @@ MainWindow::MainWindow(QWidget *parent) : QWidget(parent) {
     bindForm();
     setTabOrder();
     const runtime::FormDescription program = CorvellProgram();
-    auto *cases = new runtime::CaseController(this, *fields_, form_, program.info);
+    auto *cases = new runtime::CaseController(this, *fields_, form_, program);
     new runtime::SheetController(cases, [this, program] { return program.sheetOf(form_); });
 }
 

@@ -42,7 +42,7 @@ RopeSelectionWindow::RopeSelectionWindow(QWidget *parent) : QWidget(parent) {
     runtime::ShowFormMessages(form_);
     setFixedSize(760, 420);
     const runtime::FormDescription program = GaltryProgram();
-    auto *cases = new runtime::CaseController(this, *fields_, form_, program.info);
+    auto *cases = new runtime::CaseController(this, *fields_, form_, program);
     new runtime::SheetController(cases, [this, program] { return program.sheetOf(form_); });
 }
 

@@ -36,7 +36,7 @@ LugCheckWindow::LugCheckWindow(QWidget *parent) : QWidget(parent) {
     runtime::ShowFormMessages(form_);
     setFixedSize(760, 484);
     const runtime::FormDescription program = HarnockProgram();
-    auto *cases = new runtime::CaseController(this, *fields_, form_, program.info);
+    auto *cases = new runtime::CaseController(this, *fields_, form_, program);
     new runtime::SheetController(cases, [this, program] { return program.sheetOf(form_); });
 }
 

@@ -44,7 +44,7 @@ PlinthWindow5::PlinthWindow5(QWidget *parent)
     runtime::ShowFormMessages(form_);
     createConnections();
     const runtime::FormDescription program = IbbrinForm();
-    auto *cases = new runtime::CaseController(this, *fields_, form_, program.info);
+    auto *cases = new runtime::CaseController(this, *fields_, form_, program);
     new runtime::SheetController(cases, [this, program] { return program.sheetOf(form_); });
 }
 

@@ -7,6 +7,7 @@
 #include "runtime/form/sheetcontent.h"
 
 #include <QJsonObject>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -18,6 +19,14 @@
 // each case, the actions one case runs, and what its calculation sheet prints. The command-line
 // modes (--describe, --batch, --check, --sheet) and the window's own sheet use it alike.
 namespace runtime {
+
+// A plate of a girder's section: its field, and whether it is a thickness (tried over the
+// standard plate series) or another of its sizes (a width or height, kept as typed unless the
+// engineer gives it a range).
+struct PlateField {
+    QString name;
+    bool thickness = false;
+};
 
 struct FormDescription {
     ProgramInfo info;
@@ -36,6 +45,9 @@ struct FormDescription {
     std::function<bool(const FormModel &)> passes = {};
     // The girder's weight per metre, for --lightest; empty: the program sizes no section.
     std::function<std::optional<double>(const FormModel &)> weightPerMetre = {};
+    // The plates of the girder the model shows, which the search for the lightest section
+    // (截面优选) tries; empty: the program sizes no section.
+    std::function<QList<PlateField>(const FormModel &)> plateFields = {};
     // The sheet of the case in the model: its content, the program and the picture.
     SheetContent sheetOf(const FormModel &model) const;
 };

@@ -1,9 +1,11 @@
 #include "runtime/ui/casecontroller.h"
 
+#include "runtime/form/formcases.h"
 #include "runtime/form/formmodel.h"
 
 #include "runtime/ui/filedialogs.h"
 #include "runtime/ui/formfields.h"
+#include "runtime/ui/formtools.h"
 #include "runtime/ui/handlers.h"
 #include "runtime/ui/message.h"
 
@@ -32,6 +34,12 @@ CaseController::CaseController(QWidget *window, FormFields &fields, FormModel &f
     createMenus();
     makeRoomForMenuBar();
     window_->installEventFilter(this);
+}
+
+CaseController::CaseController(QWidget *window, FormFields &fields, FormModel &form,
+                               const FormDescription &program)
+    : CaseController(window, fields, form, program.info) {
+    AddToolsMenu(*this, program);
 }
 
 CaseController *CaseController::Of(const QWidget *window) {

@@ -23,6 +23,7 @@ namespace runtime {
 
 class CaseController;
 class FormFields;
+struct FormDescription;
 class FormModel;
 
 // One per main window: create it in the window's constructor after its fields, frames and
@@ -38,6 +39,11 @@ class CaseController : public QObject {
     Q_OBJECT
 public:
     CaseController(QWidget *window, FormFields &fields, FormModel &form, ProgramInfo info);
+    // The same for a window of a form program, whose menu bar gets the menu 工具(&T) with the
+    // sweep over the case shown and, for a program that sizes a girder, the search for the
+    // lightest section (formtools.h).
+    CaseController(QWidget *window, FormFields &fields, FormModel &form,
+                   const FormDescription &program);
 
     // The controller of a main window, or null when it has none.
     static CaseController *Of(const QWidget *window);

@@ -75,7 +75,7 @@ Form1::Form1(QWidget *parent) : QWidget(parent) {
     connect(&form_, &runtime::FormModel::stateChanged, this, [this] { showState(); });
     showState();
     setFixedSize(1000, 640);
-    auto *cases = new runtime::CaseController(this, *fields_, form_, program.info);
+    auto *cases = new runtime::CaseController(this, *fields_, form_, program);
     connect(cases, &runtime::CaseController::caseApplied, this, [this] { form_.takeUpCase(); });
     new runtime::SheetController(cases, [this, program] { return program.sheetOf(form_); });
 

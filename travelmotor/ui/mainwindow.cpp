@@ -52,7 +52,7 @@ MainWindow::MainWindow(QWidget *parent) : QWidget(parent) {
     runtime::BindAction(clearButton_, form_);
     runtime::ShowFormMessages(form_);
     setFixedSize(windowWidth, windowHeight);
-    auto *cases = new runtime::CaseController(this, *fields_, form_, program.info);
+    auto *cases = new runtime::CaseController(this, *fields_, form_, program);
     new runtime::SheetController(cases, [this, program] { return program.sheetOf(form_); });
 }
 

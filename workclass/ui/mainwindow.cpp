@@ -37,7 +37,7 @@ MainWindow::MainWindow(QWidget *parent) : QWidget(parent) {
     createConnections();
     runtime::ShowFormMessages(form_);
     setFixedSize(660, 462);
-    auto *cases = new runtime::CaseController(this, *fields_, form_, program.info);
+    auto *cases = new runtime::CaseController(this, *fields_, form_, program);
     new runtime::SheetController(cases, [this, program] { return program.sheetOf(form_); });
 }
 
