@@ -66,6 +66,11 @@ function(add_crane_test name)
     target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES} Qt6::Test)
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
     add_test(NAME ${name} COMMAND ${name})
+    # Each test has a home of its own: the test settings (recent cases among them) of tests
+    # running side by side must not meet, or one test's random session opens and saves over
+    # the cases another test wrote.
+    set(test_home ${CMAKE_BINARY_DIR}/testhome/${name})
+    file(MAKE_DIRECTORY ${test_home})
     set_tests_properties(${name} PROPERTIES ENVIRONMENT
-        "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;QT_LOGGING_RULES=qt.qpa.*=false")
+        "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;QT_LOGGING_RULES=qt.qpa.*=false;HOME=${test_home}")
 endfunction()

@@ -6,6 +6,7 @@
 #include "girder/ui/mainwindow.h"
 #include "hoistrope/ui/ropeselectionwindow.h"
 #include "lug/ui/lugcheckwindow.h"
+#include "programwindows.h"
 #include "ropesize/ui/plinthwindow5.h"
 #include "runtime/testsupport/formtest.h"
 #include "runtime/ui/desktop.h"
@@ -29,26 +30,6 @@ namespace {
 // What the engineer does before pressing the button: "type Name text", "pick Name item" or
 // "click Name", the name of a control in any window of the program.
 using Steps = QStringList;
-
-QWidget *makeMainWindow(const QString &program) {
-    if (program == QLatin1String("tolvane"))
-        return new sheave::Form1;
-    if (program == QLatin1String("ardmere"))
-        return new workclass::MainWindow;
-    if (program == QLatin1String("corvell"))
-        return new girder::MainWindow;
-    if (program == QLatin1String("dunmoor"))
-        return new travelmotor::MainWindow;
-    if (program == QLatin1String("elsbrook"))
-        return new elsbrook::InputWindow;
-    if (program == QLatin1String("galtry"))
-        return new hoistrope::RopeSelectionWindow;
-    if (program == QLatin1String("harnock"))
-        return new lug::LugCheckWindow;
-    if (program == QLatin1String("ibbrin"))
-        return new ropesize::PlinthWindow5;
-    qFatal("no program %s", qPrintable(program));
-}
 
 // The control of that name in whichever window of the program shows it.
 template <typename Control> Control *control(const QString &name) {
@@ -107,7 +88,7 @@ struct Outcome {
 // (Return, or the keypad's Enter) while it has the focus.
 Outcome run(const QString &program, const Steps &steps, const QString &button, int key) {
     formtest::MessageRecorder messages;
-    QWidget *window = makeMainWindow(program);
+    QWidget *window = MakeProgramWindow(program);
     window->show();
     window->activateWindow();
     if (!QTest::qWaitForWindowActive(window))

@@ -8,6 +8,7 @@
 #include "girder/ui/mainwindow.h"
 #include "hoistrope/ui/ropeselectionwindow.h"
 #include "lug/ui/lugcheckwindow.h"
+#include "programwindows.h"
 #include "ropesize/form/ropesizingform.h"
 #include "ropesize/ui/plinthwindow5.h"
 #include "runtime/core/numbers.h"
@@ -55,26 +56,6 @@ using formtest::MessageRecorder;
 using formtest::TypeInto;
 
 namespace {
-
-QWidget *makeWindow(const QString &program) {
-    if (program == QLatin1String("tolvane"))
-        return new sheave::Form1;
-    if (program == QLatin1String("ardmere"))
-        return new workclass::MainWindow;
-    if (program == QLatin1String("corvell"))
-        return new girder::MainWindow;
-    if (program == QLatin1String("dunmoor"))
-        return new travelmotor::MainWindow;
-    if (program == QLatin1String("elsbrook"))
-        return new elsbrook::InputWindow;
-    if (program == QLatin1String("galtry"))
-        return new hoistrope::RopeSelectionWindow;
-    if (program == QLatin1String("harnock"))
-        return new lug::LugCheckWindow;
-    if (program == QLatin1String("ibbrin"))
-        return new ropesize::PlinthWindow5;
-    qFatal("no program %s", qPrintable(program));
-}
 
 runtime::FormDescription programOf(const QString &program) {
     if (program == QLatin1String("tolvane"))
@@ -220,7 +201,7 @@ private slots:
 
 private:
     QWidget *show(const QString &program) {
-        window_.reset(makeWindow(program));
+        window_.reset(MakeProgramWindow(program));
         window_->show();
         return window_.get();
     }

@@ -56,13 +56,6 @@ QString ratioCaption(const CalculationStep &step) {
     return step.check->atLeast ? allowable + u'/' + symbol : symbol + u'/' + allowable;
 }
 
-QPushButton *addButton(const QString &name, const QString &text, QWidget *parent) {
-    auto *button = new QPushButton(text, parent);
-    button->setObjectName(name);
-    button->setAutoDefault(false);
-    return button;
-}
-
 } // namespace
 
 // One search: what it started from, what the worker keeps while it runs, and the sections it
@@ -122,20 +115,13 @@ void LightestDialog::createWidgets() {
     keepRow->addWidget(count_, 1);
     layout->addLayout(keepRow);
 
-    auto *runRow = new QHBoxLayout;
-    runButton_ = addButton(QStringLiteral("runLightest"), QStringLiteral("开始优选"), this);
-    runButton_->setDefault(true);
-    cancelButton_ = addButton(QStringLiteral("cancelLightest"), QStringLiteral("取消"), this);
-    cancelButton_->setEnabled(false);
-    progress_ = new QProgressBar(this);
-    progress_->setObjectName(QStringLiteral("lightestProgress"));
-    progress_->setRange(0, 1);
-    progress_->setValue(0);
-    progress_->setFormat(QString());
-    runRow->addWidget(runButton_);
-    runRow->addWidget(cancelButton_);
-    runRow->addWidget(progress_, 1);
-    layout->addLayout(runRow);
+    const SearchRow searchRow =
+        MakeSearchRow(this, QStringLiteral("runLightest"), QStringLiteral("开始优选"),
+                      QStringLiteral("cancelLightest"), QStringLiteral("lightestProgress"));
+    runButton_ = searchRow.run;
+    cancelButton_ = searchRow.cancel;
+    progress_ = searchRow.progress;
+    layout->addLayout(searchRow.layout);
     status_ = new QLabel(
         QStringLiteral(
             "每个方案都以窗口中的算例为准，只留下通过全部校核的截面，按每米重由轻到重排列。"),
@@ -160,7 +146,7 @@ void LightestDialog::createWidgets() {
             "利用率为计算值与许用值之比（惯性矩为要求值与计算值之比），不大于 1 为合格。"),
         this));
     closeRow->addStretch(1);
-    closeButton_ = addButton(QStringLiteral("closeLightest"), QStringLiteral("关闭"), this);
+    closeButton_ = AddDialogButton(QStringLiteral("closeLightest"), QStringLiteral("关闭"), this);
     closeRow->addWidget(closeButton_);
     layout->addLayout(closeRow);
 

@@ -64,14 +64,31 @@ QString tabCell(const QString &text) {
     return u'"' + quoted + u'"';
 }
 
-QPushButton *addButton(const QString &name, const QString &text, QWidget *parent) {
+} // namespace
+
+QPushButton *AddDialogButton(const QString &name, const QString &text, QWidget *parent) {
     auto *button = new QPushButton(text, parent);
     button->setObjectName(name);
     button->setAutoDefault(false);
     return button;
 }
 
-} // namespace
+SearchRow MakeSearchRow(QWidget *parent, const QString &runName, const QString &runText,
+                        const QString &cancelName, const QString &progressName) {
+    SearchRow row{AddDialogButton(runName, runText, parent),
+                  AddDialogButton(cancelName, QStringLiteral("取消"), parent),
+                  new QProgressBar(parent), new QHBoxLayout};
+    row.run->setDefault(true);
+    row.cancel->setEnabled(false);
+    row.progress->setObjectName(progressName);
+    row.progress->setRange(0, 1);
+    row.progress->setValue(0);
+    row.progress->setFormat(QString());
+    row.layout->addWidget(row.run);
+    row.layout->addWidget(row.cancel);
+    row.layout->addWidget(row.progress, 1);
+    return row;
+}
 
 QString CandidateCountText(double count) {
     return QStringLiteral("共 %1 个方案").arg(numberText(count));
@@ -131,20 +148,13 @@ void SweepDialog::createWidgets() {
     axesLayout_->addWidget(count_, 2, 0, 1, 3);
     layout->addWidget(axesFrame);
 
-    auto *runRow = new QHBoxLayout;
-    runButton_ = addButton(QStringLiteral("runSweep"), QStringLiteral("计算"), this);
-    runButton_->setDefault(true);
-    cancelButton_ = addButton(QStringLiteral("cancelSweep"), QStringLiteral("取消"), this);
-    cancelButton_->setEnabled(false);
-    progress_ = new QProgressBar(this);
-    progress_->setObjectName(QStringLiteral("sweepProgress"));
-    progress_->setRange(0, 1);
-    progress_->setValue(0);
-    progress_->setFormat(QString());
-    runRow->addWidget(runButton_);
-    runRow->addWidget(cancelButton_);
-    runRow->addWidget(progress_, 1);
-    layout->addLayout(runRow);
+    const SearchRow searchRow =
+        MakeSearchRow(this, QStringLiteral("runSweep"), QStringLiteral("计算"),
+                      QStringLiteral("cancelSweep"), QStringLiteral("sweepProgress"));
+    runButton_ = searchRow.run;
+    cancelButton_ = searchRow.cancel;
+    progress_ = searchRow.progress;
+    layout->addLayout(searchRow.layout);
     status_ = new QLabel(this);
     status_->setObjectName(QStringLiteral("sweepStatus"));
     status_->setText(QStringLiteral("选好输入及其取值，按“计算”：每个方案都以窗口中的算例为准。"));
@@ -164,7 +174,8 @@ void SweepDialog::createWidgets() {
     tableView_->horizontalHeader()->setStretchLastSection(true);
     tableLayout->addWidget(tableView_, 1);
     auto *copyRow = new QHBoxLayout;
-    copyButton_ = addButton(QStringLiteral("copyTable"), QStringLiteral("复制表格"), tablePage);
+    copyButton_ =
+        AddDialogButton(QStringLiteral("copyTable"), QStringLiteral("复制表格"), tablePage);
     copyRow->addWidget(copyButton_);
     copyRow->addWidget(
         new QLabel(QStringLiteral("以制表符分隔，可直接粘贴到电子表格中"), tablePage), 1);
@@ -177,8 +188,10 @@ void SweepDialog::createWidgets() {
     plotResult_ = new QComboBox(plotPage);
     plotResult_->setObjectName(QStringLiteral("plotResult"));
     plotResult_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    pngButton_ = addButton(QStringLiteral("exportPng"), QStringLiteral("导出 PNG..."), plotPage);
-    pdfButton_ = addButton(QStringLiteral("exportPdf"), QStringLiteral("导出 PDF..."), plotPage);
+    pngButton_ =
+        AddDialogButton(QStringLiteral("exportPng"), QStringLiteral("导出 PNG..."), plotPage);
+    pdfButton_ =
+        AddDialogButton(QStringLiteral("exportPdf"), QStringLiteral("导出 PDF..."), plotPage);
     plotRow->addWidget(new QLabel(QStringLiteral("结果"), plotPage));
     plotRow->addWidget(plotResult_);
     plotRow->addStretch(1);
@@ -192,7 +205,7 @@ void SweepDialog::createWidgets() {
     layout->addWidget(pages_, 1);
 
     auto *closeRow = new QHBoxLayout;
-    closeButton_ = addButton(QStringLiteral("closeSweep"), QStringLiteral("关闭"), this);
+    closeButton_ = AddDialogButton(QStringLiteral("closeSweep"), QStringLiteral("关闭"), this);
     closeRow->addStretch(1);
     closeRow->addWidget(closeButton_);
     layout->addLayout(closeRow);

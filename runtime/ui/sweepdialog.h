@@ -1,5 +1,9 @@
 #pragma once
 
+class QHBoxLayout;
+class QProgressBar;
+class QPushButton;
+
 #include "runtime/form/formcases.h"
 #include "runtime/form/sweeprun.h"
 #include "runtime/ui/sweepplot.h"
@@ -33,6 +37,20 @@ class QTimer;
 // sweepProgress, sweepStatus, sweepPages, sweepTable, copyTable, plotResult, sweepPlot,
 // exportPng, exportPdf, closeSweep.
 namespace runtime {
+
+// A button of the search dialogs, named; Return presses it only when it is the default.
+QPushButton *AddDialogButton(const QString &name, const QString &text, QWidget *parent);
+
+// The row that runs a search: its run button (the default), cancel (enabled while the search
+// runs) and a progress bar.
+struct SearchRow {
+    QPushButton *run;
+    QPushButton *cancel;
+    QProgressBar *progress;
+    QHBoxLayout *layout;
+};
+SearchRow MakeSearchRow(QWidget *parent, const QString &runName, const QString &runText,
+                        const QString &cancelName, const QString &progressName);
 
 class FormModel;
 class SweepJob;
