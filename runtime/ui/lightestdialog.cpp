@@ -236,13 +236,7 @@ void LightestDialog::showCount() {
     QList<bool> swept;
     qint64 keep = 0;
     const QString cause = readSearch(axes, swept, keep);
-    const double count = SweepCandidateCount(axes);
-    if (!cause.isEmpty())
-        count_->setText(cause);
-    else if (count > double(MaxSweepCandidates))
-        count_->setText(TooManyCandidatesText(count));
-    else
-        count_->setText(CandidateCountText(count));
+    count_->setText(CandidateLine(axes, cause));
 }
 
 bool LightestDialog::isRunning() const {

@@ -99,6 +99,14 @@ QString TooManyCandidatesText(double count) {
         .arg(numberText(count), numberText(double(MaxSweepCandidates)));
 }
 
+QString CandidateLine(const QList<SweepAxis> &axes, const QString &cause) {
+    if (!cause.isEmpty())
+        return cause;
+    const double count = SweepCandidateCount(axes);
+    return count > double(MaxSweepCandidates) ? TooManyCandidatesText(count)
+                                              : CandidateCountText(count);
+}
+
 SweepDialog::SweepDialog(const FormDescription &program, FormModel &form)
     : program_(program), form_(&form), prototype_(program.makeModel()),
       table_(new SweepTable(this)), job_(new SweepJob(this)),
@@ -289,13 +297,7 @@ QString SweepDialog::readAxes(QList<SweepAxis> &axes) const {
 void SweepDialog::showCount() {
     QList<SweepAxis> axes;
     const QString cause = readAxes(axes);
-    const double count = SweepCandidateCount(axes);
-    if (!cause.isEmpty())
-        count_->setText(cause);
-    else if (count > double(MaxSweepCandidates))
-        count_->setText(TooManyCandidatesText(count));
-    else
-        count_->setText(CandidateCountText(count));
+    count_->setText(CandidateLine(axes, cause));
 }
 
 bool SweepDialog::isRunning() const {

@@ -129,5 +129,8 @@ private:
 QString CandidateCountText(double count);
 // The refusal of a sweep beyond MaxSweepCandidates, with its count.
 QString TooManyCandidatesText(double count);
+// What a search dialog shows of the candidates its ranges give: the cause when a range cannot
+// be read, the refusal beyond the limit, or their count.
+QString CandidateLine(const QList<SweepAxis> &axes, const QString &cause);
 
 } // namespace runtime
