@@ -1,10 +1,61 @@
 #include "runtime/core/calculation.h"
 
+#include "runtime/core/numbers.h"
+
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace runtime {
+namespace {
+
+// The value in fixed notation: with so many decimals, or its shortest text that reads back as
+// the same value.
+std::string fixedText(double value, std::optional<int> decimals,
+                      std::chars_format format = std::chars_format::fixed) {
+    char text[400];
+    const auto written =
+        decimals ? std::to_chars(text, text + sizeof text, value, format, *decimals)
+                 : std::to_chars(text, text + sizeof text, value, format);
+    return std::string(text, written.ptr);
+}
+
+// The decimals that give a value so many significant digits, none for a whole number beyond.
+int decimalsFor(double value, int digits) {
+    if (value == 0)
+        return 0;
+    const int magnitude = static_cast<int>(std::floor(std::log10(std::fabs(value))));
+    return std::clamp(digits - 1 - magnitude, 0, 9);
+}
+
+std::string trimmedZeros(std::string number) {
+    if (number.find('.') == std::string::npos)
+        return number;
+    while (number.back() == '0')
+        number.pop_back();
+    if (number.back() == '.')
+        number.pop_back();
+    return number;
+}
+
+// The significant digits of a number in fixed notation: "1200" has 2, "0.0125" 3.
+std::size_t significantDigits(std::string_view number) {
+    std::string digits;
+    for (const char c : number)
+        if (c >= '0' && c <= '9')
+            digits += c;
+    const std::size_t first = digits.find_first_not_of('0');
+    if (first == std::string::npos)
+        return 0;
+    const std::size_t last = digits.find_last_not_of('0');
+    const bool whole = number.find('.') == std::string_view::npos;
+    return (whole ? last : digits.size() - 1) - first + 1;
+}
+
+} // namespace
 
 const CalculationStep *CalculationOutcome::step(std::string_view symbol) const {
     for (const CalculationStep &each : steps)
@@ -22,15 +73,26 @@ double CalculationOutcome::add(CalculationStep step) {
 }
 
 std::string FormulaNumber(double value) {
-    // As printf's "%.6g" writes it, but never in the process's locale: a decimal comma would
-    // make "1,015" of 1.015 on the sheet.
-    char text[32];
-    const auto written =
-        std::to_chars(text, text + sizeof text, value, std::chars_format::general, 6);
-    const std::string_view number(text, static_cast<std::size_t>(written.ptr - text));
+    // Never in the process's locale: a decimal comma would make "1,015" of 1.015 on the sheet.
+    if (!std::isfinite(value) || std::fabs(value) >= 1e15)
+        return fixedText(value, std::nullopt, std::chars_format::general);
+    std::string number = fixedText(value, std::nullopt);
+    if (significantDigits(number) > 8)
+        number = trimmedZeros(fixedText(value, decimalsFor(value, 6)));
     if (value < 0)
-        return "(" + std::string(number) + ")";
-    return std::string(number);
+        return "(" + number + ")";
+    return number;
+}
+
+std::string RecordNumber(double value) {
+    if (!std::isfinite(value) || std::fabs(value) >= 1e15)
+        return fixedText(value, std::nullopt, std::chars_format::general);
+    const int decimals = decimalsFor(value, 4);
+    // Rounded as the window rounds, half away from zero.
+    const std::string number =
+        FormatNumber(value, decimals == 0 ? std::string("0") : "0." + std::string(decimals, '0'));
+    return number.find_first_not_of("-0.") == std::string::npos ? number.substr(number[0] == '-')
+                                                                 : number;
 }
 
 std::string Substitute(std::string_view pattern, std::initializer_list<double> numbers) {

@@ -48,9 +48,14 @@ struct CalculationOutcome {
     double add(CalculationStep step);
 };
 
-// A number as it stands in a substituted formula: its shortest text at six significant digits,
-// in parentheses when negative, so that the formula reads and evaluates as written.
+// A number as it stands in a substituted formula: a value as typed (eight significant digits or
+// fewer) as it was typed, any other at six significant digits, never in e-notation, in
+// parentheses when negative, so that the formula reads and evaluates as written.
 std::string FormulaNumber(double value);
+
+// A result as a record writes it: four significant digits, whole numbers from 1000 on, never
+// in e-notation ("19.05", "0.09400", "620267").
+std::string RecordNumber(double value);
 
 // The formula with "%1", "%2", … replaced by the numbers as FormulaNumber writes them.
 std::string Substitute(std::string_view pattern, std::initializer_list<double> numbers);

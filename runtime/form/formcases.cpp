@@ -4,6 +4,7 @@
 #include "runtime/form/programinfo.h"
 #include "runtime/form/sweeprun.h"
 
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonValue>
@@ -200,6 +201,7 @@ bool CasePasses(const FormDescription &program, const FormModel &model) {
 SheetContent FormDescription::sheetOf(const FormModel &model) const {
     SheetContent content = sheet(model);
     content.program = info;
+    content.fingerprint = InputFingerprint(model);
     if (picture)
         content.picture = picture(model);
     return content;
@@ -253,6 +255,7 @@ QString SheetOfCase(const FormDescription &program, const QString &casePath, She
         return cause;
     sheet = program.sheetOf(*model);
     sheet.title = SheetTitle::FromJson(stored.sheet);
+    sheet.caseFile = QFileInfo(casePath).fileName();
     return {};
 }
 

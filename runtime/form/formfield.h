@@ -50,6 +50,9 @@ struct FormField {
     QString group{};       // options: the group (frame) they exclude each other in
     QStringList items{};   // lists and tabs: the items, in order
     bool editable = false; // a list whose text can be typed
+    // The caption the calculation sheet prints where the window's is not fit for a record (cut
+    // short, a misspelt word, a list number): "每个工作循环时间", "惯性矩". Empty: the caption.
+    QString recordCaption{};
 };
 
 using FormTable = std::vector<FormField>;

@@ -23,10 +23,11 @@ namespace runtime {
 class FormModel;
 
 // The title block, as the dialog "计算书信息" edits it and the case file's "sheet" object holds
-// it (keys project, projectNumber, calculatedBy, checkedBy, approvedBy, date).
+// it (keys project, projectNumber, revision, calculatedBy, checkedBy, approvedBy, date).
 struct SheetTitle {
     QString project;       // 项目名称
     QString projectNumber; // 工程编号
+    QString revision;      // 版次
     QString calculatedBy;  // 计算
     QString checkedBy;     // 校核
     QString approvedBy;    // 审核
@@ -40,13 +41,15 @@ struct SheetTitle {
 
 // One row of the table of inputs.
 struct SheetInput {
-    QString caption; // 名称, as the field's caption without "&" and colon
+    QString caption; // 名称: the field's record caption, or its caption without "&" and colon
     QString symbol;
     QString value; // the text of the field
-    QString unit;
+    QString unit; // as a record writes it (RecordUnit)
 };
 
-// A verdict as the window shows it, with its caption.
+// A conclusion the sheet states beside its checks: a verdict the window shows, worded for a
+// record, or what a calculation without checks concludes (the class a table gives), with its
+// caption. The 结论 table lists them after the checks.
 struct SheetVerdict {
     QString caption;
     QString text;
@@ -73,9 +76,12 @@ struct SheetPicture {
 struct SheetContent {
     ProgramInfo program;
     SheetTitle title;
+    QString caseFile;    // the case's file name; empty: a case not saved
+    QString fingerprint; // 校验码 of the case's inputs (InputFingerprint)
     QList<SheetInput> inputs;
     CalculationOutcome outcome;
-    // A step's value as the sheet writes it; empty: two decimals (four for an angle in rad).
+    // A step's value as the sheet writes it; empty: as RecordNumber writes it (four decimals
+    // for an angle in rad).
     std::function<QString(const CalculationStep &)> valueText;
     QList<SheetTable> tables;
     QList<SheetVerdict> verdicts;
@@ -91,9 +97,22 @@ struct SheetTitleKey {
     const char *caption;
     QString SheetTitle::*member;
 };
-const std::array<SheetTitleKey, 6> &SheetTitleKeys();
+const std::array<SheetTitleKey, 7> &SheetTitleKeys();
 
 // The inputs and choices of a form, in table order, as the sheet lists them.
 QList<SheetInput> SheetInputs(const FormModel &form);
+
+// A unit as a record writes it: "Kg" kg, "KW" kW, "Nm" N·m, "cm^4" cm⁴, "N/mm^2" N/mm²,
+// "吨" t, "米" m; any other as it is.
+QString RecordUnit(const QString &unit);
+// A Chinese sentence with the punctuation of one: a half-width comma, colon, semicolon,
+// exclamation or question mark, or a bracket, next to a Chinese character becomes full-width.
+QString RecordSentence(const QString &sentence);
+
+// The 校验码 of a case: the first 8 hex digits of the SHA-256 of its inputs in a canonical
+// form (every input and choice of the form by objectName, keys sorted, texts as typed, UTF-8
+// compact JSON), so that a printed sheet can be matched to its case file.
+QString InputFingerprint(const FormModel &form);
+QString InputFingerprint(const QJsonObject &inputTexts);
 
 } // namespace runtime

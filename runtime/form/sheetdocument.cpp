@@ -1,0 +1,221 @@
+#include "runtime/form/sheetdocument.h"
+
+#include "runtime/core/numbers.h"
+
+#include <algorithm>
+
+namespace runtime {
+namespace {
+
+QString qt(const std::string &text) {
+    return QString::fromStdString(text);
+}
+
+// A value with its unit, kept on one line.
+QString valueWithUnit(const QString &value, const CalculationStep &step) {
+    const QString unit = RecordUnit(qt(step.unit));
+    return unit.isEmpty() ? value : value + QChar(0x00A0) + unit;
+}
+
+QString passText(bool passes) {
+    return passes ? QStringLiteral("合格") : QStringLiteral("不合格");
+}
+
+QString utilisationText(const CalculationStep &step) {
+    const std::optional<double> used = Utilisation(step.value, *step.check);
+    return used ? qt(FormatNumber(*used, "0.00")) : QStringLiteral("—");
+}
+
+QString checkCaption(const CalculationStep &step) {
+    return QStringLiteral("%1 %2").arg(qt(step.meaning), qt(step.symbol));
+}
+
+// "[σ] = 170 N/mm²", or "Ix ≥ [Ix] = 5000 cm⁴" for a value that must reach it.
+QString allowableText(const CalculationStep &step) {
+    return qt(step.check->allowableSymbol) + QStringLiteral(" = ") +
+           valueWithUnit(qt(RecordNumber(step.check->allowable)), step);
+}
+
+QString stopText(const SheetContent &content) {
+    return RecordSentence(qt(content.outcome.stop->what()));
+}
+
+bool hasChecks(const SheetContent &content) {
+    const auto &steps = content.outcome.steps;
+    return std::any_of(steps.begin(), steps.end(), [](const auto &step) { return step.check; });
+}
+
+SheetBlock block(SheetBlock::Kind kind, const QString &text) {
+    SheetBlock made;
+    made.kind = kind;
+    made.text = text;
+    return made;
+}
+
+SheetBlock tableBlock(SheetGrid grid) {
+    SheetBlock made;
+    made.kind = SheetBlock::Kind::Table;
+    made.grid = std::move(grid);
+    return made;
+}
+
+// The checks as rows of value, allowable value, utilisation and verdict.
+void addCheckRows(const SheetContent &content, SheetGrid &grid) {
+    for (const CalculationStep &step : content.outcome.steps) {
+        if (!step.check)
+            continue;
+        if (!step.check->passes)
+            grid.failing.append({static_cast<int>(grid.rows.size()), 4});
+        grid.rows.append({checkCaption(step),
+                          valueWithUnit(StepValueText(content, step), step),
+                          allowableText(step), utilisationText(step),
+                          passText(step.check->passes)});
+    }
+}
+
+SheetGrid checkGrid() {
+    SheetGrid grid;
+    grid.columns = {QStringLiteral("校核项目"), QStringLiteral("计算值"), QStringLiteral("许用值"),
+                    QStringLiteral("利用率"), QStringLiteral("结论")};
+    grid.align = QStringLiteral("lrrrc");
+    return grid;
+}
+
+// 结论: what a checker reads first. Every check with its numbers, the conclusions the
+// calculation states, and where it stopped; a calculation without checks says so once.
+SheetGrid conclusionGrid(const SheetContent &content) {
+    SheetGrid grid = checkGrid();
+    addCheckRows(content, grid);
+    if (!hasChecks(content))
+        grid.rows.append({QStringLiteral("本计算没有对照许用值的校核项目。")});
+    for (const SheetVerdict &verdict : content.verdicts)
+        grid.rows.append({verdict.caption, RecordSentence(verdict.text)});
+    if (content.outcome.stop) {
+        grid.failing.append({static_cast<int>(grid.rows.size()), 1});
+        grid.rows.append({QStringLiteral("计算中止"), stopText(content)});
+    }
+    return grid;
+}
+
+SheetGrid inputGrid(const SheetContent &content) {
+    SheetGrid grid;
+    grid.columns = {QStringLiteral("名称"), QStringLiteral("符号"), QStringLiteral("数值"),
+                    QStringLiteral("单位")};
+    grid.align = QStringLiteral("lcrc");
+    for (const SheetInput &input : content.inputs)
+        grid.rows.append({input.caption, input.symbol, input.value, RecordUnit(input.unit)});
+    return grid;
+}
+
+// "σ1 = 1000×V/(δ×L) = 1000×76.1958/(20×200) = 19.05 N/mm²": the formula, the numbers put
+// in and the result, each written once.
+QString formulaLine(const SheetContent &content, const CalculationStep &step) {
+    const QString value = StepValueText(content, step);
+    QStringList parts{qt(step.symbol)};
+    for (const QString &part : {qt(step.formula), qt(step.substituted)})
+        if (!part.isEmpty() && part != parts.last() && part != value)
+            parts << part;
+    return parts.join(QStringLiteral(" = ")) + QStringLiteral(" = ") + valueWithUnit(value, step);
+}
+
+void addSteps(const SheetContent &content, QList<SheetBlock> &blocks) {
+    int number = 0;
+    for (const CalculationStep &step : content.outcome.steps) {
+        blocks << block(SheetBlock::Kind::Caption, QStringLiteral("(%1) %2　%3")
+                                                       .arg(++number)
+                                                       .arg(qt(step.meaning), qt(step.symbol)));
+        blocks << block(SheetBlock::Kind::Formula, formulaLine(content, step));
+    }
+    for (const SheetTable &table : content.tables) {
+        blocks << block(SheetBlock::Kind::Caption, table.title);
+        if (!table.note.isEmpty())
+            blocks << block(SheetBlock::Kind::Note, RecordSentence(table.note));
+        SheetGrid grid;
+        grid.columns = table.columns;
+        grid.align = QString(table.columns.size(), u'c');
+        grid.rows = table.rows;
+        blocks << tableBlock(std::move(grid));
+    }
+    if (content.outcome.stop)
+        blocks << block(SheetBlock::Kind::Stop, QStringLiteral("计算中止：") + stopText(content));
+}
+
+// Each check as its rule: "断面A1－B1应力 σ1 = 19.05 N/mm² ≤ [σ] = 170 N/mm²，合格".
+void addCheckLines(const SheetContent &content, QList<SheetBlock> &blocks) {
+    if (!hasChecks(content)) {
+        blocks << block(SheetBlock::Kind::Note, QStringLiteral("本计算没有对照许用值的校核项目。"));
+        return;
+    }
+    for (const CalculationStep &step : content.outcome.steps) {
+        if (!step.check)
+            continue;
+        const bool holds = step.check->passes;
+        const bool atLeast = step.check->atLeast;
+        const QString relation = holds ? (atLeast ? QStringLiteral(" ≥ ") : QStringLiteral(" ≤ "))
+                                       : (atLeast ? QStringLiteral(" < ") : QStringLiteral(" > "));
+        const QString line = QStringLiteral("%1 = %2%3%4，%5")
+                                 .arg(checkCaption(step),
+                                      valueWithUnit(StepValueText(content, step), step),
+                                      relation,
+                                      allowableText(step), passText(holds));
+        blocks << block(holds ? SheetBlock::Kind::Formula : SheetBlock::Kind::Stop, line);
+    }
+    for (const SheetVerdict &verdict : content.verdicts)
+        blocks << block(SheetBlock::Kind::Formula,
+                        verdict.caption + QStringLiteral("：") + RecordSentence(verdict.text));
+}
+
+} // namespace
+
+QString PageText(int page, int pages) {
+    return QStringLiteral("第 %1 页 共 %2 页").arg(page).arg(pages);
+}
+
+QList<TitleRow> TitleBlockRows(const SheetContent &content) {
+    const SheetTitle &title = content.title;
+    using Kind = TitleCell::Kind;
+    const QString program =
+        QStringLiteral("%1 版本 %2　%3").arg(content.program.name, SuiteVersion(),
+                                             content.program.purpose);
+    const QString caseFile =
+        content.caseFile.isEmpty() ? QStringLiteral("未保存") : content.caseFile;
+    return {
+        {{QStringLiteral("项目名称"), title.project, 0.55},
+         {QStringLiteral("工程编号"), title.projectNumber, 0.27},
+         {QStringLiteral("版次"), title.revision, 0.18}},
+        {{QStringLiteral("计算"), title.calculatedBy, 0.18},
+         {QStringLiteral("签字"), {}, 0.15, Kind::Signature},
+         {QStringLiteral("校核"), title.checkedBy, 0.18},
+         {QStringLiteral("签字"), {}, 0.15, Kind::Signature},
+         {QStringLiteral("审核"), title.approvedBy, 0.18},
+         {QStringLiteral("签字"), {}, 0.16, Kind::Signature}},
+        {{QStringLiteral("程序"), program, 0.7}, {QStringLiteral("日期"), title.printedDate(), 0.3}},
+        {{QStringLiteral("算例"), caseFile, 0.46},
+         {QStringLiteral("校验码"), content.fingerprint, 0.27},
+         {{}, {}, 0.27, Kind::Page}},
+    };
+}
+
+SheetDocument BuildSheetDocument(const SheetContent &content) {
+    SheetDocument document;
+    document.title = content.program.purpose + QStringLiteral("计算书");
+    document.creator = QStringLiteral("%1 %2").arg(content.program.name, SuiteVersion());
+    document.titleBlock = TitleBlockRows(content);
+    document.picture = content.picture;
+    document.date = content.title.printedDate();
+    QList<SheetBlock> &blocks = document.blocks;
+    blocks << block(SheetBlock::Kind::Title, document.title);
+    blocks << block(SheetBlock::Kind::Heading, QStringLiteral("结论"));
+    blocks << tableBlock(conclusionGrid(content));
+    blocks << block(SheetBlock::Kind::Heading, QStringLiteral("1　输入参数"));
+    blocks << tableBlock(inputGrid(content));
+    blocks << block(SheetBlock::Kind::Heading, QStringLiteral("2　计算过程"));
+    addSteps(content, blocks);
+    blocks << block(SheetBlock::Kind::Heading, QStringLiteral("3　校核"));
+    addCheckLines(content, blocks);
+    if (content.picture.paint)
+        blocks << block(SheetBlock::Kind::Picture, QStringLiteral("4　简图"));
+    return document;
+}
+
+} // namespace runtime

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "runtime/form/sheetcontent.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// The calculation sheet as a document: its title block and its body as a list of blocks
+// (headings, lines of text, formulas, tables, the picture), in the order they print. One
+// function builds it from what the form says its sheet holds; the PDF, the Word file and the
+// OpenDocument text each write the same blocks, so the three carry the same record.
+namespace runtime {
+
+// One cell of the title block that heads every page: its caption ("项目名称"), its value, and
+// its share of the row's width. A signature cell is left empty for a handwritten name; the page
+// cell shows "第 X 页 共 Y 页", which each format fills in as it pages.
+struct TitleCell {
+    enum class Kind { Text, Signature, Page };
+    QString caption;
+    QString value;
+    double width = 0; // share of the row, the row's shares add up to 1
+    Kind kind = Kind::Text;
+};
+using TitleRow = QList<TitleCell>;
+
+// The title block's rows: project, project number and revision; who calculated, checked and
+// approved, each with room to sign; the program with its whole version and the date; the case
+// file, its 校验码 and the page. The program's description gives way before its version.
+QList<TitleRow> TitleBlockRows(const SheetContent &content);
+// "第 %1 页 共 %2 页"
+QString PageText(int page, int pages);
+
+// A table of the body. A row with fewer cells than columns spans its last cell over the rest.
+// align gives each column's alignment: 'l', 'c' or 'r'.
+struct SheetGrid {
+    QStringList columns;
+    QString align;
+    QList<QStringList> rows;
+    // Cells whose text marks a failure (不合格), printed in the failure's colour: row, column.
+    QList<QPair<int, int>> failing;
+};
+
+struct SheetBlock {
+    enum class Kind {
+        Title,   // the sheet's title, centred: "主梁截面计算书"
+        Heading, // a section: "1　输入参数"
+        Caption, // a step's or a table's caption, kept with what follows it
+        Formula, // a formula line, indented: "σ1 = 1000×V/(δ×L) = … = 19.05 N/mm²"
+        Note,    // a line of text, indented
+        Stop,    // the cause a calculation stopped on, in the failure's colour
+        Table,   // grid
+        Picture  // the program's picture under its heading (text), on a page of its own
+    };
+    Kind kind = Kind::Note;
+    QString text;
+    SheetGrid grid;
+};
+
+struct SheetDocument {
+    QString title;   // "主梁截面计算书", the document's title in its properties
+    QString creator; // "corvell 1.2.0"
+    QList<TitleRow> titleBlock;
+    QList<SheetBlock> blocks;
+    SheetPicture picture; // drawn where the Picture block stands
+    QString date;         // the sheet's date (yyyy-MM-dd), which also stamps the file's parts
+    QString language = QStringLiteral("zh-CN");
+};
+
+// The sheet of a content: the title; 结论 (every check with value, allowable value, utilisation
+// and verdict, the conclusions, the stop); 1 the inputs; 2 each step with its formula, the
+// numbers and the result, and the tables; 3 each check as its rule; 4 the picture.
+SheetDocument BuildSheetDocument(const SheetContent &content);
+
+} // namespace runtime

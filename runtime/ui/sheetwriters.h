@@ -1,0 +1,17 @@
+#pragma once
+
+#include "runtime/form/sheetdocument.h"
+
+#include <QByteArray>
+
+// The calculation sheet as an office document: Office Open XML (.docx) and OpenDocument text
+// (.odt), each a zip of XML parts. Every page carries the title block as its page header and
+// "第 X 页 共 Y 页" as fields in its footer; the sections are headings, the tables tables (their
+// header row repeated on a new page, no row split), a caption kept with what follows it, the
+// picture an image, the language zh-CN. The same document and date give the same bytes.
+namespace runtime {
+
+QByteArray SheetDocx(const SheetDocument &document);
+QByteArray SheetOdf(const SheetDocument &document);
+
+} // namespace runtime
