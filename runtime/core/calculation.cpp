@@ -17,9 +17,9 @@ namespace {
 std::string fixedText(double value, std::optional<int> decimals,
                       std::chars_format format = std::chars_format::fixed) {
     char text[400];
-    const auto written =
-        decimals ? std::to_chars(text, text + sizeof text, value, format, *decimals)
-                 : std::to_chars(text, text + sizeof text, value, format);
+    const auto written = decimals
+                             ? std::to_chars(text, text + sizeof text, value, format, *decimals)
+                             : std::to_chars(text, text + sizeof text, value, format);
     return std::string(text, written.ptr);
 }
 
@@ -92,7 +92,7 @@ std::string RecordNumber(double value) {
     const std::string number =
         FormatNumber(value, decimals == 0 ? std::string("0") : "0." + std::string(decimals, '0'));
     return number.find_first_not_of("-0.") == std::string::npos ? number.substr(number[0] == '-')
-                                                                 : number;
+                                                                : number;
 }
 
 std::string Substitute(std::string_view pattern, std::initializer_list<double> numbers) {

@@ -116,8 +116,8 @@ QList<QStringList> differences(const FormModel &model, const CaseFile &stored) {
     return found;
 }
 
-// Recomputes each stored case from its inputs and lists, per file, "一致" or every result whose
-// text now differs or that the file lacks: objectName, stored text, new text.
+// Recomputes each stored case from its inputs and lists, per file, its 校验码, then "一致" or
+// every result whose text now differs or that the file lacks: objectName, stored text, new text.
 int check(const QStringList &files, const FormDescription &program) {
     int status = BatchAgrees;
     for (const QString &file : files) {
@@ -139,6 +139,8 @@ int check(const QStringList &files, const FormDescription &program) {
                 line << note;
             PrintLine((QStringList{file} + line).join(u'\t'));
         };
+        // The 校验码 the case's sheet prints, so that a printed sheet is matched to its file.
+        print({QStringLiteral("校验码"), InputFingerprint(*model)});
         const QList<QStringList> found = differences(*model, stored);
         for (const QStringList &difference : found)
             print(difference);

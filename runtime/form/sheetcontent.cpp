@@ -63,10 +63,9 @@ QList<SheetInput> SheetInputs(const FormModel &form) {
         QString value = form.text(field.name);
         if (field.kind == FieldKind::Option)
             value = value.isEmpty() ? QStringLiteral("否") : QStringLiteral("是");
-        const QString caption =
-            field.recordCaption.isEmpty()
-                ? QString::fromStdString(FieldName(field.caption.toStdString()))
-                : field.recordCaption;
+        const QString caption = field.recordCaption.isEmpty()
+                                    ? QString::fromStdString(FieldName(field.caption.toStdString()))
+                                    : field.recordCaption;
         inputs.append({caption, field.symbol, value, RecordUnit(field.unit)});
     }
     return inputs;
@@ -74,12 +73,18 @@ QList<SheetInput> SheetInputs(const FormModel &form) {
 
 QString RecordUnit(const QString &unit) {
     static const QHash<QString, QString> words{
-        {QStringLiteral("Kg"), QStringLiteral("kg")},   {QStringLiteral("KG"), QStringLiteral("kg")},
-        {QStringLiteral("KW"), QStringLiteral("kW")},   {QStringLiteral("Kw"), QStringLiteral("kW")},
-        {QStringLiteral("Nm"), QStringLiteral("N·m")},  {QStringLiteral("N.m"), QStringLiteral("N·m")},
-        {QStringLiteral("N*m"), QStringLiteral("N·m")}, {QStringLiteral("吨"), QStringLiteral("t")},
-        {QStringLiteral("米"), QStringLiteral("m")},    {QStringLiteral("毫米"), QStringLiteral("mm")},
-        {QStringLiteral("KN"), QStringLiteral("kN")},   {QStringLiteral("Kn"), QStringLiteral("kN")},
+        {QStringLiteral("Kg"), QStringLiteral("kg")},
+        {QStringLiteral("KG"), QStringLiteral("kg")},
+        {QStringLiteral("KW"), QStringLiteral("kW")},
+        {QStringLiteral("Kw"), QStringLiteral("kW")},
+        {QStringLiteral("Nm"), QStringLiteral("N·m")},
+        {QStringLiteral("N.m"), QStringLiteral("N·m")},
+        {QStringLiteral("N*m"), QStringLiteral("N·m")},
+        {QStringLiteral("吨"), QStringLiteral("t")},
+        {QStringLiteral("米"), QStringLiteral("m")},
+        {QStringLiteral("毫米"), QStringLiteral("mm")},
+        {QStringLiteral("KN"), QStringLiteral("kN")},
+        {QStringLiteral("Kn"), QStringLiteral("kN")},
     };
     QString written = unit.trimmed();
     for (const QString &word : written.split(u'/')) {
@@ -115,10 +120,9 @@ QString RecordSentence(const QString &sentence) {
         const bool beside = (i > 0 && isChinese(written[i - 1])) ||
                             (i + 1 < written.size() && isChinese(written[i + 1]));
         // A bracket encloses Chinese when its partner does: "(载荷)" as well as "载荷(t)".
-        const bool bracketed =
-            (written[i] == u'(' && i + 1 < written.size() &&
-             written.indexOf(u')', i) > i && isChinese(written[i + 1])) ||
-            (written[i] == u')' && i > 0 && isChinese(written[i - 1]));
+        const bool bracketed = (written[i] == u'(' && i + 1 < written.size() &&
+                                written.indexOf(u')', i) > i && isChinese(written[i + 1])) ||
+                               (written[i] == u')' && i > 0 && isChinese(written[i - 1]));
         if (beside || bracketed)
             written[i] = full[which];
     }

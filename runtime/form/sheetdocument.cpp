@@ -30,10 +30,10 @@ QString checkCaption(const CalculationStep &step) {
     return QStringLiteral("%1 %2").arg(qt(step.meaning), qt(step.symbol));
 }
 
-// "[σ] = 170 N/mm²", or "Ix ≥ [Ix] = 5000 cm⁴" for a value that must reach it.
+// "[σ] = 170 N/mm²": an allowable value as the rule or the engineer gives it.
 QString allowableText(const CalculationStep &step) {
     return qt(step.check->allowableSymbol) + QStringLiteral(" = ") +
-           valueWithUnit(qt(RecordNumber(step.check->allowable)), step);
+           valueWithUnit(qt(FormulaNumber(step.check->allowable)), step);
 }
 
 QString stopText(const SheetContent &content) {
@@ -66,8 +66,7 @@ void addCheckRows(const SheetContent &content, SheetGrid &grid) {
             continue;
         if (!step.check->passes)
             grid.failing.append({static_cast<int>(grid.rows.size()), 4});
-        grid.rows.append({checkCaption(step),
-                          valueWithUnit(StepValueText(content, step), step),
+        grid.rows.append({checkCaption(step), valueWithUnit(StepValueText(content, step), step),
                           allowableText(step), utilisationText(step),
                           passText(step.check->passes)});
     }
@@ -121,9 +120,9 @@ QString formulaLine(const SheetContent &content, const CalculationStep &step) {
 void addSteps(const SheetContent &content, QList<SheetBlock> &blocks) {
     int number = 0;
     for (const CalculationStep &step : content.outcome.steps) {
-        blocks << block(SheetBlock::Kind::Caption, QStringLiteral("(%1) %2　%3")
-                                                       .arg(++number)
-                                                       .arg(qt(step.meaning), qt(step.symbol)));
+        blocks << block(
+            SheetBlock::Kind::Caption,
+            QStringLiteral("(%1) %2　%3").arg(++number).arg(qt(step.meaning), qt(step.symbol)));
         blocks << block(SheetBlock::Kind::Formula, formulaLine(content, step));
     }
     for (const SheetTable &table : content.tables) {
@@ -153,11 +152,10 @@ void addCheckLines(const SheetContent &content, QList<SheetBlock> &blocks) {
         const bool atLeast = step.check->atLeast;
         const QString relation = holds ? (atLeast ? QStringLiteral(" ≥ ") : QStringLiteral(" ≤ "))
                                        : (atLeast ? QStringLiteral(" < ") : QStringLiteral(" > "));
-        const QString line = QStringLiteral("%1 = %2%3%4，%5")
-                                 .arg(checkCaption(step),
-                                      valueWithUnit(StepValueText(content, step), step),
-                                      relation,
-                                      allowableText(step), passText(holds));
+        const QString line =
+            QStringLiteral("%1 = %2%3%4，%5")
+                .arg(checkCaption(step), valueWithUnit(StepValueText(content, step), step),
+                     relation, allowableText(step), passText(holds));
         blocks << block(holds ? SheetBlock::Kind::Formula : SheetBlock::Kind::Stop, line);
     }
     for (const SheetVerdict &verdict : content.verdicts)
@@ -174,9 +172,8 @@ QString PageText(int page, int pages) {
 QList<TitleRow> TitleBlockRows(const SheetContent &content) {
     const SheetTitle &title = content.title;
     using Kind = TitleCell::Kind;
-    const QString program =
-        QStringLiteral("%1 版本 %2　%3").arg(content.program.name, SuiteVersion(),
-                                             content.program.purpose);
+    const QString program = QStringLiteral("%1 版本 %2　%3")
+                                .arg(content.program.name, SuiteVersion(), content.program.purpose);
     const QString caseFile =
         content.caseFile.isEmpty() ? QStringLiteral("未保存") : content.caseFile;
     return {
@@ -189,7 +186,8 @@ QList<TitleRow> TitleBlockRows(const SheetContent &content) {
          {QStringLiteral("签字"), {}, 0.15, Kind::Signature},
          {QStringLiteral("审核"), title.approvedBy, 0.18},
          {QStringLiteral("签字"), {}, 0.16, Kind::Signature}},
-        {{QStringLiteral("程序"), program, 0.7}, {QStringLiteral("日期"), title.printedDate(), 0.3}},
+        {{QStringLiteral("程序"), program, 0.7},
+         {QStringLiteral("日期"), title.printedDate(), 0.3}},
         {{QStringLiteral("算例"), caseFile, 0.46},
          {QStringLiteral("校验码"), content.fingerprint, 0.27},
          {{}, {}, 0.27, Kind::Page}},

@@ -27,6 +27,8 @@ private slots:
     void formatNumber_data();
     void formatNumber();
     void formatSingleAsItReads();
+    void formulaAndRecordNumbers_data();
+    void formulaAndRecordNumbers();
     void roundingToIntegers();
     void checkedArithmetic();
 };
@@ -196,6 +198,42 @@ void NumbersTest::formatNumber() {
     QFETCH(QString, pattern);
     QFETCH(QString, expected);
     QCOMPARE(QString::fromStdString(FormatNumber(value, pattern.toStdString())), expected);
+}
+
+// A number in a substituted formula reads as typed and never in e-notation; a result on the
+// sheet has four significant digits, whole from 1000 on.
+void NumbersTest::formulaAndRecordNumbers_data() {
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("formula");
+    QTest::addColumn<QString>("record");
+    QTest::newRow("typed whole") << 1211893.0 << "1211893"
+                                 << "1211893";
+    QTest::newRow("large computed") << 1211892.66666667 << "1211893"
+                                    << "1211893";
+    QTest::newRow("typed decimals") << 0.094 << "0.094"
+                                    << "0.09400";
+    QTest::newRow("computed") << 76.195833333 << "76.1958"
+                              << "76.20";
+    QTest::newRow("stress") << 19.0489 << "19.0489"
+                            << "19.05";
+    QTest::newRow("moment of inertia") << 620266.666666667 << "620267"
+                                       << "620267";
+    QTest::newRow("small") << 0.000123456789 << "0.000123457"
+                           << "0.0001235";
+    QTest::newRow("negative") << -2.5 << "(-2.5)"
+                              << "-2.500";
+    QTest::newRow("zero") << 0.0 << "0"
+                          << "0";
+    QTest::newRow("thousand rounds half up") << 1234.5 << "1234.5"
+                                             << "1235";
+}
+
+void NumbersTest::formulaAndRecordNumbers() {
+    QFETCH(double, value);
+    QFETCH(QString, formula);
+    QFETCH(QString, record);
+    QCOMPARE(QString::fromStdString(FormulaNumber(value)), formula);
+    QCOMPARE(QString::fromStdString(RecordNumber(value)), record);
 }
 
 void NumbersTest::formatSingleAsItReads() {

@@ -70,13 +70,16 @@ inline QStringList SheetParts(const runtime::SheetContent &content) {
     for (const runtime::SheetInput &input : content.inputs)
         parts << input.caption << input.symbol << input.value << input.unit;
     for (const runtime::CalculationStep &step : content.outcome.steps) {
-        parts << QString::fromStdString(step.formula);
-        if (!step.substituted.empty())
-            parts << QString::fromStdString(step.substituted) + " = " +
-                         runtime::StepValueText(content, step);
+        const QString formula = QString::fromStdString(step.formula);
+        const QString substituted = QString::fromStdString(step.substituted);
+        const QString value = runtime::StepValueText(content, step);
+        parts << formula;
+        // A substitution that reads as the formula or the value is written once.
+        if (!substituted.isEmpty() && substituted != formula && substituted != value)
+            parts << substituted + " = " + value;
     }
     for (const runtime::SheetVerdict &verdict : content.verdicts)
-        parts << verdict.caption << verdict.text;
+        parts << verdict.caption << runtime::RecordSentence(verdict.text);
     return parts;
 }
 

@@ -3,10 +3,12 @@
 #include "runtime/core/numbers.h"
 #include "runtime/form/casefile.h"
 #include "runtime/form/savefile.h"
+#include "runtime/form/sheetdocument.h"
 #include "runtime/ui/filedialogs.h"
 #include "runtime/ui/formfields.h"
 #include "runtime/ui/handlers.h"
 #include "runtime/ui/message.h"
+#include "runtime/ui/sheetwriters.h"
 #include "runtime/ui/suitefaces.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -18,6 +20,7 @@
 #include <QDialogButtonBox>
 #include <QFileInfo>
 #include <QFormLayout>
+#include <QHashSeed>
 #include <QImage>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -27,11 +30,13 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentWriter>
 #include <QTextObjectInterface>
+#include <QTextTable>
 #include <QWidget>
 
 #include <algorithm>
@@ -46,9 +51,13 @@ namespace {
 constexpr double MillimetresPerInch = 25.4;
 constexpr double PageMargin = 15;    // mm, all four sides of A4
 constexpr double TitleRowHeight = 7; // mm
-constexpr int TitleRows = 3;
-constexpr double TitleGap = 6;       // mm between the title block and the body
-constexpr double PictureWidth = 130; // mm on the page
+// Mark a caption, and a section's heading, that keep with what follows them on the printed
+// page.
+constexpr char KeepMark[] = "sheet-keep";
+constexpr char SectionMark[] = "sheet-section";
+constexpr double TitleGap = 6;            // mm between the title block and the body
+constexpr double PictureWidth = 130;      // mm on the page
+constexpr double PictureHeadingRoom = 20; // mm of the picture's page its heading takes
 constexpr int PictureObjectType = QTextFormat::UserObject + 1;
 
 QFont sheetFont(double points, bool bold = false) {
@@ -66,23 +75,8 @@ double pixelsPerMillimetre(const QPaintDevice &device) {
     return device.logicalDpiY() / MillimetresPerInch;
 }
 
-QString programLine(const ProgramInfo &program) {
-    return QStringLiteral("%1　%2　版本 %3").arg(program.name, program.purpose, SuiteVersion());
-}
-
 QString escaped(const QString &text) {
     return text.toHtmlEscaped();
-}
-
-QString cell(const QString &text, const QString &attributes = {}) {
-    return QStringLiteral("<td %1>%2</td>").arg(attributes, escaped(text));
-}
-
-QString headerRow(const QStringList &captions) {
-    QString row = QStringLiteral("<tr>");
-    for (const QString &caption : captions)
-        row += QStringLiteral("<th align=\"center\">%1</th>").arg(escaped(caption));
-    return row + QStringLiteral("</tr>");
 }
 
 QString tableStart() {
@@ -90,139 +84,90 @@ QString tableStart() {
                           "style=\"border-collapse: collapse; border-color: #000000;\">");
 }
 
-QString heading(const QString &text) {
-    return QStringLiteral("<p style=\"font-size: 12pt; font-weight: bold; margin-top: 10px;\">"
-                          "%1</p>")
-        .arg(escaped(text));
+QString alignment(const SheetGrid &grid, qsizetype column) {
+    switch (column < grid.align.size() ? grid.align[column].unicode() : u'l') {
+    case 'c':
+        return QStringLiteral("center");
+    case 'r':
+        return QStringLiteral("right");
+    default:
+        return QStringLiteral("left");
+    }
 }
 
-// A value with its unit, kept on one line.
-QString valueWithUnit(const QString &value, const CalculationStep &step) {
-    return step.unit.empty() ? value : value + QChar(0x00A0) + ToQt(step.unit);
-}
-
-// "σ1 = 1000×V/(δ×L) = 1000×76.1958/(20×200) = 19.05 N/mm²", as HTML.
-QString stepLine(const SheetContent &content, const CalculationStep &step) {
-    QString line = QStringLiteral("%1 = %2").arg(ToQt(step.symbol), ToQt(step.formula));
-    if (!step.substituted.empty())
-        line += QStringLiteral(" = ") + ToQt(step.substituted);
-    return escaped(line + QStringLiteral(" = ") +
-                   valueWithUnit(StepValueText(content, step), step));
-}
-
-QString inputSection(const SheetContent &content) {
-    QString html = heading(QStringLiteral("1　输入参数")) + tableStart() +
-                   headerRow({QStringLiteral("名称"), QStringLiteral("符号"),
-                              QStringLiteral("数值"), QStringLiteral("单位")});
-    for (const SheetInput &input : content.inputs)
-        html += QStringLiteral("<tr>") + cell(input.caption) +
-                cell(input.symbol, QStringLiteral("align=\"center\"")) +
-                cell(input.value, QStringLiteral("align=\"right\"")) +
-                cell(input.unit, QStringLiteral("align=\"center\"")) + QStringLiteral("</tr>");
-    return html + QStringLiteral("</table>");
-}
-
-QString stopLine(const SheetContent &content) {
-    if (!content.outcome.stop)
-        return {};
-    return QStringLiteral("<p style=\"color: #c00000;\">计算中止：%1</p>")
-        .arg(escaped(ToQt(content.outcome.stop->what())));
-}
-
-QString resultTable(const SheetTable &table) {
-    QString html = QStringLiteral("<p style=\"margin-top: 8px; font-weight: bold;\">%1</p>")
-                       .arg(escaped(table.title));
-    if (!table.note.isEmpty())
-        html += QStringLiteral("<p style=\"margin-left: 24px; font-size: 9.5pt;\">%1</p>")
-                    .arg(escaped(table.note));
-    html += tableStart() + headerRow(table.columns);
-    for (const QStringList &row : table.rows) {
+// A table as HTML: its header row, then each row, a short row spanning its last cell.
+QString gridHtml(const SheetGrid &grid) {
+    QString html = tableStart() + QStringLiteral("<tr>");
+    for (const QString &caption : grid.columns)
+        html += QStringLiteral("<th align=\"center\">%1</th>").arg(escaped(caption));
+    html += QStringLiteral("</tr>");
+    for (qsizetype row = 0; row < grid.rows.size(); ++row) {
+        const QStringList &cells = grid.rows[row];
         html += QStringLiteral("<tr>");
-        for (const QString &text : row)
-            html += cell(text, QStringLiteral("align=\"center\""));
+        for (qsizetype column = 0; column < cells.size(); ++column) {
+            const bool last = column + 1 == cells.size();
+            const qsizetype span = last ? grid.columns.size() - column : 1;
+            const bool failing = grid.failing.contains({int(row), int(column)});
+            html += QStringLiteral("<td align=\"%1\" colspan=\"%2\"%3>%4</td>")
+                        .arg(span > 1 ? QStringLiteral("left") : alignment(grid, column))
+                        .arg(span)
+                        .arg(failing ? QStringLiteral(" style=\"color: #c00000;\"") : QString(),
+                             escaped(cells[column]));
+        }
         html += QStringLiteral("</tr>");
     }
     return html + QStringLiteral("</table>");
 }
 
-QString stepSection(const SheetContent &content) {
-    QString html = heading(QStringLiteral("2　计算过程"));
-    int number = 0;
-    for (const CalculationStep &step : content.outcome.steps)
-        html += QStringLiteral("<p style=\"margin-top: 6px;\">(%1) %2　%3</p>"
-                               "<p style=\"margin-left: 24px; font-size: 9.5pt;\">%4</p>")
-                    .arg(++number)
-                    .arg(escaped(ToQt(step.meaning)), escaped(ToQt(step.symbol)),
-                         stepLine(content, step));
-    for (const SheetTable &table : content.tables)
-        html += resultTable(table);
-    return html + stopLine(content);
+// A block kept on the page of what follows it: a heading or a caption with its formula or
+// table. The anchor marks it for the page-keeping of the printed sheet.
+QString kept(const QString &style, const QString &text, const char *mark = KeepMark) {
+    return QStringLiteral("<p style=\"%1\"><a name=\"%2\">%3</a></p>")
+        .arg(style, QLatin1String(mark), escaped(text));
 }
 
-QString ratioText(const CalculationStep &step) {
-    const std::optional<double> used = Utilisation(step.value, *step.check);
-    return used ? ToQt(FormatNumber(*used, "0.00")) : QStringLiteral("—");
-}
-
-// The checks against their allowable values; nothing for a calculation that checks none.
-QString checkTable(const SheetContent &content) {
-    const auto &steps = content.outcome.steps;
-    if (std::none_of(steps.begin(), steps.end(), [](const auto &step) { return step.check; }))
-        return {};
-    QString html = tableStart() + headerRow({QStringLiteral("校核项目"), QStringLiteral("计算值"),
-                                             QStringLiteral("许用值"), QStringLiteral("比值"),
-                                             QStringLiteral("结论")});
-    const QString right = QStringLiteral("align=\"right\"");
-    for (const CalculationStep &step : steps) {
-        if (!step.check)
-            continue;
-        html += QStringLiteral("<tr>") +
-                cell(QStringLiteral("%1 %2").arg(ToQt(step.meaning), ToQt(step.symbol))) +
-                cell(valueWithUnit(StepValueText(content, step), step), right) +
-                cell(ToQt(step.check->allowableSymbol) + QStringLiteral(" = ") +
-                         valueWithUnit(ToQt(FormulaNumber(step.check->allowable)), step),
-                     right) +
-                cell(ratioText(step), right) +
-                cell(step.check->passes ? QStringLiteral("合格") : QStringLiteral("不合格"),
-                     QStringLiteral("align=\"center\"")) +
-                QStringLiteral("</tr>");
+QString blockHtml(const SheetBlock &block) {
+    using Kind = SheetBlock::Kind;
+    switch (block.kind) {
+    case Kind::Title:
+        return QStringLiteral("<p align=\"center\" style=\"font-size: 16pt; font-weight: bold;\">"
+                              "%1</p>")
+            .arg(escaped(block.text));
+    case Kind::Heading:
+        return kept(QStringLiteral("font-size: 12pt; font-weight: bold; margin-top: 10px;"),
+                    block.text, SectionMark);
+    case Kind::Caption:
+        return kept(QStringLiteral("margin-top: 6px;"), block.text);
+    case Kind::Formula:
+    case Kind::Note:
+        return QStringLiteral("<p style=\"margin-left: 24px; font-size: 9.5pt;\">%1</p>")
+            .arg(escaped(block.text));
+    case Kind::Stop:
+        return QStringLiteral("<p style=\"margin-left: 24px; color: #c00000;\">%1</p>")
+            .arg(escaped(block.text));
+    case Kind::Table:
+        return gridHtml(block.grid);
+    case Kind::Picture:
+        // The picture starts a page of its own, so that it is never cut by a page's end.
+        return QStringLiteral("<p style=\"font-size: 12pt; font-weight: bold; "
+                              "page-break-before: always;\">%1</p>")
+            .arg(escaped(block.text));
     }
-    html += QStringLiteral("</table>");
+    return {};
+}
+
+QString bodyHtml(const SheetDocument &document) {
+    QString html;
+    for (const SheetBlock &block : document.blocks)
+        html += blockHtml(block);
     return html;
 }
 
-QString checkSection(const SheetContent &content) {
-    const QString checks = checkTable(content);
-    if (checks.isEmpty() && content.verdicts.isEmpty())
-        return heading(QStringLiteral("3　校核结论")) +
-               QStringLiteral("<p>本计算没有对照许用值的校核项目。</p>") + stopLine(content);
-    QString html = heading(QStringLiteral("3　校核结论")) + checks;
-    if (!content.verdicts.isEmpty()) {
-        html += QStringLiteral("<p style=\"margin-top: 8px;\"></p>") + tableStart() +
-                headerRow({QStringLiteral("项目"), QStringLiteral("结论")});
-        for (const SheetVerdict &verdict : content.verdicts)
-            html += QStringLiteral("<tr>") + cell(verdict.caption) + cell(verdict.text) +
-                    QStringLiteral("</tr>");
-        html += QStringLiteral("</table>");
-    }
-    return html + stopLine(content);
-}
-
-// The picture starts a page of its own, so that it is never cut by a page's end. A program
-// without a picture has no such section.
-QString pictureHeading(const SheetContent &content) {
-    if (!content.picture.paint)
-        return {};
-    return QStringLiteral("<p style=\"font-size: 12pt; font-weight: bold; "
-                          "page-break-before: always;\">4　简图</p>");
-}
-
-QString bodyHtml(const SheetContent &content) {
-    return QStringLiteral("<p align=\"center\" style=\"font-size: 16pt; font-weight: bold;\">"
-                          "%1计算书</p>")
-               .arg(escaped(content.program.purpose)) +
-           inputSection(content) + stepSection(content) + checkSection(content) +
-           pictureHeading(content);
+bool hasPicture(const SheetDocument &document) {
+    return document.picture.paint &&
+           std::any_of(document.blocks.begin(), document.blocks.end(), [](const SheetBlock &block) {
+               return block.kind == SheetBlock::Kind::Picture;
+           });
 }
 
 // The program's picture inside the text of the sheet, drawn when the page is painted, so that
@@ -259,9 +204,12 @@ private:
     QSizeF sizeOnPage_;
 };
 
-QSizeF pictureSizeOnPage(const SheetPicture &picture, double pixelsPerMm) {
-    const double width = PictureWidth * pixelsPerMm;
-    return {width, width * picture.size.height() / picture.size.width()};
+// The picture 130 mm wide, or less where it would not fit under its heading on one page.
+QSizeF pictureSizeOnPage(const SheetPicture &picture, double pixelsPerMm, double bodyHeight) {
+    const QSizeF wide(PictureWidth * pixelsPerMm,
+                      PictureWidth * pixelsPerMm * picture.size.height() / picture.size.width());
+    const double room = bodyHeight - PictureHeadingRoom * pixelsPerMm;
+    return wide.height() <= room ? wide : wide * (room / wide.height());
 }
 
 void appendCentredBlock(QTextCursor &cursor) {
@@ -271,18 +219,143 @@ void appendCentredBlock(QTextCursor &cursor) {
     cursor.insertBlock(centred);
 }
 
+// The page of the text document a block starts on.
+int pageOf(const QTextDocument &document, const QTextBlock &block) {
+    const double top = document.documentLayout()->blockBoundingRect(block).top();
+    return static_cast<int>(top / document.pageSize().height());
+}
+
+bool isMarked(const QTextBlock &block, const char *mark) {
+    for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment)
+        if (fragment.fragment().charFormat().anchorNames().contains(QLatin1String(mark)))
+            return true;
+    return false;
+}
+
+bool isKept(const QTextBlock &block) {
+    return isMarked(block, KeepMark) || isMarked(block, SectionMark);
+}
+
+bool startsPage(const QTextBlock &block) {
+    return block.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore;
+}
+
+// A section's last block: the one before the next section or page break, or the document's.
+QTextBlock sectionEnd(const QTextBlock &heading) {
+    QTextBlock last = heading;
+    for (QTextBlock block = heading.next(); block.isValid(); block = block.next()) {
+        if (isMarked(block, SectionMark) || startsPage(block))
+            break;
+        last = block;
+    }
+    return last;
+}
+
+// A short section (a third of a page or less) split over two pages, which leaves its last
+// lines alone on a page: it starts on the next page whole.
+bool shortSectionSplit(const QTextDocument &document, const QTextBlock &heading) {
+    const QTextBlock last = sectionEnd(heading);
+    const QRectF end = document.documentLayout()->blockBoundingRect(last);
+    const double top = document.documentLayout()->blockBoundingRect(heading).top();
+    const double page = document.pageSize().height();
+    return pageOf(document, last) != pageOf(document, heading) && end.bottom() - top < page / 3;
+}
+
+// The first block of what is to start a new page, with the headings and captions before it
+// that keep with it.
+QTextBlock withItsCaptions(QTextBlock block) {
+    for (QTextBlock previous = block.previous(); previous.isValid() && isKept(previous);
+         previous = previous.previous())
+        block = previous;
+    return block;
+}
+
+// Lays the whole document out anew. A change of format lays out only part of it at once and
+// leaves the rest to the event loop, which a sheet written from the command line never runs.
+void relayOut(QTextDocument &document) {
+    document.setPageSize(document.pageSize());
+}
+
+// Moves a block to the top of the next page; false when it is there already.
+bool startPage(const QTextBlock &block) {
+    if (startsPage(block))
+        return false;
+    QTextBlockFormat format = block.blockFormat();
+    format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    QTextCursor(block).setBlockFormat(format);
+    return true;
+}
+
+QTextBlock cellBlock(const QTextTable &table, int row) {
+    return table.cellAt(row, 0).firstCursorPosition().block();
+}
+
+// A table that fits on one page is split: its header alone at a page's foot, a single row
+// alone at the head of the next, or any split of a table a page holds whole.
+bool splitBadly(const QTextDocument &document, const QTextTable &table) {
+    const int rows = table.rows();
+    if (rows < 2)
+        return false;
+    const int first = pageOf(document, cellBlock(table, 0));
+    const int last = pageOf(document, cellBlock(table, rows - 1));
+    if (first == last)
+        return false;
+    const double height =
+        document.documentLayout()->frameBoundingRect(const_cast<QTextTable *>(&table)).height();
+    return height < document.pageSize().height() ||
+           pageOf(document, cellBlock(table, 1)) != first ||
+           pageOf(document, cellBlock(table, rows - 2)) != last;
+}
+
+// One pass over the laid-out body: the first heading or caption left at a page's foot apart
+// from what follows it, or table split badly, starts a new page. True when something moved.
+bool keepOnePage(QTextDocument &document) {
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        if (QTextTable *table = QTextCursor(block).currentTable();
+            table && cellBlock(*table, 0) == block) {
+            if (splitBadly(document, *table) &&
+                startPage(withItsCaptions(document.findBlock(table->firstPosition() - 1))))
+                return true;
+            continue;
+        }
+        if (isMarked(block, SectionMark) && shortSectionSplit(document, block) && startPage(block))
+            return true;
+        const QTextBlock next = block.next();
+        if (isKept(block) && next.isValid() && pageOf(document, next) != pageOf(document, block) &&
+            startPage(withItsCaptions(block)))
+            return true;
+    }
+    return false;
+}
+
+// Lays the body out so that a heading stays with its formula and a table with its header:
+// moves what would be parted to the next page until nothing is, a bounded number of times.
+void keepTogether(QTextDocument &document) {
+    for (int pass = 0; pass < 200 && keepOnePage(document); ++pass)
+        relayOut(document);
+}
+
 // The body for a printer or PDF writer: laid out on the device, the picture as an object.
-std::unique_ptr<QTextDocument> pagedBody(const SheetContent &content, QPagedPaintDevice &device,
-                                         const QSizeF &bodySize, PictureObject *&pictureObject) {
+std::unique_ptr<QTextDocument> pagedBody(const SheetDocument &sheet, QPagedPaintDevice &device,
+                                         const QSizeF &bodySize) {
     auto document = std::make_unique<QTextDocument>();
     document->documentLayout()->setPaintDevice(&device);
     document->setDefaultFont(sheetFont(10.5));
     document->setDocumentMargin(0);
     document->setPageSize(bodySize);
-    document->setHtml(bodyHtml(content));
-    if (content.picture.paint) {
-        pictureObject = new PictureObject(
-            content.picture, pictureSizeOnPage(content.picture, pixelsPerMillimetre(device)));
+    document->setHtml(bodyHtml(sheet));
+    for (QTextFrame *frame : document->rootFrame()->childFrames())
+        if (auto *table = qobject_cast<QTextTable *>(frame)) {
+            QTextTableFormat format = table->format();
+            format.setHeaderRowCount(1);
+            table->setFormat(format);
+        }
+    relayOut(*document);
+    keepTogether(*document);
+    if (hasPicture(sheet)) {
+        auto *pictureObject = new PictureObject(
+            sheet.picture,
+            pictureSizeOnPage(sheet.picture, pixelsPerMillimetre(device), bodySize.height()));
         pictureObject->setParent(document.get());
         document->documentLayout()->registerHandler(PictureObjectType, pictureObject);
         QTextCursor cursor(document.get());
@@ -294,78 +367,45 @@ std::unique_ptr<QTextDocument> pagedBody(const SheetContent &content, QPagedPain
     return document;
 }
 
-// One cell of the title block: its caption small, its value after it.
-void drawTitleCell(QPainter &painter, const QRectF &box, const QString &caption,
-                   const QString &value) {
+// One cell of the title block: its caption, its value after it; a signature cell leaves its
+// room empty, the page cell gives the page.
+void drawTitleCell(QPainter &painter, const QRectF &box, const TitleCell &cell, int page,
+                   int pages) {
     painter.drawRect(box);
     const QRectF inner = box.adjusted(box.height() * 0.15, 0, -box.height() * 0.15, 0);
-    const QString text = caption.isEmpty() ? value : caption + QStringLiteral("：") + value;
+    QString text;
+    switch (cell.kind) {
+    case TitleCell::Kind::Page:
+        text = PageText(page, pages);
+        break;
+    case TitleCell::Kind::Signature:
+        text = cell.caption + QStringLiteral("：");
+        break;
+    case TitleCell::Kind::Text:
+        text = cell.caption + QStringLiteral("：") + cell.value;
+        break;
+    }
     const QString fitted =
         painter.fontMetrics().elidedText(text, Qt::ElideRight, static_cast<int>(inner.width()));
     painter.drawText(inner, Qt::AlignVCenter | Qt::AlignLeft, fitted);
 }
 
-// The title block over the body: project and project number, who calculated, checked and
-// approved it and when, and the program with the page.
-void drawTitleBlock(QPainter &painter, const SheetContent &content, double width, double mm,
+// The title block over the body, row by row as the sheet document lays it out.
+void drawTitleBlock(QPainter &painter, const SheetDocument &sheet, double width, double mm,
                     int page, int pages) {
     painter.save();
     painter.setPen(QPen(Qt::black, 0.25 * mm));
     painter.setFont(sheetFont(9));
     const double h = TitleRowHeight * mm;
-    const SheetTitle &title = content.title;
-    auto box = [&](double left, double right, int row) {
-        return QRectF(left * width, row * h, (right - left) * width, h);
-    };
-    drawTitleCell(painter, box(0, 0.7, 0), QStringLiteral("项目名称"), title.project);
-    drawTitleCell(painter, box(0.7, 1, 0), QStringLiteral("工程编号"), title.projectNumber);
-    drawTitleCell(painter, box(0, 0.25, 1), QStringLiteral("计算"), title.calculatedBy);
-    drawTitleCell(painter, box(0.25, 0.5, 1), QStringLiteral("校核"), title.checkedBy);
-    drawTitleCell(painter, box(0.5, 0.75, 1), QStringLiteral("审核"), title.approvedBy);
-    drawTitleCell(painter, box(0.75, 1, 1), QStringLiteral("日期"), title.printedDate());
-    drawTitleCell(painter, box(0, 0.78, 2), {}, programLine(content.program));
-    drawTitleCell(painter, box(0.78, 1, 2), {},
-                  QStringLiteral("第 %1 页 共 %2 页").arg(page).arg(pages));
-    painter.restore();
-}
-
-// The document for an office suite: the title block as a table at its head, the picture as an
-// image.
-std::unique_ptr<QTextDocument> odtDocument(const SheetContent &content) {
-    auto document = std::make_unique<QTextDocument>();
-    document->setDefaultFont(sheetFont(10.5));
-    const SheetTitle &title = content.title;
-    auto pair = [](const char *caption, const QString &value) {
-        return cell(QString::fromUtf8(caption)) + cell(value);
-    };
-    const QString titleTable =
-        tableStart() + QStringLiteral("<tr>") + pair("项目名称", title.project) +
-        pair("工程编号", title.projectNumber) + pair("日期", title.printedDate()) +
-        QStringLiteral("</tr><tr>") + pair("计算", title.calculatedBy) +
-        pair("校核", title.checkedBy) + pair("审核", title.approvedBy) +
-        QStringLiteral("</tr><tr><td colspan=\"6\">%1</td></tr></table>")
-            .arg(escaped(programLine(content.program)));
-    document->setHtml(titleTable + bodyHtml(content));
-    if (content.picture.paint) {
-        constexpr int scale = 3; // sharp enough to print at its size
-        QImage image((content.picture.size * scale).toSize(), QImage::Format_RGB32);
-        image.fill(Qt::white);
-        QPainter painter(&image);
-        painter.scale(scale, scale);
-        painter.setRenderHint(QPainter::Antialiasing);
-        content.picture.paint(painter, PictureObject::pictureFont());
-        painter.end();
-        const QString name = QStringLiteral("sheet-picture.png");
-        document->addResource(QTextDocument::ImageResource, QUrl(name), image);
-        QTextCursor cursor(document.get());
-        appendCentredBlock(cursor);
-        QTextImageFormat format;
-        format.setName(name);
-        format.setWidth(content.picture.size.width());
-        format.setHeight(content.picture.size.height());
-        cursor.insertImage(format);
+    for (qsizetype row = 0; row < sheet.titleBlock.size(); ++row) {
+        double left = 0;
+        for (const TitleCell &cell : sheet.titleBlock[row]) {
+            drawTitleCell(painter, QRectF(left * width, row * h, cell.width * width, h), cell, page,
+                          pages);
+            left += cell.width;
+        }
     }
-    return document;
+    painter.restore();
 }
 
 int runDialogModally(QDialog &dialog) {
@@ -381,8 +421,9 @@ int runSheetDialog(QDialog &dialog) {
     return sheetDialogFunction()(dialog);
 }
 
-QSettings programSettings(const ProgramInfo &program) {
-    return QSettings(QStringLiteral("cranecalc"), program.name);
+// The title block is the suite's: one settings group that every program reads and writes.
+QSettings suiteSettings() {
+    return QSettings(QStringLiteral("cranecalc"), QStringLiteral("cranecalc"));
 }
 
 QString settingsKey(const char *key) {
@@ -395,16 +436,24 @@ void prepareA4(QPagedPaintDevice &device) {
                           QPageLayout::Millimeter);
 }
 
+SheetTitle titleIn(const QSettings &settings) {
+    SheetTitle title;
+    for (const SheetTitleKey &key : SheetTitleKeys())
+        title.*key.member = settings.value(settingsKey(key.key)).toString();
+    return title;
+}
+
 } // namespace
 
 void PaintSheet(QPagedPaintDevice &device, const SheetContent &content) {
+    const SheetDocument sheet = BuildSheetDocument(content);
     const double mm = pixelsPerMillimetre(device);
     const QRectF paintable = device.pageLayout().paintRectPixels(device.logicalDpiY());
     const double width = paintable.width();
-    const double bodyTop = (TitleRows * TitleRowHeight + TitleGap) * mm;
+    const double bodyTop =
+        (static_cast<double>(sheet.titleBlock.size()) * TitleRowHeight + TitleGap) * mm;
     const QSizeF bodySize(width, paintable.height() - bodyTop);
-    PictureObject *pictureObject = nullptr;
-    const std::unique_ptr<QTextDocument> body = pagedBody(content, device, bodySize, pictureObject);
+    const std::unique_ptr<QTextDocument> body = pagedBody(sheet, device, bodySize);
     const int pages = body->pageCount();
 
     QPainter painter(&device);
@@ -412,7 +461,7 @@ void PaintSheet(QPagedPaintDevice &device, const SheetContent &content) {
     for (int page = 0; page < pages; ++page) {
         if (page > 0)
             device.newPage();
-        drawTitleBlock(painter, content, width, mm, page + 1, pages);
+        drawTitleBlock(painter, sheet, width, mm, page + 1, pages);
         painter.save();
         painter.translate(0, bodyTop - page * bodySize.height());
         const QRectF shown(0, page * bodySize.height(), width, bodySize.height());
@@ -426,6 +475,9 @@ void PaintSheet(QPagedPaintDevice &device, const SheetContent &content) {
 }
 
 QByteArray SheetPdf(const SheetContent &content) {
+    // The writer keeps its fonts in a hash and writes them in the hash's order: a fixed seed
+    // gives every run the same order, and two prints of one case the same bytes.
+    QHashSeed::setDeterministicGlobalSeed();
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     {
@@ -436,25 +488,55 @@ QByteArray SheetPdf(const SheetContent &content) {
         writer.setTitle(content.program.purpose + QStringLiteral("计算书"));
         PaintSheet(writer, content);
     }
-    return buffer.data();
+    return ReproduciblePdf(buffer.data(), content.title.printedDate());
 }
 
-QByteArray SheetOdt(const SheetContent &content) {
-    const std::unique_ptr<QTextDocument> document = odtDocument(content);
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    QTextDocumentWriter writer(&buffer, "odf");
-    writer.write(document.get());
-    return buffer.data();
+QByteArray ReproduciblePdf(QByteArray pdf, const QString &date) {
+    // The writer stamps the moment of writing, "(D:20261213104848Z)" or with the zone as
+    // "+01'00'"; the sheet's date at noon takes its place at the same length, so that the
+    // offsets of the file's cross-reference table stay right.
+    static const QRegularExpression stamp(QStringLiteral(R"(/CreationDate \((D:[^)]*)\))"));
+    const QRegularExpressionMatch found = stamp.match(QString::fromLatin1(pdf));
+    const QString day = QDate::fromString(date, Qt::ISODate).isValid() ? QString(date).remove(u'-')
+                                                                       : QStringLiteral("20000101");
+    if (!found.hasMatch())
+        return pdf;
+    const QString noon = QStringLiteral("D:") + day + QStringLiteral("120000");
+    for (const QString &fixed : {noon + u'Z', noon + QStringLiteral("+00'00'")})
+        if (fixed.size() == found.capturedLength(1)) {
+            pdf.replace(found.capturedStart(1), fixed.size(), fixed.toLatin1());
+            break;
+        }
+    return pdf;
 }
 
 QString ExportSheet(const QString &path, const SheetContent &content) {
     const QString extension = QFileInfo(path).suffix().toLower();
     if (extension == QLatin1String("pdf"))
         return SaveFile(path, SheetPdf(content));
+    if (extension == QLatin1String("docx"))
+        return SaveFile(path, SheetDocx(BuildSheetDocument(content)));
     if (extension == QLatin1String("odt"))
-        return SaveFile(path, SheetOdt(content));
-    return QStringLiteral("无法导出计算书“%1”：文件名须以 .pdf 或 .odt 结尾。").arg(path);
+        return SaveFile(path, SheetOdf(BuildSheetDocument(content)));
+    return QStringLiteral("无法导出计算书“%1”：文件名须以 .pdf、.docx 或 .odt 结尾。").arg(path);
+}
+
+SheetTitle RememberedSheetTitle(const QString &program) {
+    const QSettings suite = suiteSettings();
+    // Title blocks kept per program before the suite shared one are read as the start of the
+    // shared one, until it is first written.
+    const bool shared = std::any_of(
+        SheetTitleKeys().begin(), SheetTitleKeys().end(),
+        [&suite](const SheetTitleKey &key) { return suite.contains(settingsKey(key.key)); });
+    if (shared || program.isEmpty())
+        return titleIn(suite);
+    return titleIn(QSettings(QStringLiteral("cranecalc"), program));
+}
+
+void RememberSheetTitle(const SheetTitle &title) {
+    QSettings settings = suiteSettings();
+    for (const SheetTitleKey &key : SheetTitleKeys())
+        settings.setValue(settingsKey(key.key), title.*key.member);
 }
 
 SheetDialogFunction SetSheetDialogFunction(SheetDialogFunction function) {
@@ -466,13 +548,8 @@ SheetDialogFunction SetSheetDialogFunction(SheetDialogFunction function) {
 SheetController::SheetController(CaseController *cases, std::function<SheetContent()> content)
     : QObject(cases), cases_(cases), content_(std::move(content)) {
     setObjectName(QStringLiteral("sheetController"));
-    if (cases_->sheet().isEmpty()) {
-        const QSettings settings = programSettings(cases_->info());
-        SheetTitle remembered;
-        for (const SheetTitleKey &key : SheetTitleKeys())
-            remembered.*key.member = settings.value(settingsKey(key.key)).toString();
-        cases_->setSheet(remembered.toJson());
-    }
+    if (cases_->sheet().isEmpty())
+        cases_->setSheet(RememberedSheetTitle(cases_->info().name).toJson());
     auto action = [this](const char *text, const char *name) {
         auto *entry = new QAction(QString::fromUtf8(text), cases_->menuBar());
         entry->setObjectName(QLatin1String(name));
@@ -506,6 +583,7 @@ SheetContent SheetController::content() const {
     SheetContent content = content_();
     content.program = cases_->info();
     content.title = title();
+    content.caseFile = QFileInfo(cases_->currentFile()).fileName();
     return content;
 }
 
@@ -515,9 +593,7 @@ SheetTitle SheetController::title() const {
 
 void SheetController::setTitle(const SheetTitle &title) {
     cases_->setSheet(title.toJson());
-    QSettings settings = programSettings(cases_->info());
-    for (const SheetTitleKey &key : SheetTitleKeys())
-        settings.setValue(settingsKey(key.key), title.*key.member);
+    RememberSheetTitle(title);
 }
 
 void SheetController::editTitle() {

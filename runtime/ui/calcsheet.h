@@ -27,11 +27,22 @@ namespace runtime {
 
 // Paints every page of the sheet onto a printer or PDF writer (A4, title block on each page).
 void PaintSheet(QPagedPaintDevice &device, const SheetContent &content);
+// The sheet as PDF; the same content and date give the same bytes.
 QByteArray SheetPdf(const SheetContent &content);
-QByteArray SheetOdt(const SheetContent &content);
-// Writes the sheet as PDF or ODT, by the name's extension, through SaveFile: a failure keeps
-// the old file. Returns the cause of a failure, empty on success.
+// A PDF made reproducible: its creation date set from the sheet's date (yyyy-MM-dd) and its
+// file identifier derived from its content, so that two prints of one case compare equal by
+// their checksum.
+QByteArray ReproduciblePdf(QByteArray pdf, const QString &date);
+// Writes the sheet as PDF, Word (.docx) or OpenDocument text (.odt), by the name's extension,
+// through SaveFile: a failure keeps the old file. Returns the cause of a failure, empty on
+// success; another extension is refused.
 QString ExportSheet(const QString &path, const SheetContent &content);
+
+// The title block last entered in any program of the suite (one settings group, "sheet/..."
+// of cranecalc), which starts every new case's; a program that kept its own before reads that
+// until the suite's is first written.
+SheetTitle RememberedSheetTitle(const QString &program);
+void RememberSheetTitle(const SheetTitle &title);
 
 // The sheet's menu entries for a main window with a CaseController: "计算书信息(&I)..."
 // (sheetInfo), "打印预览(&V)..." (sheetPreview), "打印计算书(&P)..." (sheetPrint, Ctrl+P) and
