@@ -7,6 +7,7 @@
 #include "runtime/ui/formfields.h"
 #include "runtime/ui/handlers.h"
 #include "runtime/ui/message.h"
+#include "runtime/ui/sheetwriters.h"
 #include "runtime/ui/suitefaces.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -329,45 +330,6 @@ void drawTitleBlock(QPainter &painter, const SheetContent &content, double width
     painter.restore();
 }
 
-// The document for an office suite: the title block as a table at its head, the picture as an
-// image.
-std::unique_ptr<QTextDocument> odtDocument(const SheetContent &content) {
-    auto document = std::make_unique<QTextDocument>();
-    document->setDefaultFont(sheetFont(10.5));
-    const SheetTitle &title = content.title;
-    auto pair = [](const char *caption, const QString &value) {
-        return cell(QString::fromUtf8(caption)) + cell(value);
-    };
-    const QString titleTable =
-        tableStart() + QStringLiteral("<tr>") + pair("项目名称", title.project) +
-        pair("工程编号", title.projectNumber) + pair("日期", title.printedDate()) +
-        QStringLiteral("</tr><tr>") + pair("计算", title.calculatedBy) +
-        pair("校核", title.checkedBy) + pair("审核", title.approvedBy) +
-        QStringLiteral("</tr><tr><td colspan=\"6\">%1</td></tr></table>")
-            .arg(escaped(programLine(content.program)));
-    document->setHtml(titleTable + bodyHtml(content));
-    if (content.picture.paint) {
-        constexpr int scale = 3; // sharp enough to print at its size
-        QImage image((content.picture.size * scale).toSize(), QImage::Format_RGB32);
-        image.fill(Qt::white);
-        QPainter painter(&image);
-        painter.scale(scale, scale);
-        painter.setRenderHint(QPainter::Antialiasing);
-        content.picture.paint(painter, PictureObject::pictureFont());
-        painter.end();
-        const QString name = QStringLiteral("sheet-picture.png");
-        document->addResource(QTextDocument::ImageResource, QUrl(name), image);
-        QTextCursor cursor(document.get());
-        appendCentredBlock(cursor);
-        QTextImageFormat format;
-        format.setName(name);
-        format.setWidth(content.picture.size.width());
-        format.setHeight(content.picture.size.height());
-        cursor.insertImage(format);
-    }
-    return document;
-}
-
 int runDialogModally(QDialog &dialog) {
     return dialog.exec();
 }
@@ -439,22 +401,15 @@ QByteArray SheetPdf(const SheetContent &content) {
     return buffer.data();
 }
 
-QByteArray SheetOdt(const SheetContent &content) {
-    const std::unique_ptr<QTextDocument> document = odtDocument(content);
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    QTextDocumentWriter writer(&buffer, "odf");
-    writer.write(document.get());
-    return buffer.data();
-}
-
 QString ExportSheet(const QString &path, const SheetContent &content) {
     const QString extension = QFileInfo(path).suffix().toLower();
     if (extension == QLatin1String("pdf"))
         return SaveFile(path, SheetPdf(content));
+    if (extension == QLatin1String("docx"))
+        return SaveFile(path, SheetDocx(BuildSheetDocument(content)));
     if (extension == QLatin1String("odt"))
-        return SaveFile(path, SheetOdt(content));
-    return QStringLiteral("无法导出计算书“%1”：文件名须以 .pdf 或 .odt 结尾。").arg(path);
+        return SaveFile(path, SheetOdf(BuildSheetDocument(content)));
+    return QStringLiteral("无法导出计算书“%1”：文件名须以 .pdf、.docx 或 .odt 结尾。").arg(path);
 }
 
 SheetDialogFunction SetSheetDialogFunction(SheetDialogFunction function) {
@@ -575,9 +530,9 @@ void SheetController::exportChosen() {
                                                  : QFileInfo(caseFile).path() + QLatin1Char('/') +
                                                        QFileInfo(caseFile).completeBaseName() +
                                                        QStringLiteral(".pdf");
-    QString path =
-        AskFileName(FileDialogMode::Save, window(), QStringLiteral("导出计算书"), suggested,
-                    QStringLiteral("PDF 文件 (*.pdf);;OpenDocument 文本 (*.odt)"));
+    QString path = AskFileName(
+        FileDialogMode::Save, window(), QStringLiteral("导出计算书"), suggested,
+        QStringLiteral("PDF 文件 (*.pdf);;Word 文档 (*.docx);;OpenDocument 文本 (*.odt)"));
     if (path.isEmpty())
         return;
     if (QFileInfo(path).suffix().isEmpty())

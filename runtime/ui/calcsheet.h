@@ -28,9 +28,8 @@ namespace runtime {
 // Paints every page of the sheet onto a printer or PDF writer (A4, title block on each page).
 void PaintSheet(QPagedPaintDevice &device, const SheetContent &content);
 QByteArray SheetPdf(const SheetContent &content);
-QByteArray SheetOdt(const SheetContent &content);
-// Writes the sheet as PDF or ODT, by the name's extension, through SaveFile: a failure keeps
-// the old file. Returns the cause of a failure, empty on success.
+// Writes the sheet as PDF, Word (.docx) or ODT, by the name's extension, through SaveFile: a
+// failure keeps the old file. Returns the cause of a failure, empty on success.
 QString ExportSheet(const QString &path, const SheetContent &content);
 
 // The sheet's menu entries for a main window with a CaseController: "计算书信息(&I)..."
