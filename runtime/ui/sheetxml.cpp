@@ -9,13 +9,14 @@
 namespace runtime {
 namespace {
 
-// A column is never narrower than a short number, nor wider than a caption needs to be before
-// it wraps; each holds two letters more for its cell's padding.
+// A column is never narrower than a short number; each holds three letters more than its
+// longest text for its cell's padding and a bold or wide face.
 constexpr int NarrowestColumn = 4; // letters
-constexpr int WidestColumn = 32;   // letters
-constexpr int CellPadding = 2;     // letters
-// A line of the body, 180 mm at 10.5 pt, holds about 96 letters (48 Chinese characters).
-constexpr int LettersPerLine = 96;
+constexpr int CellPadding = 3;     // letters
+// A line of the body, 180 mm at 10.5 pt, holds 48 Chinese characters, but fewer than 96 Latin
+// letters and digits in a wide face (DejaVu Serif stands in for Times New Roman on Debian):
+// columns are shared out as if it held 80.
+constexpr int LettersPerLine = 80;
 // A table of this many rows fits a page well below its title block, so it never breaks.
 constexpr int RowsKeptWhole = 12;
 
@@ -35,6 +36,25 @@ int letters(const QString &text) {
         longest = std::max(longest, width);
     }
     return longest;
+}
+
+// The line shared out among columns needing the given letters: each gets what it needs when
+// that is no more than an even share of what is left, so that captions and numbers keep their
+// line and only the longest texts wrap, in columns of equal width.
+QList<double> sharedLine(const QList<int> &needs) {
+    QList<qsizetype> order(needs.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(),
+                     [&](qsizetype a, qsizetype b) { return needs[a] < needs[b]; });
+    QList<double> shares(needs.size());
+    double left = LettersPerLine;
+    qsizetype sharing = needs.size();
+    for (const qsizetype column : order) {
+        shares[column] = std::min<double>(needs[column], left / sharing);
+        left -= shares[column];
+        --sharing;
+    }
+    return shares;
 }
 
 bool allowedInXml(char32_t code) {
@@ -137,16 +157,10 @@ QList<double> ColumnShares(const SheetGrid &grid) {
             if (CellSpan(grid, cells, column) == 1)
                 widest[column] = std::max(widest[column], letters(cells[column]));
     }
-    // Columns that fit the line side by side each get what their longest text needs; where
-    // they do not, a long text wraps within a bounded column rather than squeezing the others.
-    int natural = 0;
+    QList<int> needs;
     for (const int width : widest)
-        natural += std::max(width, NarrowestColumn) + CellPadding;
-    const int widestAllowed = natural <= LettersPerLine ? LettersPerLine : WidestColumn;
-    QList<double> shares;
-    for (const int width : widest)
-        shares << std::clamp(width, NarrowestColumn, widestAllowed) + CellPadding;
-    return shares;
+        needs << std::max(width, NarrowestColumn) + CellPadding;
+    return sharedLine(needs);
 }
 
 int CellSpan(const SheetGrid &grid, const QStringList &row, int column) {

@@ -36,8 +36,8 @@ QString XmlText(const QString &text);
 QList<int> SplitWidth(const QList<double> &shares, int total);
 
 // The shares of a table's width its columns take, after the longest text each holds (a
-// Chinese character counted as two letters), within bounds, so that a caption column is wide
-// and a column of verdicts narrow.
+// Chinese character counted as two letters): every column as wide as its text when the line
+// holds them all, otherwise the longest texts wrap in columns of equal width.
 QList<double> ColumnShares(const SheetGrid &grid);
 // The columns a row's cell covers: one, or for the last cell of a short row the rest of them.
 int CellSpan(const SheetGrid &grid, const QStringList &row, int column);
