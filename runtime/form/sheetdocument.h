@@ -12,6 +12,16 @@
 // OpenDocument text each write the same blocks, so the three carry the same record.
 namespace runtime {
 
+// The A4 page every format lays the sheet on, in millimetres.
+namespace sheetpage {
+constexpr double Width = 210;
+constexpr double Height = 297;
+constexpr double Margin = 15;        // all four sides
+constexpr double TitleRowHeight = 7; // each row of the title block
+constexpr double TitleGap = 6;       // between the title block and the body
+constexpr double PictureWidth = 130; // the program's picture, at most
+} // namespace sheetpage
+
 // One cell of the title block that heads every page: its caption ("项目名称"), its value, and
 // its share of the row's width. A signature cell is left empty for a handwritten name; the page
 // cell shows "第 X 页 共 Y 页", which each format fills in as it pages.

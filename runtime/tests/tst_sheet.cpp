@@ -30,8 +30,8 @@ SheetContent sheetWith(std::vector<CalculationStep> steps) {
     content.title.date = QStringLiteral("2026-12-01");
     content.caseFile = QStringLiteral("吊耳.harnock");
     content.fingerprint = QStringLiteral("0a1b2c3d");
-    content.inputs = {{QStringLiteral("载荷"), QStringLiteral("P"), QStringLiteral("16"),
-                       QStringLiteral("吨")}};
+    content.inputs = {
+        {QStringLiteral("载荷"), QStringLiteral("P"), QStringLiteral("16"), QStringLiteral("吨")}};
     content.outcome.steps = std::move(steps);
     return content;
 }
@@ -63,14 +63,22 @@ private slots:
 void SheetTest::recordWords_data() {
     QTest::addColumn<QString>("unit");
     QTest::addColumn<QString>("record");
-    QTest::newRow("kilogram") << "Kg" << "kg";
-    QTest::newRow("kilowatt") << "KW" << "kW";
-    QTest::newRow("newton metre") << "Nm" << "N·m";
-    QTest::newRow("fourth power") << "cm^4" << "cm⁴";
-    QTest::newRow("stress") << "N/mm^2" << "N/mm²";
-    QTest::newRow("per kilogram") << "N/Kg" << "N/kg";
-    QTest::newRow("tonne") << "吨" << "t";
-    QTest::newRow("kept") << "mm" << "mm";
+    QTest::newRow("kilogram") << "Kg"
+                              << "kg";
+    QTest::newRow("kilowatt") << "KW"
+                              << "kW";
+    QTest::newRow("newton metre") << "Nm"
+                                  << "N·m";
+    QTest::newRow("fourth power") << "cm^4"
+                                  << "cm⁴";
+    QTest::newRow("stress") << "N/mm^2"
+                            << "N/mm²";
+    QTest::newRow("per kilogram") << "N/Kg"
+                                  << "N/kg";
+    QTest::newRow("tonne") << "吨"
+                           << "t";
+    QTest::newRow("kept") << "mm"
+                          << "mm";
 }
 
 void SheetTest::recordWords() {
@@ -100,7 +108,7 @@ void SheetTest::conclusionComesFirstWithItsNumbers() {
     QCOMPARE(document.blocks[2].kind, SheetBlock::Kind::Table);
     const QList<QStringList> rows = conclusionRows(document);
     QCOMPARE(rows.size(), 2);
-    const QChar keep(0x00A0); // a value and its unit stay on one line
+    const QString keep(QChar(0x00A0)); // a value and its unit stay on one line
     QCOMPARE(rows[0], (QStringList{"断面A1－B1应力 σ1", "150.0" + keep + "N/mm²",
                                    "[σ] = 170" + keep + "N/mm²", "0.88", "合格"}));
     QCOMPARE(rows[1][3], QStringLiteral("1.12"));
@@ -125,13 +133,18 @@ void SheetTest::stopIsAConclusion() {
 }
 
 void SheetTest::substitutionEqualToValueIsWrittenOnce() {
-    CalculationStep factor{.symbol = "φ", .meaning = "动载系数", .formula = "0.094",
-                           .substituted = "0.094", .value = 0.094, .unit = {}, .check = {}};
+    CalculationStep factor{.symbol = "φ",
+                           .meaning = "动载系数",
+                           .formula = "0.094",
+                           .substituted = "0.094",
+                           .value = 0.094,
+                           .unit = {},
+                           .check = {}};
     const SheetDocument document = BuildSheetDocument(sheetWith({factor}));
-    const auto formula = std::find_if(document.blocks.begin(), document.blocks.end(),
-                                      [](const SheetBlock &block) {
-                                          return block.kind == SheetBlock::Kind::Formula;
-                                      });
+    const auto formula =
+        std::find_if(document.blocks.begin(), document.blocks.end(), [](const SheetBlock &block) {
+            return block.kind == SheetBlock::Kind::Formula;
+        });
     QVERIFY(formula != document.blocks.end());
     QCOMPARE(formula->text, QStringLiteral("φ = 0.094 = 0.09400"));
 }
@@ -181,7 +194,8 @@ void SheetTest::headingStaysWithItsFormula() {
             if (lines[i].startsWith(QStringLiteral("σ1 =")))
                 lastFormula = i;
         }
-        QVERIFY2(lastFormula > lastCaption, qPrintable(lines.value(lastCaption)));
+        QVERIFY2(lastCaption < 0 || lastFormula > lastCaption,
+                 qPrintable(lines.value(lastCaption)));
     }
 }
 

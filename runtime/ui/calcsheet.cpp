@@ -49,14 +49,14 @@ namespace runtime {
 namespace {
 
 constexpr double MillimetresPerInch = 25.4;
-constexpr double PageMargin = 15;    // mm, all four sides of A4
-constexpr double TitleRowHeight = 7; // mm
+constexpr double PageMargin = sheetpage::Margin;
+constexpr double TitleRowHeight = sheetpage::TitleRowHeight;
 // Mark a caption, and a section's heading, that keep with what follows them on the printed
 // page.
 constexpr char KeepMark[] = "sheet-keep";
 constexpr char SectionMark[] = "sheet-section";
-constexpr double TitleGap = 6;            // mm between the title block and the body
-constexpr double PictureWidth = 130;      // mm on the page
+constexpr double TitleGap = sheetpage::TitleGap;
+constexpr double PictureWidth = sheetpage::PictureWidth;
 constexpr double PictureHeadingRoom = 20; // mm of the picture's page its heading takes
 constexpr int PictureObjectType = QTextFormat::UserObject + 1;
 
@@ -651,9 +651,9 @@ void SheetController::exportChosen() {
                                                  : QFileInfo(caseFile).path() + QLatin1Char('/') +
                                                        QFileInfo(caseFile).completeBaseName() +
                                                        QStringLiteral(".pdf");
-    QString path =
-        AskFileName(FileDialogMode::Save, window(), QStringLiteral("导出计算书"), suggested,
-                    QStringLiteral("PDF 文件 (*.pdf);;OpenDocument 文本 (*.odt)"));
+    QString path = AskFileName(
+        FileDialogMode::Save, window(), QStringLiteral("导出计算书"), suggested,
+        QStringLiteral("PDF 文件 (*.pdf);;Word 文档 (*.docx);;OpenDocument 文本 (*.odt)"));
     if (path.isEmpty())
         return;
     if (QFileInfo(path).suffix().isEmpty())
