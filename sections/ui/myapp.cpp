@@ -3,8 +3,9 @@
 #include "core/sectionproperties.h"
 #include "form/sectionbatch.h"
 #include "form/sectiondocument.h"
+#include "form/sectionsheet.h"
 #include "runtime/form/batchrun.h"
-#include "runtime/form/savefile.h"
+#include "runtime/ui/calcsheet.h"
 #include "runtime/ui/desktop.h"
 #include "runtime/ui/formprogram.h"
 #include "runtime/ui/formwidgets.h"
@@ -16,6 +17,7 @@
 #include "ui/myview.h"
 #include "ui/reportpage.h"
 #include "ui/resourceids.h"
+#include "ui/sectionpictures.h"
 #include "ui/shapepickerdlg.h"
 
 #include <QApplication>
@@ -45,24 +47,23 @@ bool saveReportPicture(const QString &fileName, const sections::SectionRecord &s
     return page.save(fileName);
 }
 
-// `fenwold FILE.xyz --sheet OUT.pdf`: the report page of the file, without a window; 0, or 2
-// with the cause in one line.
-int writeReportSheet(const QStringList &arguments, const QString &out) {
+// `fenwold FILE.xyz --sheet OUT`: the calculation sheet of the file, without a window, as PDF,
+// ODT or DOCX by OUT's extension; 0, or 2 with the cause in one line.
+int writeSectionSheet(const QStringList &arguments, const QString &out) {
     QString file;
     for (const QString &argument : arguments)
         if (argument != QStringLiteral("--"))
             file = argument;
-    sections::SectionRecord record;
     QString cause;
-    if (file.isEmpty())
+    if (file.isEmpty()) {
         cause = QStringLiteral("没有给出截面文件 / no section file given");
-    else
-        cause = ReadSectionDocument(file, record);
-    if (cause.isEmpty())
-        cause = runtime::SaveFile(out, ReportPdf(record));
-    if (!cause.isEmpty())
-        runtime::UsageError(QStringLiteral("fenwold"), cause.replace(u'\n', u' '));
-    return EXIT_SUCCESS;
+    } else {
+        runtime::SheetContent sheet;
+        cause = SheetOfSectionFile(file, sheet, ShapeSheetPicture);
+        if (cause.isEmpty())
+            cause = runtime::ExportSheet(out, sheet);
+    }
+    return runtime::SheetCommandStatus(cause);
 }
 
 void nameApplication() {
@@ -194,7 +195,7 @@ int RunFenwold(int &argc, char **argv) {
     runtime::GuardedApplication application(argc, argv);
     nameApplication();
     if (command.mode == runtime::BatchMode::Sheet)
-        return writeReportSheet(command.others, command.sheet);
+        return writeSectionSheet(command.others, command.sheet);
     QApplication::setFont(runtime::FormFont());
     runtime::InstallDesktopConventions();
 
