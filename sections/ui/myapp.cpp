@@ -25,8 +25,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QImage>
-#include <QPainter>
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -39,12 +37,7 @@ namespace fenwold {
 namespace {
 
 bool saveReportPicture(const QString &fileName, const sections::SectionRecord &section) {
-    QImage page(ReportPageWidth, ReportPageHeight, QImage::Format_RGB32);
-    page.fill(Qt::white);
-    QPainter painter(&page);
-    DrawReportPage(painter, section, page.size());
-    painter.end();
-    return page.save(fileName);
+    return ReportImage(section).save(fileName);
 }
 
 // `fenwold FILE.xyz --sheet OUT`: the calculation sheet of the file, without a window, as PDF,
@@ -142,23 +135,29 @@ CMainFrame *CMyApp::mainFrame() const {
 }
 
 int CMyApp::InitInstance() {
-    sections::SectionRecord section = snapshotSection_;
-    if (!snapshotMode_) {
+    const CommandLineInfo commandLine = CommandLineInfo::Parse(arguments_);
+    document_ = new CMyDoc(this);
+    if (snapshotMode_) {
+        document_->SetSection(snapshotSection_);
+    } else if (commandLine.action == CommandLineInfo::FileNew) {
+        // A new section starts from the chooser; a document given to open or print needs none.
         CShapePickerDlg chooser;
         runtime::InstallStartupHooks(&chooser); // the start-up benchmark ends at its first paint
-        if (chooser.exec() == IDCANCEL)
+        const int chosen = chooser.exec();
+        if (chosen == IDCANCEL)
             return EXIT_SUCCESS; // closing the chooser ends the program before anything else
-        section = chooser.section();
+        if (chosen == 1)
+            document_->SetSection(chooser.section());
     }
-    document_ = new CMyDoc(this);
-    document_->SetSection(section);
     frame_ = new CMainFrame(document_);
     if (!snapshotMode_)
         frame_->LoadSettings();
-    const int result = ProcessShellCommand(CommandLineInfo::Parse(arguments_));
+    const int result = ProcessShellCommand(commandLine);
     if (result >= 0)
         return result;
     frame_->show();
+    if (!snapshotMode_ && commandLine.action != CommandLineInfo::FileNew)
+        runtime::InstallStartupHooks(frame_); // no chooser was shown to arm them
     return -1;
 }
 
