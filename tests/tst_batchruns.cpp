@@ -255,7 +255,8 @@ QPair<QStringList, QStringList> describedFields(const QString &executable, const
 }
 
 // The results of a fenwold section as its input dialog and report page give them: the
-// dialog's fields typed, OK pressed, the report's value after each property's label.
+// dialog's fields typed, OK pressed, the report's value after each property's label (without
+// its unit, as a table holds it).
 QStringList sectionRow(const QStringList &cells, const QStringList &resultNames) {
     static const QMap<QString, int> fieldOf{
         {"B1", fenwold::FieldB1}, {"t5", fenwold::FieldT5},      {"H", fenwold::FieldH},
@@ -289,7 +290,7 @@ QStringList sectionRow(const QStringList &cells, const QStringList &resultNames)
     for (qsizetype i = 0; i + 1 < items.size(); ++i) {
         results = results || items[i].text == "fenwold计算结果:";
         if (results && items[i].text.endsWith('='))
-            printed.insert(items[i].text.chopped(1), items[i + 1].text);
+            printed.insert(items[i].text.chopped(1), items[i + 1].text.section(u' ', 0, 0));
     }
     if (shape == sections::shapes::Ring)
         printed.insert("Wx1", printed.value("Wx")), printed.insert("Wy1", printed.value("Wy"));

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "core/sectionrecord.h"
+#include "runtime/core/calculation.h"
 
 namespace sections {
 
@@ -22,6 +23,10 @@ struct SectionDimensions {
 // precision when stored. Nothing is validated: zero or impossible dimensions store infinite or
 // not-a-number quotients. A code outside 1 to 8 leaves the record untouched.
 //
+// Given an outcome, the calculation also writes its steps there as a hand calculation shows
+// them: each value on the way and each property with its formula in symbols, the formula with
+// the numbers and the value (a property as the record keeps it), in the order computed.
+//
 //   code  dimensions taken                                  results written
 //   1     B B1 b1 B2 d1 d2 H h1 t1 t2 t3 t4 t5 t6           A x y ex ey Ix Iy Wx1 Wy1 Wx2 Wy2 Sx In
 //   2     B B1 B2 d1 d2 H t3 t4 t5 t6 (b1 h1 t1 t2 := 0)    as code 1
@@ -32,6 +37,7 @@ struct SectionDimensions {
 //   7     R t (kept in B and t1)                            A Ix Iy Wx1 Wy1 In
 //   8     B1 B2 d1 d2 d3 d4 H l t3 t4 t5 t6                 A x y Ix Iy Wx1 Wy1 Wx2 Wy2 In
 void ComputeSectionProperties(SectionRecord &record, std::int32_t shapeCode,
-                              const SectionDimensions &dimensions);
+                              const SectionDimensions &dimensions,
+                              runtime::CalculationOutcome *steps = nullptr);
 
 } // namespace sections

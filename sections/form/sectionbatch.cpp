@@ -4,6 +4,7 @@
 #include "form/sectionentry.h"
 #include "form/sectionreport.h"
 #include "form/sectionshapes.h"
+#include "form/sectionsheet.h"
 
 #include <QFile>
 
@@ -131,13 +132,11 @@ private:
     // a property that came out of a division by zero.
     static QString undefinedProperties(const SectionRecord &record, const Shape &shape) {
         if (!(record.A > 0))
-            return QStringLiteral("截面面积为零或负值（A = %1），尺寸不成截面 / the dimensions "
-                                  "leave no area")
-                .arg(runtime::FromUtf8(ReportDigits(record.A)));
+            return NoAreaCause(record.A) + QStringLiteral(" / the dimensions leave no area");
         for (float SectionRecord::*printed : shape.prints)
             if (printed && !std::isfinite(record.*printed))
-                return QStringLiteral("截面特性无定义（除数为零）/ a property is undefined (a "
-                                      "division by zero)");
+                return UndefinedPropertyCause() +
+                       QStringLiteral("/ a property is undefined (a division by zero)");
         return {};
     }
 

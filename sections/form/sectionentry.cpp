@@ -122,8 +122,9 @@ bool SectionEntry::read(qsizetype index, std::string_view text) {
     return ParseFieldNumber(text, slot(index));
 }
 
-void SectionEntry::computeInto(sections::SectionRecord &record) const {
-    sections::ComputeSectionProperties(record, shape_->code, dimensions_);
+void SectionEntry::computeInto(sections::SectionRecord &record,
+                               runtime::CalculationOutcome *steps) const {
+    sections::ComputeSectionProperties(record, shape_->code, dimensions_, steps);
 }
 
 } // namespace fenwold

@@ -46,8 +46,10 @@ public:
     // The dimensions as the calculation takes them.
     const sections::SectionDimensions &dimensions() const { return dimensions_; }
     // Computes the shape into the record from the values (see ComputeSectionProperties: the
-    // slots the shape does not write keep what they held).
-    void computeInto(sections::SectionRecord &record) const;
+    // slots the shape does not write keep what they held), and writes the steps of the hand
+    // calculation into steps when given.
+    void computeInto(sections::SectionRecord &record,
+                     runtime::CalculationOutcome *steps = nullptr) const;
 
 private:
     float &slot(qsizetype index);

@@ -2,6 +2,9 @@
 
 #include <QPair>
 
+#include <initializer_list>
+#include <utility>
+
 namespace fenwold {
 namespace {
 
@@ -12,10 +15,16 @@ QStringList words(const char *list) {
     return QString::fromLatin1(list).split(u' ');
 }
 
-QList<SectionDimension> dimensionsOf(const char *letters) {
+// The dimensions of a shape in the order of its dialog's fields, each a letter with its
+// caption in that shape.
+QList<SectionDimension>
+dimensionsOf(std::initializer_list<std::pair<const char *, const char *>> named) {
     QList<SectionDimension> dimensions;
-    for (const QString &letter : words(letters))
-        dimensions << DimensionNamed(letter);
+    for (const auto &[letter, caption] : named) {
+        SectionDimension dimension = DimensionNamed(QString::fromLatin1(letter));
+        dimension.caption = QString::fromUtf8(caption);
+        dimensions << dimension;
+    }
     return dimensions;
 }
 
@@ -38,19 +47,77 @@ qsizetype ShapeDescription::indexOf(const QString &letter) const {
 const QList<ShapeDescription> &ShapeDescriptions() {
     static const QStringList boxResults = words("A x y ex ey Ix Iy Wx1 Wy1 Wx2 Wy2 Sx In");
     static const QList<ShapeDescription> shapes{
-        {1, QStringLiteral("阶梯箱形"), dimensionsOf("B1 t5 H t3 t4 B B2 t6 d1 d2 b1 t1 t2 h1"),
+        {1, QStringLiteral("阶梯箱形"),
+         dimensionsOf({{"B1", "上翼缘左板宽度"},
+                       {"t5", "上翼缘左板厚度"},
+                       {"H", "腹板高度"},
+                       {"t3", "右腹板下段厚度"},
+                       {"t4", "左腹板厚度"},
+                       {"B", "两腹板内侧净距"},
+                       {"B2", "下翼缘板宽度"},
+                       {"t6", "下翼缘板厚度"},
+                       {"d1", "上翼缘伸出左腹板外侧的长度"},
+                       {"d2", "下翼缘伸出左腹板外侧的长度"},
+                       {"b1", "上翼缘右板宽度"},
+                       {"t1", "上翼缘右板厚度"},
+                       {"t2", "右腹板上段厚度"},
+                       {"h1", "右腹板上段高度"}}),
          boxResults},
-        {2, QStringLiteral("箱形"), dimensionsOf("B1 t5 H t3 t4 B B2 t6 d1 d2"), boxResults},
-        {3, QStringLiteral("工字钢"), dimensionsOf("B1 B2 t1 t2 t3 H"),
+        {2, QStringLiteral("箱形"),
+         dimensionsOf({{"B1", "上翼缘板宽度"},
+                       {"t5", "上翼缘板厚度"},
+                       {"H", "腹板高度"},
+                       {"t3", "右腹板厚度"},
+                       {"t4", "左腹板厚度"},
+                       {"B", "两腹板内侧净距"},
+                       {"B2", "下翼缘板宽度"},
+                       {"t6", "下翼缘板厚度"},
+                       {"d1", "上翼缘伸出左腹板外侧的长度"},
+                       {"d2", "下翼缘伸出左腹板外侧的长度"}}),
+         boxResults},
+        {3, QStringLiteral("工字钢"),
+         dimensionsOf({{"B1", "上翼缘宽度"},
+                       {"B2", "下翼缘宽度"},
+                       {"t1", "上翼缘厚度"},
+                       {"t2", "下翼缘厚度"},
+                       {"t3", "腹板厚度"},
+                       {"H", "腹板高度"}}),
          words("A y Ix Iy Wx1 Wy1 Wx2 Wy2 Sx In")},
-        {4, QStringLiteral("槽钢"), dimensionsOf("B1 t1 B2 t2 H t3"),
+        {4, QStringLiteral("槽钢"),
+         dimensionsOf({{"B1", "上翼缘宽度"},
+                       {"t1", "上翼缘厚度"},
+                       {"B2", "下翼缘宽度"},
+                       {"t2", "下翼缘厚度"},
+                       {"H", "腹板高度"},
+                       {"t3", "腹板厚度"}}),
          words("A x y Ix Iy Wx1 Wy1 Wx2 Wy2 In")},
-        {5, QStringLiteral("角钢"), dimensionsOf("t1 H t2 B"),
+        {5, QStringLiteral("角钢"),
+         dimensionsOf({{"t1", "竖肢厚度"},
+                       {"H", "竖肢高度（水平肢以上）"},
+                       {"t2", "水平肢厚度"},
+                       {"B", "水平肢宽度"}}),
          words("A x y Ix Iy Wx1 Wy1 Wx2 Wy2 In")},
-        {6, QStringLiteral("T型钢"), dimensionsOf("B t1 H t2"),
+        {6, QStringLiteral("T型钢"),
+         dimensionsOf({{"B", "翼缘宽度"},
+                       {"t1", "翼缘厚度"},
+                       {"H", "腹板高度（翼缘以下）"},
+                       {"t2", "腹板厚度"}}),
          words("A y Ix Iy Wx1 Wy1 Wx2 Wy2 In")},
-        {7, QStringLiteral("圆环"), dimensionsOf("R t"), words("A Ix Iy Wx1 Wy1 In")},
-        {8, QStringLiteral("梯形"), dimensionsOf("B1 t5 B2 t6 t3 t4 H l d1 d2 d3 d4"),
+        {7, QStringLiteral("圆环"), dimensionsOf({{"R", "内半径"}, {"t", "壁厚"}}),
+         words("A Ix Iy Wx1 Wy1 In")},
+        {8, QStringLiteral("梯形"),
+         dimensionsOf({{"B1", "上翼缘板宽度"},
+                       {"t5", "上翼缘板厚度"},
+                       {"B2", "下翼缘板宽度"},
+                       {"t6", "下翼缘板厚度"},
+                       {"t3", "右腹板厚度"},
+                       {"t4", "左腹板厚度"},
+                       {"H", "上下翼缘板间净高"},
+                       {"l", "下翼缘板右端至上翼缘板右端的水平距离"},
+                       {"d1", "左腹板上端至上翼缘板左端的距离"},
+                       {"d2", "左腹板下端至下翼缘板左端的距离"},
+                       {"d3", "右腹板上端至上翼缘板右端的距离"},
+                       {"d4", "右腹板下端至下翼缘板右端的距离"}}),
          words("A x y Ix Iy Wx1 Wy1 Wx2 Wy2 In")},
     };
     return shapes;

@@ -15,11 +15,14 @@ namespace fenwold {
 
 // A dimension letter of the input dialogs: where its value goes in the dimensions the
 // calculation takes, and in which slot of the record (and so of the document file) the
-// calculation keeps it. The ring keeps its R in slot B and its t in slot t1.
+// calculation keeps it. The ring keeps its R in slot B and its t in slot t1. Within a shape a
+// letter also has its caption, what the dimension is in that shape ("上翼缘厚度" for t1 of the
+// I-beam, "竖肢厚度" for t1 of the angle), as the calculation sheet names it.
 struct SectionDimension {
     QString letter;
     float sections::SectionDimensions::*member;
     float sections::SectionRecord::*slot;
+    QString caption = {};
 };
 
 // What the chooser offers for one shape: its code, its name, the dimensions of its input
@@ -37,7 +40,7 @@ struct ShapeDescription {
     qsizetype indexOf(const QString &letter) const;
 };
 
-// The eight shapes, by code 1 to 8.
+// The eight shapes, by code 1 to 8. Each dimension carries its caption in its shape.
 const QList<ShapeDescription> &ShapeDescriptions();
 // The shape of a code, or nullptr for a code outside 1 to 8.
 const ShapeDescription *ShapeOf(int code);

@@ -1,12 +1,18 @@
-// The report page: which texts stand where for each shape, and the page scaling to the device.
+// The report page: which texts stand where for each shape, each value with its unit, and the
+// page scaling to the device.
 // The number format is the form's (tst_fenwoldform).
 
 #include "core/sectionproperties.h"
+#include "form/sectionentry.h"
 #include "ui/reportpage.h"
 
+#include <QFontMetricsF>
 #include <QImage>
+#include <QMap>
 #include <QPainter>
 #include <QTest>
+
+#include <cmath>
 
 using fenwold::ReportItem;
 using fenwold::ReportItems;
@@ -59,75 +65,77 @@ private slots:
         QTest::addColumn<int>("shape");
         QTest::addColumn<QStringList>("present");
         QTest::addColumn<QStringList>("absent");
-        QTest::newRow("stepped box")
-            << 1 << QStringList{"300,70,截面外形尺寸:", "300,100,B=",
-                                "350,100,1.0",          "600,130,B1=",
-                                "650,130,2.0",          "450,190,b1=",
-                                "500,190,3.0",          "450,220,h1=",
-                                "500,220,8.0",          "300,250,fenwold计算结果:",
-                                "350,310,18.0",         "300,400,截面弯心距:",
-                                "350,430,21.0",         "500,430,22.0",
-                                "550,490,24.0",         "300,550,截面抗弯系数(上右点及下右点):",
-                                "550,610,28.0",         "350,670,29.0",
-                                "300,700,形心矩:",      "550,730,20.0",
-                                "350,790,30.0"}
-            << QStringList{};
+        QTest::newRow("stepped box") << 1
+                                     << QStringList{"300,70,截面外形尺寸:",
+                                                    "300,100,B=",
+                                                    "350,100,1.0 mm",
+                                                    "600,130,B1=",
+                                                    "650,130,2.0 mm",
+                                                    "450,190,b1=",
+                                                    "500,190,3.0 mm",
+                                                    "450,220,h1=",
+                                                    "500,220,8.0 mm",
+                                                    "300,250,fenwold计算结果:",
+                                                    "350,310,18.0 mm²",
+                                                    "300,400,截面弯心距:",
+                                                    "350,430,21.0 mm",
+                                                    "500,430,22.0 mm",
+                                                    "550,490,Iy=",
+                                                    "600,490,24.0 mm⁴",
+                                                    "300,550,截面抗弯系数(上右点及下右点):",
+                                                    "600,610,28.0 mm³",
+                                                    "350,670,29.0 mm³",
+                                                    "300,700,形心矩:",
+                                                    "550,730,20.0 mm",
+                                                    "350,790,30.0 mm⁴"}
+                                     << QStringList{"550,490,24.0", "500,490,Iy="};
         QTest::newRow("box: d2 alone in its row")
-            << 2 << QStringList{"300,190,d2=", "350,190,6.0", "350,430,21.0", "350,670,29.0"}
+            << 2
+            << QStringList{"300,190,d2=", "350,190,6.0 mm", "350,430,21.0 mm", "350,670,29.0 mm³"}
             << QStringList{"450,190,b1=", "600,190,t1=", "300,220,t2=", "450,220,h1="};
         QTest::newRow("I-beam")
-            << 3 << QStringList{"300,100,B1=",  "450,100,t1=",
-                                "500,100,9.0",  "450,130,t2=",
-                                "600,130,B2=",  "300,160,fenwold计算结果:",
-                                "350,220,18.0", "300,280,y=",
-                                "350,280,20.0", "350,340,23.0",
-                                "350,370,24.0", "300,430,截面抗弯系数(上右点):",
-                                "300,460,Wx1=", "300,520,截面抗弯系数(下右点):",
-                                "350,580,28.0", "300,610,中性轴以上截面对中性轴静面矩:",
-                                "350,640,29.0", "300,670,自由扭转惯性矩:",
-                                "350,700,30.0"}
+            << 3 << QStringList{"300,100,B1=",      "450,100,t1=",
+                                "500,100,9.0 mm",   "450,130,t2=",
+                                "600,130,B2=",      "300,160,fenwold计算结果:",
+                                "350,220,18.0 mm²", "300,280,y=",
+                                "350,280,20.0 mm",  "350,340,23.0 mm⁴",
+                                "350,370,24.0 mm⁴", "300,430,截面抗弯系数(上右点):",
+                                "300,460,Wx1=",     "300,520,截面抗弯系数(下右点):",
+                                "350,580,28.0 mm³", "300,610,中性轴以上截面对中性轴静面矩:",
+                                "350,640,29.0 mm³", "300,670,自由扭转惯性矩:",
+                                "350,700,30.0 mm⁴"}
             << QStringList{"300,280,x=", "300,430,ex=", "300,250,fenwold计算结果:"};
-        QTest::newRow("channel") << 4 << QStringList{"300,280,x=",
-                                                     "350,280,19.0",
-                                                     "450,280,y=",
-                                                     "500,280,20.0",
-                                                     "300,610,自由扭转惯性矩:",
-                                                     "350,640,30.0"}
-                                 << QStringList{"300,640,Sx="};
+        QTest::newRow("channel")
+            << 4 << QStringList{"300,280,x=",      "350,280,19.0 mm",         "450,280,y=",
+                                "500,280,20.0 mm", "300,610,自由扭转惯性矩:", "350,640,30.0 mm⁴"}
+            << QStringList{"300,640,Sx="};
         QTest::newRow("angle") << 5
                                << QStringList{"300,100,B=",
-                                              "350,100,1.0",
+                                              "350,100,1.0 mm",
                                               "300,130,t2=",
                                               "300,280,x=",
                                               "300,430,截面抗弯系数(上点):",
                                               "300,520,截面抗弯系数(下右点):",
-                                              "350,640,30.0"}
+                                              "350,640,30.0 mm⁴"}
                                << QStringList{"600,130,B2="};
         QTest::newRow("tee") << 6
                              << QStringList{"300,280,y=", "300,430,截面抗弯系数(上点):",
-                                            "300,520,截面抗弯系数(下点):", "350,640,30.0"}
+                                            "300,520,截面抗弯系数(下点):", "350,640,30.0 mm⁴"}
                              << QStringList{"300,280,x="};
         QTest::newRow("ring: R and t from B and t1, Wx and Wy")
             << 7
-            << QStringList{"300,100,R=",
-                           "350,100,1.0",
-                           "450,100,t=",
-                           "500,100,9.0",
-                           "350,220,18.0",
-                           "300,310,截面惯性距:",
-                           "300,460,Wx=",
-                           "350,460,25.0",
-                           "300,490,Wy=",
-                           "350,490,26.0",
-                           "300,520,自由扭转惯性矩:",
-                           "300,550,In=",
-                           "350,550,30.0"}
+            << QStringList{"300,100,R=",       "350,100,1.0 mm",          "450,100,t=",
+                           "500,100,9.0 mm",   "350,220,18.0 mm²",        "300,310,截面惯性距:",
+                           "300,460,Wx=",      "350,460,25.0 mm³",        "300,490,Wy=",
+                           "350,490,26.0 mm³", "300,520,自由扭转惯性矩:", "300,550,In=",
+                           "350,550,30.0 mm⁴"}
             << QStringList{"300,250,截面形心距:", "300,460,Wx1=", "300,550,Wx2="};
         QTest::newRow("trapezoidal box: l, d3, d4 from their own slots")
-            << 8 << QStringList{"300,100,B1=", "350,100,2.0",  "450,100,t5=", "300,160,t6=",
-                                "300,190,d3=", "350,190,16.0", "450,190,d4=", "500,190,17.0",
-                                "600,190,l=",  "650,190,15.0", "300,370,x=",  "350,370,19.0",
-                                "350,790,30.0"}
+            << 8
+            << QStringList{"300,100,B1=",     "350,100,2.0 mm",  "450,100,t5=", "300,160,t6=",
+                           "300,190,d3=",     "350,190,16.0 mm", "450,190,d4=", "500,190,17.0 mm",
+                           "600,190,l=",      "650,190,15.0 mm", "300,370,x=",  "350,370,19.0 mm",
+                           "350,790,30.0 mm⁴"}
             << QStringList{"300,400,截面弯心距:", "300,430,ex=", "300,670,Sx="};
     }
     void eachShapeItsRows() {
@@ -152,12 +160,56 @@ private slots:
         }
     }
 
+    // With their units the values of the largest sections still fit their row: no text runs
+    // into the next one on its row, nor off the page.
+    void largeSectionsFitTheirRows_data() {
+        QTest::addColumn<int>("shape");
+        QTest::addColumn<QString>("dimensions");
+        QTest::newRow("box girder 3 m deep")
+            << 2 << "B1=2200 t5=30 H=3000 t3=16 t4=16 B=1800 B2=2200 t6=30 d1=184 d2=184";
+        QTest::newRow("stepped box 3 m deep") << 1
+                                              << "B1=1500 t5=30 H=3000 t3=16 t4=16 B=1800 B2=2200 "
+                                                 "t6=30 d1=184 d2=184 b1=700 t1=40 t2=20 h1=500";
+        QTest::newRow("trapezoidal box 3 m deep")
+            << 8 << "B1=2600 t5=30 B2=1800 t6=30 t3=16 t4=16 H=3000 l=400 d1=40 d2=40 d3=40 d4=40";
+        QTest::newRow("welded I-beam 2.5 m deep")
+            << 3 << "B1=1200 B2=1200 t1=60 t2=60 t3=30 H=2500";
+    }
+    void largeSectionsFitTheirRows() {
+        QFETCH(int, shape);
+        QFETCH(QString, dimensions);
+        const fenwold::ShapeDescription &description = *fenwold::ShapeOf(shape);
+        fenwold::SectionEntry entry(description);
+        for (const QString &typed : dimensions.split(u' ')) {
+            const QStringList parts = typed.split(u'=');
+            QVERIFY(entry.read(description.indexOf(parts[0]), parts[1]));
+        }
+        SectionRecord record;
+        entry.computeInto(record);
+        const QFontMetricsF metrics(fenwold::ReportFont());
+        QMap<int, QList<ReportItem>> rows;
+        for (const ReportItem &item : ReportItems(record))
+            rows[item.at.y()].append(item);
+        for (const QList<ReportItem> &row : rows) {
+            for (qsizetype i = 0; i < row.size(); ++i) {
+                const qreal end = row[i].at.x() + metrics.horizontalAdvance(row[i].text);
+                const qreal limit =
+                    i + 1 < row.size() ? row[i + 1].at.x() : qreal(fenwold::ReportPageWidth);
+                QVERIFY2(end < limit, qPrintable(QStringLiteral("%1 at %2,%3 ends at %4")
+                                                     .arg(row[i].text)
+                                                     .arg(row[i].at.x())
+                                                     .arg(row[i].at.y())
+                                                     .arg(end)));
+            }
+        }
+    }
+
     // Zero dimensions give quotients without a value; they print as text and never stop the page.
     void undefinedValuesPrint() {
         SectionRecord record;
         sections::ComputeSectionProperties(record, sections::shapes::IBeam, {});
         const QStringList items = describe(ReportItems(record));
-        QVERIFY(items.contains(QStringLiteral("350,220,0.0")));
+        QVERIFY(items.contains(QStringLiteral("350,220,0.0 mm²")));
         QImage image(400, 500, QImage::Format_RGB32);
         QPainter painter(&image);
         fenwold::DrawReportPage(painter, record, image.size());
@@ -174,6 +226,37 @@ private slots:
         QFETCH(QSize, device);
         QFETCH(double, scale);
         QCOMPARE(fenwold::ReportScale(device), scale);
+    }
+
+    // The ring is round on the page at any size of window or paper: its steel is as wide as it
+    // is high, and stands in the middle of the picture's box.
+    void ringDrawnRound_data() {
+        QTest::addColumn<QSize>("device");
+        QTest::newRow("page") << QSize(800, 1000);
+        QTest::newRow("wide window") << QSize(1600, 700);
+        QTest::newRow("A4 at 300 dpi") << QSize(2126, 3154);
+    }
+    void ringDrawnRound() {
+        QFETCH(QSize, device);
+        SectionRecord ring;
+        ring.shape = sections::shapes::Ring;
+        QImage page(device, QImage::Format_RGB32);
+        page.fill(Qt::white);
+        QPainter painter(&page);
+        fenwold::DrawReportPage(painter, ring, device);
+        painter.end();
+        const QColor steel(216, 226, 240); // the fill of the sections' plates
+        QRect inked;
+        for (int y = 0; y < page.height(); ++y)
+            for (int x = 0; x < page.width(); ++x)
+                if (page.pixel(x, y) == steel.rgb())
+                    inked |= QRect(x, y, 1, 1);
+        QVERIFY(!inked.isEmpty());
+        QVERIFY2(std::abs(inked.width() - inked.height()) <= 2,
+                 qPrintable(QStringLiteral("%1 x %2").arg(inked.width()).arg(inked.height())));
+        const qreal scale = fenwold::ReportScale(device);
+        const QPointF boxCentre = QRectF(fenwold::ReportPictureRect).center() * scale;
+        QVERIFY(std::abs(inked.center().y() - boxCentre.y()) <= 2);
     }
 
     // The page draws its texts and the shape picture: ink at the heading, the picture rectangle

@@ -22,6 +22,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
@@ -30,6 +31,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
+#include <QPointer>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRandomGenerator>
@@ -41,6 +44,7 @@
 #include <QToolBar>
 #include <QtEndian>
 
+#include <algorithm>
 #include <cstring>
 #include <fcntl.h>
 #include <functional>
@@ -95,6 +99,13 @@ QStringList reportTexts(const sections::SectionRecord &section) {
     return lines;
 }
 
+// Whether the report shows the text at its place ("350,220,7200.0"), a value with its unit.
+bool shows(const QStringList &report, const QString &item) {
+    return std::any_of(report.begin(), report.end(), [&item](const QString &line) {
+        return line == item || line.startsWith(item + u' ');
+    });
+}
+
 QByteArray readAll(const QString &path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -114,6 +125,7 @@ class TestFenwoldWindows : public QObject {
     QTemporaryDir settingsDir_;
     QTemporaryDir files_;
     std::unique_ptr<formtest::MessageRecorder> messages_;
+    std::unique_ptr<formtest::QuestionAnswerer> questions_;
 
 private slots:
     void initTestCase() {
@@ -124,9 +136,14 @@ private slots:
         QVERIFY(files_.isValid());
         runtime::PressFocusedButtonsWithEnter();
     }
-    void init() { messages_ = std::make_unique<formtest::MessageRecorder>(); }
+    void init() {
+        messages_ = std::make_unique<formtest::MessageRecorder>();
+        // a section computed in a test and not saved is let go when its window closes
+        questions_ = std::make_unique<formtest::QuestionAnswerer>(QStringLiteral("不保存"));
+    }
     void cleanup() {
         messages_.reset();
+        questions_.reset();
         SetFileNameFunction(nullptr);
         SetPrintDialogFunction(nullptr);
     }
@@ -210,7 +227,7 @@ private slots:
         QVERIFY(messages_->messages.isEmpty());
         const QStringList report = reportTexts(chosen.section);
         for (const QString &item : expected)
-            QVERIFY2(report.contains(item), qPrintable(item + " in " + report.join(" | ")));
+            QVERIFY2(shows(report, item), qPrintable(item + " in " + report.join(" | ")));
     }
 
     // Enter on a focused shape button opens its dialog; the dialog opens in its first field with
@@ -384,9 +401,9 @@ private slots:
             labels << label->text();
         QCOMPARE(labels.contains(note), !note.isEmpty());
         QCOMPARE(Find<QPushButton>(dialog.get(), QStringLiteral("IDOK"))->text(),
-                 QStringLiteral("OK"));
+                 QStringLiteral("确定"));
         QCOMPARE(Find<QPushButton>(dialog.get(), QStringLiteral("IDCANCEL"))->text(),
-                 QStringLiteral("Cancel"));
+                 QStringLiteral("取消"));
 
         QStringList order;
         for (QWidget *widget = dialog->nextInFocusChain(); widget != dialog.get();
@@ -434,8 +451,9 @@ private slots:
             QVERIFY2(!window->isVisible(), qPrintable(window->objectName()));
     }
 
-    // After the chooser the command line opens its file; a file that cannot be opened is told
-    // and the program starts untitled.
+    // A document given on the command line, as a double click in the file manager gives it,
+    // opens straight into its report with its units, no chooser; a file that cannot be opened is
+    // told and the program starts untitled.
     void commandLineOpensFile() {
         const QString path = files_.filePath(QStringLiteral("beam.xyz"));
         sections::SectionRecord beam;
@@ -450,19 +468,28 @@ private slots:
         for (const QString &argument : {path, files_.filePath(QStringLiteral("missing.xyz")), pipe,
                                         QStringLiteral("/dev/zero")}) {
             messages_->clear();
+            bool chooserShown = false;
             CMyApp app({QStringLiteral("fenwold"), argument});
-            QTimer::singleShot(0, [] {
-                auto *chooser = qobject_cast<CShapePickerDlg *>(QApplication::activeModalWidget());
-                QVERIFY(chooser);
-                chooser->done(0);
+            QTimer::singleShot(0, &app, [&chooserShown] {
+                if (auto *chooser =
+                        qobject_cast<CShapePickerDlg *>(QApplication::activeModalWidget())) {
+                    chooserShown = true;
+                    chooser->done(0);
+                }
             });
             QCOMPARE(app.InitInstance(), -1);
+            QVERIFY(!chooserShown);
             QVERIFY(app.mainFrame()->isVisible());
             const bool good = argument == path;
             QCOMPARE(app.document()->section().shape, good ? 3 : 0);
+            QCOMPARE(
+                shows(reportTexts(app.document()->section()), QStringLiteral("350,220,7200.0 mm²")),
+                good);
             QCOMPARE(messages_->messages.size(), good ? 0 : 1);
             QCOMPARE(app.mainFrame()->windowTitle(), good ? QStringLiteral("beam.xyz - fenwold")
                                                           : QStringLiteral("无标题 - fenwold"));
+            app.mainFrame()->close();
+            QVERIFY(questions_->questions.isEmpty()); // an opened document holds nothing unsaved
         }
     }
 
@@ -492,11 +519,6 @@ private slots:
         QByteArray program("fenwold"), name(raw);
         char *argv[] = {program.data(), name.data()};
         CMyApp app(CommandLineArguments(2, argv));
-        QTimer::singleShot(0, [] {
-            auto *chooser = qobject_cast<CShapePickerDlg *>(QApplication::activeModalWidget());
-            QVERIFY(chooser);
-            chooser->done(0);
-        });
         QCOMPARE(app.InitInstance(), -1);
         QVERIFY(messages_->messages.isEmpty());
         QCOMPARE(app.document()->section().A, 7200.0f);
@@ -604,8 +626,8 @@ private slots:
             [&](QWidget *, FileDialogKind, const QString &) { return path + ".xyz"; });
         Find<QAction>(second, QString::number(CommandFileOpen))->trigger();
         QCOMPARE(reopened.section(), saved);
-        QVERIFY(reportTexts(reopened.section()).contains(QStringLiteral("650,190,150.0")));
-        QVERIFY(reportTexts(reopened.section()).contains(QStringLiteral("350,310,34278.8")));
+        QVERIFY(shows(reportTexts(reopened.section()), QStringLiteral("650,190,150.0")));
+        QVERIFY(shows(reportTexts(reopened.section()), QStringLiteral("350,310,34278.8")));
         // the recent list came back from the settings
         QCOMPARE(Find<QAction>(second, QStringLiteral("57616"))->isEnabled(), true);
         second->close();
@@ -1025,6 +1047,113 @@ private slots:
         toolBarToggle->trigger();
         QVERIFY(Find<QWidget>(frame, QStringLiteral("59392"))->isHidden());
         frame->close();
+    }
+
+    // 编辑 → 复制 takes the report: its values as tab-separated lines of symbol, value and unit
+    // for a spreadsheet, and the page as a picture; with no section shown there is nothing to
+    // copy.
+    void copyTakesReport() {
+        CMyDoc document;
+        auto *frame = new CMainFrame(&document);
+        frame->show();
+        QAction *copy = Find<QAction>(frame, QString::number(CommandEditCopy));
+        QVERIFY(!copy->isEnabled());
+        sections::SectionDimensions d;
+        d.R = 40, d.t = 10;
+        sections::SectionRecord ring;
+        sections::ComputeSectionProperties(ring, 7, d);
+        document.SetSection(ring);
+        QVERIFY(copy->isEnabled());
+        QApplication::clipboard()->clear();
+        copy->trigger();
+        const QMimeData *copied = QApplication::clipboard()->mimeData();
+        QCOMPARE(copied->text(), QStringLiteral("截面形状\t圆环\n"
+                                                "R\t40.0\tmm\n"
+                                                "t\t10.0\tmm\n"
+                                                "A\t2826.0\tmm²\n"
+                                                "Ix\t2896650.0\tmm⁴\n"
+                                                "Iy\t2896650.0\tmm⁴\n"
+                                                "Wx\t57933.0\tmm³\n"
+                                                "Wy\t57933.0\tmm³\n"
+                                                "In\t5796067.5\tmm⁴\n"));
+        QVERIFY(copied->hasImage());
+        QCOMPARE(qvariant_cast<QImage>(copied->imageData()).size(),
+                 QSize(ReportPageWidth, ReportPageHeight));
+        frame->close();
+    }
+
+    // A new section (新建, a ring taken with 确定) is not given up without the question: closing,
+    // another 新建 or 打开 asks "是否保存对算例的修改？"; 取消 keeps the window and the section,
+    // 不保存 goes on, 保存 saves first.
+    void newSectionAsksBeforeItIsGivenUp_data() {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("goesOn");
+        QTest::newRow("close, 取消") << "close"
+                                     << "取消" << false;
+        QTest::newRow("close, 不保存") << "close"
+                                       << "不保存" << true;
+        QTest::newRow("close, 保存") << "close"
+                                     << "保存" << true;
+        QTest::newRow("new, 取消") << "new"
+                                   << "取消" << false;
+        QTest::newRow("open, 取消") << "open"
+                                    << "取消" << false;
+        QTest::newRow("open, 不保存") << "open"
+                                      << "不保存" << true;
+    }
+    void newSectionAsksBeforeItIsGivenUp() {
+        QFETCH(QString, how);
+        QFETCH(QString, answer);
+        QFETCH(bool, goesOn);
+        CMyDoc document;
+        QPointer<CMainFrame> frame = new CMainFrame(&document);
+        frame->show();
+        QTimer::singleShot(0, [] {
+            auto *chooser = qobject_cast<CShapePickerDlg *>(QApplication::activeModalWidget());
+            QVERIFY(chooser);
+            whenInputDialogShown([](SectionInputDialog *dialog) {
+                typeFields(dialog, {1055, 1056}, {"40", "10"});
+                formtest::Click(Find<QPushButton>(dialog, QStringLiteral("IDOK")));
+            });
+            formtest::Click(Find<QAbstractButton>(chooser, QStringLiteral("1006")));
+        });
+        Find<QAction>(frame, QString::number(CommandFileNew))->trigger();
+        QCOMPARE(document.section().shape, 7);
+        QVERIFY(questions_->questions.isEmpty());
+
+        const QString saved = files_.filePath(QStringLiteral("asked.xyz"));
+        QFile::remove(saved);
+        QStringList fileDialogs;
+        SetFileNameFunction([&](QWidget *, FileDialogKind kind, const QString &) {
+            fileDialogs << (kind == FileDialogKind::Save ? "save" : "open");
+            return kind == FileDialogKind::Save ? saved : QString();
+        });
+        bool chooserShown = false;
+        questions_->setAnswer(answer);
+        if (how == QLatin1String("close")) {
+            frame->close();
+        } else if (how == QLatin1String("new")) {
+            QTimer::singleShot(0, frame, [&chooserShown] {
+                if (QWidget *chooser = QApplication::activeModalWidget()) {
+                    chooserShown = true;
+                    QTest::keyClick(chooser, Qt::Key_Escape);
+                }
+            });
+            Find<QAction>(frame, QString::number(CommandFileNew))->trigger();
+        } else {
+            Find<QAction>(frame, QString::number(CommandFileOpen))->trigger();
+        }
+        QCOMPARE(questions_->questions, QStringList{QStringLiteral("是否保存对算例的修改？")});
+        if (how == QLatin1String("close"))
+            QCOMPARE(frame->isVisible(), !goesOn);
+        else
+            QCOMPARE(chooserShown || fileDialogs.contains(QStringLiteral("open")), goesOn);
+        QCOMPARE(QFile::exists(saved), answer == QStringLiteral("保存"));
+        QCOMPARE(document.section().shape, 7);
+        questions_->setAnswer(QStringLiteral("不保存"));
+        if (frame && frame->isVisible())
+            frame->close();
     }
 };
 

@@ -38,7 +38,7 @@ QPrinter *sharedPrinter = nullptr;
 } // namespace
 
 QString DocumentFilter() {
-    return QStringLiteral("My 文件 (*.xyz)");
+    return QStringLiteral("截面文件 (*.xyz)");
 }
 QString DocumentExtension() {
     return QStringLiteral(".xyz");

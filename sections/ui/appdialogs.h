@@ -12,7 +12,7 @@ class QWidget;
 // them instead of a person.
 namespace fenwold {
 
-// The document type: "My 文件 (*.xyz)".
+// The document type: "截面文件 (*.xyz)".
 QString DocumentFilter();
 QString DocumentExtension(); // ".xyz"
 

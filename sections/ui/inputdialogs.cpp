@@ -63,10 +63,10 @@ void SectionInputDialog::createWidgets(Arrangement arrangement, bool buttonsFirs
     const int columns = arrangement == Arrangement::OneColumn ? 1 : 2;
     const int buttonsLeft = FieldsLeft + columns * ColumnStep + 6;
     auto addButtons = [&] {
-        auto *ok = runtime::AddButton(this, QStringLiteral("IDOK"), QStringLiteral("OK"),
+        auto *ok = runtime::AddButton(this, QStringLiteral("IDOK"), QStringLiteral("确定"),
                                       QRect(buttonsLeft, RowTop, ButtonWidth, ButtonHeight));
         auto *cancel = runtime::AddButton(
-            this, QStringLiteral("IDCANCEL"), QStringLiteral("Cancel"),
+            this, QStringLiteral("IDCANCEL"), QStringLiteral("取消"),
             QRect(buttonsLeft, RowTop + ButtonHeight + 8, ButtonWidth, ButtonHeight));
         // Enter takes OK in every dialog, also in the I-beam dialog whose fields lead.
         ok->setAutoDefault(buttonsFirst);

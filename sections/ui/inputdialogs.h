@@ -45,7 +45,7 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    // Builds the picture, the note, the labelled fields in tab order and OK / Cancel.
+    // Builds the picture, the note, the labelled fields in tab order and 确定 / 取消.
     void createWidgets(Arrangement arrangement, bool buttonsFirst);
 
     SectionEntry entry_;

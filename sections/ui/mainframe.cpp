@@ -5,13 +5,16 @@
 #include "ui/appdialogs.h"
 #include "ui/mydoc.h"
 #include "ui/myview.h"
+#include "ui/reportpage.h"
 #include "ui/resourceids.h"
 #include "ui/shapepickerdlg.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMimeData>
@@ -152,7 +155,9 @@ void CMainFrame::OnCreate() {
     resize(780, 600);
 
     connect(m_document, &CMyDoc::titleChanged, this, &CMainFrame::UpdateFrameTitle);
+    connect(m_document, &CMyDoc::sectionReplaced, this, &CMainFrame::UpdateEditCopy);
     UpdateFrameTitle();
+    UpdateEditCopy();
     UpdateRecentFileMenu();
 }
 
@@ -209,16 +214,18 @@ void CMainFrame::createActions() {
                        QStringLiteral("退出应用程序；提示保存文档\n退出")),
             &QAction::triggered, this, &QWidget::close);
 
-    // Nothing handles the edit and pane commands: the items stay disabled and the keys inert.
+    // Copy takes the report's values and page; nothing handles the other edit commands and the
+    // pane commands, so their items stay disabled and their keys inert.
+    connect(addCommand(CommandEditCopy, QStringLiteral("复制(&C)\tCtrl+C"),
+                       QStringLiteral("复制被选对象并将其置于剪贴板上\n复制"),
+                       {QK(Qt::CTRL | Qt::Key_C), QK(Qt::CTRL | Qt::Key_Insert)}),
+            &QAction::triggered, this, &CMainFrame::OnEditCopy);
     addCommand(CommandEditUndo, QStringLiteral("撤消(&U)\tCtrl+Z"),
                QStringLiteral("撤消最后一步操作\n撤消"),
                {QK(Qt::CTRL | Qt::Key_Z), QK(Qt::ALT | Qt::Key_Backspace)});
     addCommand(CommandEditCut, QStringLiteral("剪切(&T)\tCtrl+X"),
                QStringLiteral("剪切被选对象并将其置于剪贴板上\n剪切"),
                {QK(Qt::CTRL | Qt::Key_X), QK(Qt::SHIFT | Qt::Key_Delete)});
-    addCommand(CommandEditCopy, QStringLiteral("复制(&C)\tCtrl+C"),
-               QStringLiteral("复制被选对象并将其置于剪贴板上\n复制"),
-               {QK(Qt::CTRL | Qt::Key_C), QK(Qt::CTRL | Qt::Key_Insert)});
     addCommand(CommandEditPaste, QStringLiteral("粘贴(&P)\tCtrl+V"),
                QStringLiteral("插入剪贴板内容\n粘贴"),
                {QK(Qt::CTRL | Qt::Key_V), QK(Qt::SHIFT | Qt::Key_Insert)});
@@ -226,8 +233,8 @@ void CMainFrame::createActions() {
                QStringLiteral("切换到下一个窗格\n下一窗格"), {QK(Qt::Key_F6)});
     addCommand(CommandPreviousPane, QStringLiteral("前一窗格"),
                QStringLiteral("切换回前一个窗格\n前一窗格"), {QK(Qt::SHIFT | Qt::Key_F6)});
-    for (int id : {CommandEditUndo, CommandEditCut, CommandEditCopy, CommandEditPaste,
-                   CommandNextPane, CommandPreviousPane})
+    for (int id :
+         {CommandEditUndo, CommandEditCut, CommandEditPaste, CommandNextPane, CommandPreviousPane})
         command(id)->setEnabled(false);
 
     addCommand(CommandViewToolBar, QStringLiteral("工具栏(&T)"),
@@ -333,9 +340,45 @@ void CMainFrame::UpdateFrameTitle() {
     setWindowTitle(QStringLiteral("%1 - fenwold").arg(m_document->GetTitle()));
 }
 
+// Copy is there while the page shows a section.
+void CMainFrame::UpdateEditCopy() {
+    command(CommandEditCopy)->setEnabled(ShapeOf(m_document->section().shape) != nullptr);
+}
+
+// The report's values as tab-separated text, for a spreadsheet or a table of a report, and the
+// page as a picture.
+void CMainFrame::OnEditCopy() {
+    const sections::SectionRecord &section = m_document->section();
+    if (!ShapeOf(section.shape))
+        return;
+    auto *copied = new QMimeData;
+    copied->setText(ReportValuesText(section));
+    copied->setImageData(ReportImage(section));
+    QGuiApplication::clipboard()->setMimeData(copied);
+}
+
+// A section computed here and not saved is not given up without a question; false when the
+// engineer cancels, or the save it asked for did not happen.
+bool CMainFrame::SaveModified() {
+    if (!m_document->IsModified())
+        return true;
+    switch (runtime::AskQuestion(
+        QStringLiteral("是否保存对算例的修改？"),
+        {QStringLiteral("保存"), QStringLiteral("不保存"), QStringLiteral("取消")})) {
+    case 0:
+        return OnFileSave();
+    case 1:
+        return true;
+    default:
+        return false;
+    }
+}
+
 // A new document starts from the shape chooser, as the program does; leaving the chooser or
 // its input dialog without OK keeps the current section and document as they are.
 void CMainFrame::OnFileNew() {
+    if (!SaveModified())
+        return;
     CShapePickerDlg chooser(m_document->section());
     if (chooser.exec() != 1)
         return;
@@ -345,6 +388,8 @@ void CMainFrame::OnFileNew() {
 }
 
 void CMainFrame::OnFileOpen() {
+    if (!SaveModified())
+        return;
     const QString path = AskFileName(this, FileDialogKind::Open, QString());
     if (!path.isEmpty())
         OpenDocumentFile(path);
@@ -430,7 +475,7 @@ void CMainFrame::UpdateRecentFileMenu() {
 
 void CMainFrame::OnOpenRecentFile(int index) {
     const QString path = m_recentFiles.value(index);
-    if (path.isEmpty())
+    if (path.isEmpty() || !SaveModified())
         return;
     // a file that can no longer be opened leaves the list
     if (!OpenDocumentFile(path))
@@ -500,7 +545,10 @@ void CMainFrame::SaveSettings() const {
 }
 
 void CMainFrame::closeEvent(QCloseEvent *event) {
-    // the document is never modified, so there is nothing to ask
+    if (!SaveModified()) {
+        event->ignore();
+        return;
+    }
     SaveSettings();
     if (m_nTimerId != 0) {
         killTimer(m_nTimerId);
@@ -518,7 +566,8 @@ void CMainFrame::dropEvent(QDropEvent *event) {
     const QList<QUrl> urls = event->mimeData()->urls();
     if (!urls.isEmpty() && urls.first().isLocalFile()) {
         event->acceptProposedAction();
-        OpenDocumentFile(urls.first().toLocalFile());
+        if (SaveModified())
+            OpenDocumentFile(urls.first().toLocalFile());
     }
 }
 

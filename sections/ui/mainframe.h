@@ -22,7 +22,8 @@ QString SettingsOrganization();
 
 // The main window: menus, the tool bar docked at the top (movable to any side), the status bar
 // with its prompt pane and lock-key indicators, the report view, and the turning icon. It also
-// carries out the document commands and keeps the list of the four most recent files.
+// carries out the document commands, asks before a section not saved is given up, copies the
+// report, and keeps the list of the four most recent files.
 class CMainFrame : public QMainWindow {
     Q_OBJECT
 public:
@@ -44,7 +45,12 @@ public:
     bool OnFileSave();
     bool OnFileSaveAs();
     void OnFilePrintSetup();
+    void OnEditCopy();
     void OnAppAbout();
+
+    // Asks "是否保存对算例的修改？" when the document holds a section not saved, and saves when
+    // told to; false when the engineer cancels or the save did not happen.
+    bool SaveModified();
 
     void LoadSettings();
     void SaveSettings() const;
@@ -65,6 +71,7 @@ private:
                         const QList<QKeySequence> &keys = {});
     QAction *command(int id) const;
     void UpdateFrameTitle();
+    void UpdateEditCopy();
     void restoreBars(const QSettings &settings);
     void AddToRecentFileList(const QString &path);
     void RemoveFromRecentFileList(const QString &path);

@@ -3,8 +3,9 @@
 #include "core/sectionproperties.h"
 #include "form/sectionbatch.h"
 #include "form/sectiondocument.h"
+#include "form/sectionsheet.h"
 #include "runtime/form/batchrun.h"
-#include "runtime/form/savefile.h"
+#include "runtime/ui/calcsheet.h"
 #include "runtime/ui/desktop.h"
 #include "runtime/ui/formprogram.h"
 #include "runtime/ui/formwidgets.h"
@@ -16,6 +17,7 @@
 #include "ui/myview.h"
 #include "ui/reportpage.h"
 #include "ui/resourceids.h"
+#include "ui/sectionpictures.h"
 #include "ui/shapepickerdlg.h"
 
 #include <QApplication>
@@ -23,8 +25,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QImage>
-#include <QPainter>
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -37,32 +37,26 @@ namespace fenwold {
 namespace {
 
 bool saveReportPicture(const QString &fileName, const sections::SectionRecord &section) {
-    QImage page(ReportPageWidth, ReportPageHeight, QImage::Format_RGB32);
-    page.fill(Qt::white);
-    QPainter painter(&page);
-    DrawReportPage(painter, section, page.size());
-    painter.end();
-    return page.save(fileName);
+    return ReportImage(section).save(fileName);
 }
 
-// `fenwold FILE.xyz --sheet OUT.pdf`: the report page of the file, without a window; 0, or 2
-// with the cause in one line.
-int writeReportSheet(const QStringList &arguments, const QString &out) {
+// `fenwold FILE.xyz --sheet OUT`: the calculation sheet of the file, without a window, as PDF,
+// ODT or DOCX by OUT's extension; 0, or 2 with the cause in one line.
+int writeSectionSheet(const QStringList &arguments, const QString &out) {
     QString file;
     for (const QString &argument : arguments)
         if (argument != QStringLiteral("--"))
             file = argument;
-    sections::SectionRecord record;
     QString cause;
-    if (file.isEmpty())
+    if (file.isEmpty()) {
         cause = QStringLiteral("没有给出截面文件 / no section file given");
-    else
-        cause = ReadSectionDocument(file, record);
-    if (cause.isEmpty())
-        cause = runtime::SaveFile(out, ReportPdf(record));
-    if (!cause.isEmpty())
-        runtime::UsageError(QStringLiteral("fenwold"), cause.replace(u'\n', u' '));
-    return EXIT_SUCCESS;
+    } else {
+        runtime::SheetContent sheet;
+        cause = SheetOfSectionFile(file, sheet, ShapeSheetPicture);
+        if (cause.isEmpty())
+            cause = runtime::ExportSheet(out, sheet);
+    }
+    return runtime::SheetCommandStatus(cause);
 }
 
 void nameApplication() {
@@ -141,23 +135,29 @@ CMainFrame *CMyApp::mainFrame() const {
 }
 
 int CMyApp::InitInstance() {
-    sections::SectionRecord section = snapshotSection_;
-    if (!snapshotMode_) {
+    const CommandLineInfo commandLine = CommandLineInfo::Parse(arguments_);
+    document_ = new CMyDoc(this);
+    if (snapshotMode_) {
+        document_->SetSection(snapshotSection_);
+    } else if (commandLine.action == CommandLineInfo::FileNew) {
+        // A new section starts from the chooser; a document given to open or print needs none.
         CShapePickerDlg chooser;
         runtime::InstallStartupHooks(&chooser); // the start-up benchmark ends at its first paint
-        if (chooser.exec() == IDCANCEL)
+        const int chosen = chooser.exec();
+        if (chosen == IDCANCEL)
             return EXIT_SUCCESS; // closing the chooser ends the program before anything else
-        section = chooser.section();
+        if (chosen == 1)
+            document_->SetSection(chooser.section());
     }
-    document_ = new CMyDoc(this);
-    document_->SetSection(section);
     frame_ = new CMainFrame(document_);
     if (!snapshotMode_)
         frame_->LoadSettings();
-    const int result = ProcessShellCommand(CommandLineInfo::Parse(arguments_));
+    const int result = ProcessShellCommand(commandLine);
     if (result >= 0)
         return result;
     frame_->show();
+    if (!snapshotMode_ && commandLine.action != CommandLineInfo::FileNew)
+        runtime::InstallStartupHooks(frame_); // no chooser was shown to arm them
     return -1;
 }
 
@@ -194,7 +194,7 @@ int RunFenwold(int &argc, char **argv) {
     runtime::GuardedApplication application(argc, argv);
     nameApplication();
     if (command.mode == runtime::BatchMode::Sheet)
-        return writeReportSheet(command.others, command.sheet);
+        return writeSectionSheet(command.others, command.sheet);
     QApplication::setFont(runtime::FormFont());
     runtime::InstallDesktopConventions();
 

@@ -11,8 +11,8 @@ namespace fenwold {
 class CMainFrame;
 class CMyDoc;
 
-// What the command line asks for after the chooser: a new document, a file to open, or a file
-// to print ("/p FILE", or "/pt FILE PRINTER" for a named printer) after which the program ends.
+// What the command line asks for: a new document, a file to open, or a file to print ("/p FILE",
+// or "/pt FILE PRINTER" for a named printer) after which the program ends.
 struct CommandLineInfo {
     enum Action { FileNew, FileOpen, FilePrint, FilePrintTo };
     Action action = FileNew;
@@ -27,8 +27,9 @@ struct CommandLineInfo {
 // ones replaced) in a private folder that lives as long as the program, so that it still opens.
 QStringList CommandLineArguments(int argc, char **argv);
 
-// The application: the chooser first, then the document with the chooser's section, its main
-// frame with the settings, and the command line.
+// The application: a new section from the chooser, or the document the command line gives (as a
+// double click in the file manager does) opened straight into its report without the chooser;
+// the main frame with the settings.
 class CMyApp : public QObject {
     Q_OBJECT
 public:

@@ -35,6 +35,7 @@ void CMyDoc::SetPathName(const QString &path) {
 
 void CMyDoc::SetSection(const sections::SectionRecord &section) {
     section_ = section;
+    modified_ = true;
     emit sectionReplaced();
 }
 
@@ -50,6 +51,7 @@ bool CMyDoc::OnOpenDocument(const QString &path) {
         return false;
     }
     section_ = section;
+    modified_ = false;
     SetPathName(path);
     emit sectionReplaced();
     return true;
@@ -60,6 +62,7 @@ bool CMyDoc::OnSaveDocument(const QString &path) {
         runtime::ShowMessage(failure);
         return false;
     }
+    modified_ = false;
     SetPathName(path);
     return true;
 }

@@ -1,11 +1,10 @@
 #include "ui/reportpage.h"
 
-#include <QBuffer>
-#include <QPdfWriter>
-
+#include "core/sectionsteps.h"
 #include "runtime/ui/suitefaces.h"
 #include "ui/sectionpictures.h"
 
+#include <QImage>
 #include <QPainter>
 
 #include <algorithm>
@@ -15,19 +14,32 @@ namespace {
 
 using sections::SectionRecord;
 
+// The second column of the rows of second moments and section moduli: far enough right for a
+// value of eleven digits with its unit in the first.
+constexpr int WideSecondColumn = 550;
+
+// Writes the page's texts and, beside them, each value with its symbol and unit once.
 class PageWriter {
 public:
-    explicit PageWriter(QList<ReportItem> &items) : items_(items) {}
-
     void label(int x, int y, const QString &text) { items_.append({QPoint(x, y), text}); }
-    // A symbol with "=" and its value 50 units to the right.
+    // A symbol with "=" and its value with its unit 50 units to the right.
     void value(int x, int y, const char *symbol, float number) {
+        const QString unit = QString::fromUtf8(sections::PropertyUnit(symbol));
         label(x, y, QString::fromLatin1(symbol) + QLatin1Char('='));
-        label(x + 50, y, ReportNumber(number));
+        label(x + 50, y, ReportNumber(number) + QLatin1Char(' ') + unit);
+        const bool listed = std::any_of(values_.begin(), values_.end(), [symbol](const auto &v) {
+            return v.symbol == QLatin1String(symbol);
+        });
+        if (!listed)
+            values_.append({QString::fromLatin1(symbol), ReportNumber(number), unit});
     }
 
+    const QList<ReportItem> &items() const { return items_; }
+    const QList<ReportValue> &values() const { return values_; }
+
 private:
-    QList<ReportItem> &items_;
+    QList<ReportItem> items_;
+    QList<ReportValue> values_;
 };
 
 void dimensions(PageWriter &page, const SectionRecord &r) {
@@ -107,13 +119,13 @@ void boxResults(PageWriter &page, const SectionRecord &r) {
     }
     page.label(300, 460, QStringLiteral("截面惯性距:"));
     page.value(300, 490, "Ix", r.Ix);
-    page.value(500, 490, "Iy", r.Iy);
+    page.value(WideSecondColumn, 490, "Iy", r.Iy);
     page.label(300, 520, QStringLiteral("截面抗弯系数:"));
     page.label(300, 550, QStringLiteral("截面抗弯系数(上右点及下右点):"));
     page.value(300, 580, "Wx1", r.Wx1);
-    page.value(500, 580, "Wy1", r.Wy1);
+    page.value(WideSecondColumn, 580, "Wy1", r.Wy1);
     page.value(300, 610, "Wx2", r.Wx2);
-    page.value(500, 610, "Wy2", r.Wy2);
+    page.value(WideSecondColumn, 610, "Wy2", r.Wy2);
     if (!trapezoid) {
         page.label(300, 640, QStringLiteral("中性轴以上截面对中性轴静面矩:"));
         page.value(300, 670, "Sx", r.Sx);
@@ -177,20 +189,37 @@ bool isShape(int shape) {
     return shape >= 1 && shape <= 8;
 }
 
-} // namespace
-
-QList<ReportItem> ReportItems(const SectionRecord &record) {
-    QList<ReportItem> items;
-    PageWriter page(items);
+PageWriter writePage(const SectionRecord &record) {
+    PageWriter page;
     page.label(300, 40, QStringLiteral("截面外形尺寸及特性计算结果如下："));
     if (!isShape(record.shape))
-        return items;
+        return page;
     dimensions(page, record);
     if (record.shape == 1 || record.shape == 2 || record.shape == 8)
         boxResults(page, record);
     else
         openResults(page, record);
-    return items;
+    return page;
+}
+
+} // namespace
+
+QList<ReportItem> ReportItems(const SectionRecord &record) {
+    return writePage(record).items();
+}
+
+QList<ReportValue> ReportValues(const SectionRecord &record) {
+    return writePage(record).values();
+}
+
+QString ReportValuesText(const SectionRecord &record) {
+    const ShapeDescription *shape = ShapeOf(record.shape);
+    if (!shape)
+        return {};
+    QStringList lines{QStringLiteral("截面形状\t") + shape->name};
+    for (const ReportValue &value : ReportValues(record))
+        lines << QStringList{value.symbol, value.number, value.unit}.join(u'\t');
+    return lines.join(u'\n') + u'\n';
 }
 
 QFont ReportFont() {
@@ -225,20 +254,12 @@ void DrawReportPage(QPainter &painter, const SectionRecord &record, const QSize 
     painter.restore();
 }
 
-QByteArray ReportPdf(const sections::SectionRecord &record) {
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    {
-        QPdfWriter writer(&buffer);
-        writer.setResolution(600);
-        writer.setPageSize(QPageSize(QPageSize::A4));
-        writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
-        writer.setCreator(QStringLiteral("fenwold"));
-        writer.setTitle(QStringLiteral("截面外形尺寸及特性计算结果"));
-        QPainter painter(&writer);
-        DrawReportPage(painter, record, QSize(writer.width(), writer.height()));
-    }
-    return buffer.data();
+QImage ReportImage(const SectionRecord &record) {
+    QImage page(ReportPageWidth, ReportPageHeight, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    QPainter painter(&page);
+    DrawReportPage(painter, record, page.size());
+    return page;
 }
 
 } // namespace fenwold

@@ -7,6 +7,7 @@
 #include <QPainterPath>
 #include <QPolygonF>
 
+#include <algorithm>
 #include <cmath>
 
 namespace fenwold {
@@ -328,9 +329,13 @@ void drawTrapezoid(Sketch &s) {
 }
 
 void drawShape(QPainter &painter, int shape, const QRectF &target, bool annotate) {
+    // The square of the picture fitted into the target and centred in it, never stretched, so
+    // that a ring stays round in a box of any proportions.
+    const qreal scale = std::min(target.width(), target.height()) / ShapePictureSize;
+    const QSizeF drawn(ShapePictureSize * scale, ShapePictureSize * scale);
     painter.save();
-    painter.translate(target.topLeft());
-    painter.scale(target.width() / ShapePictureSize, target.height() / ShapePictureSize);
+    painter.translate(target.center() - QPointF(drawn.width(), drawn.height()) / 2);
+    painter.scale(scale, scale);
     Sketch sketch(painter, annotate);
     switch (shape) {
     case 1:
@@ -423,6 +428,13 @@ QPixmap IconFrame(int frame, int size) {
         painter.rotate(90);
     }
     return pixmap;
+}
+
+runtime::SheetPicture ShapeSheetPicture(int shape) {
+    const QSizeF size(ShapePictureSize, ShapePictureSize);
+    return {size, [shape, size](QPainter &painter, const QFont &) {
+                DrawShapePicture(painter, shape, QRectF(QPointF(0, 0), size));
+            }};
 }
 
 ShapePicture::ShapePicture(int shape, QWidget *parent) : QWidget(parent), shape_(shape) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "runtime/form/sheetcontent.h"
+
 #include <QPixmap>
 #include <QRectF>
 #include <QWidget>
@@ -21,10 +23,15 @@ constexpr int IconFrameCount = 4;
 int ShapePictureId(int shape);
 
 // The outline of the shape with its dimensions, the x and y axes through the centroid o and,
-// for the two boxes, the shear centre e; stretched into target. Nothing for a code outside 1-8.
+// for the two boxes, the shear centre e; the picture's square scaled to fit target and centred
+// in it, so that its proportions hold (a ring stays round). Nothing for a code outside 1-8.
 void DrawShapePicture(QPainter &painter, int shape, const QRectF &target);
 
-// The bare outline of the shape, as the chooser's buttons show it.
+// The same picture for the calculation sheet: its square, drawn by DrawShapePicture. The
+// sketch's letters keep their own face.
+runtime::SheetPicture ShapeSheetPicture(int shape);
+
+// The bare outline of the shape, as the chooser's buttons show it, fitted as above.
 void DrawShapeOutline(QPainter &painter, int shape, const QRectF &target);
 
 // A chooser button picture of 113 x 113: raised when up, sunken and shifted when down.
