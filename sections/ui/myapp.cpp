@@ -53,6 +53,8 @@ int writeSectionSheet(const QStringList &arguments, const QString &out) {
     } else {
         runtime::SheetContent sheet;
         cause = SheetOfSectionFile(file, sheet, ShapeSheetPicture);
+        // A section file keeps no title block: the suite's, as last entered, heads its sheet.
+        sheet.title = runtime::RememberedSheetTitle({});
         if (cause.isEmpty())
             cause = runtime::ExportSheet(out, sheet);
     }
