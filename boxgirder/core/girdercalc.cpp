@@ -96,10 +96,11 @@ void require(bool condition, ErrorKind kind, GirderStop cause) {
 SectionProperties checkSection(const Plates &p, StepBook &steps) {
     const std::int32_t h = p.h, b = p.b, b1 = p.b1, t1 = p.t1, t2 = p.t2, t3 = p.t3;
     SectionProperties section;
-    const std::int32_t hw = difference(h, sum(t1, t2)); // web height
-    require(hw >= 0, ErrorKind::InvalidCall, GirderStop::FlangesDeeperThanSection);
+    // The web height is written before it is found wanting, so that a sheet shows why.
+    const std::int32_t hw = difference(h, sum(t1, t2));
     steps.add("hw", "腹板高度", "H−T1−T2", "%1−%2−%3", {d(h), d(t1), d(t2)},
               static_cast<double>(hw), "mm");
+    require(hw >= 0, ErrorKind::InvalidCall, GirderStop::FlangesDeeperThanSection);
 
     // Area in mm².
     const std::int32_t area = sum(product(sum(t1, t2), b), product(product(hw, 2), t3));
@@ -176,7 +177,7 @@ SectionProperties checkSection(const Plates &p, StepBook &steps) {
     const std::int32_t weight = r(area * SteelWeightDensity);
     section.Q = r(weight / 10000.0);
     steps.add("Q", "每米重", "A′×77.0085/10000", "%1×77.0085/10000", {d(area)},
-              static_cast<double>(section.Q), "Kg/m");
+              static_cast<double>(section.Q), "kg/m");
     return section;
 }
 
@@ -201,10 +202,12 @@ GirderDeflection checkDeflection(const CraneData &crane, const SectionProperties
     // 10⁶ · 100.8 is 48 · E with E = 2.1 · 10⁶ kg/cm².
     float deflection = runtime::ToSingle(Power(span, 3) * load / (1e6 * 100.8 * section.Iz));
     deflection = runtime::ToSingle(r(static_cast<double>(deflection) * 100) / 100.0);
-    steps.add("f", "跨中静挠度（E=2100000 kg/cm²）", "L³×P/(48×E×Iz)", "%1³×%2/(48×2100000×%3)",
+    // The verdict: both sides are the two-decimal single values.
+    const bool withinAllowance = deflection <= allowed;
+    steps.add("f", "跨中静挠度", "L³×P/(48×E×Iz)", "%1³×%2/(48×2100000×%3)",
               {span, load, section.Iz}, static_cast<double>(deflection), "cm",
               runtime::StepCheck{
-                  .allowable = allowed, .allowableSymbol = "[f]", .passes = deflection <= allowed});
+                  .allowable = allowed, .allowableSymbol = "[f]", .passes = withinAllowance});
     require(deflection != 0 || crane.spanCm != 0, ErrorKind::DivisionByZero, GirderStop::NoSpan);
 
     // A very stiff girder or a short span deflects less than the span over the largest ratio
@@ -215,7 +218,8 @@ GirderDeflection checkDeflection(const CraneData &crane, const SectionProperties
     GirderDeflection result{.deflection = deflection,
                             .spanRatio = std::numeric_limits<std::int16_t>::max(),
                             .spanRatioBeyond = true,
-                            .allowed = allowed};
+                            .allowed = allowed,
+                            .withinAllowance = withinAllowance};
     if (deflection != 0) {
         const double ratio = span / deflection;
         try {
@@ -274,7 +278,7 @@ GirderCheck CheckGirder(const CraneData &crane, const Plates &plates, Steps writ
         check.section = checkSection(plates, steps);
         overflow = GirderStop::DeflectionTooLarge;
         check.deflection = checkDeflection(crane, check.section, steps);
-        check.passes = check.deflection.deflection <= check.deflection.allowed;
+        check.passes = check.deflection.withinAllowance;
     } catch (const RuntimeError &error) {
         check.section = {};
         check.deflection = {};

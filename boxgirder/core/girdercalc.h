@@ -84,6 +84,7 @@ struct GirderDeflection {
     std::int16_t spanRatio = 0;   // L / f
     bool spanRatioBeyond = false; // L / f lies beyond what spanRatio holds (a very stiff girder)
     float allowed = 0;            // [f] = L / k in cm, two decimals
+    bool withinAllowance = false; // f ≤ [f]: the verdict and the check of f
 };
 
 // The check as the hand calculation goes: the steps hw, A′, A, z, y, Sz, Iz, Iy, Wzs, Wzx, Wyz,

@@ -32,15 +32,18 @@ FormField girderOption(const QString &name, const QString &caption, bool chosen)
             .group = Frame};
 }
 
-// A plate dimension in whole mm, captioned by its letter: every plate is there and has a size.
-FormField plate(const QString &name, const QString &letter, const QString &initialText) {
+// A plate dimension in whole mm, captioned by its letter on the window and by its name on the
+// sheet: every plate is there and has a size.
+FormField plate(const QString &name, const QString &letter, const QString &initialText,
+                const QString &recordCaption) {
     return {.name = name,
             .caption = letter,
             .symbol = letter,
             .unit = QStringLiteral("mm"),
             .reading = Reading::Strict,
             .takes = runtime::RequiredWhole(runtime::Range::Positive),
-            .initialText = initialText};
+            .initialText = initialText,
+            .recordCaption = recordCaption};
 }
 
 const runtime::SharedSchema &girderSchema() {
@@ -54,8 +57,13 @@ const runtime::SharedSchema &girderSchema() {
                                 runtime::Required(runtime::Range::Positive), Reading::Strict),
             runtime::TypedField(field::Trolley, "小车重", "Gxc", "吨",
                                 runtime::Required(runtime::Range::NonNegative), Reading::Strict),
-            runtime::TypedField(field::Span, "跨  度", "L", "米",
-                                runtime::Required(runtime::Range::Positive), Reading::Strict),
+            [] {
+                FormField span = runtime::TypedField(field::Span, "跨  度", "L", "米",
+                                                     runtime::Required(runtime::Range::Positive),
+                                                     Reading::Strict);
+                span.recordCaption = QStringLiteral("跨度");
+                return span;
+            }(),
             {.name = field::Duty,
              .role = FieldRole::Choice,
              .caption = "工作制",
@@ -64,12 +72,12 @@ const runtime::SharedSchema &girderSchema() {
              .items = {"A2", "A3", "A4", "A5", "A6", "A7"},
              .editable = true},
             // The initial section is a 500 mm deep girder of 8 mm flanges and 6 mm webs.
-            plate(field::Height, "H", "500"),
-            plate(field::Width, "B", "300"),
-            plate(field::WebSpacing, "B1", "250"),
-            plate(field::TopFlange, "T1", "8"),
-            plate(field::BottomFlange, "T2", "8"),
-            plate(field::Web, "T3", "6"),
+            plate(field::Height, "H", "500", "截面高度"),
+            plate(field::Width, "B", "300", "翼缘宽度"),
+            plate(field::WebSpacing, "B1", "250", "腹板间距"),
+            plate(field::TopFlange, "T1", "8", "上翼缘厚度"),
+            plate(field::BottomFlange, "T2", "8", "下翼缘厚度"),
+            plate(field::Web, "T3", "6", "腹板厚度"),
             runtime::ShownField(field::Iz, "惯性矩", "Iz", "cm^4"),
             runtime::ShownField(field::Iy, "惯性矩", "Iy", "cm^4"),
             runtime::ShownField(field::Wzs, "抗弯模量", "Wzs", "cm^3"),
@@ -100,31 +108,57 @@ std::optional<DutyClass> dutyClassOf(const QString &item) {
 const runtime::StrictWording WholeNumberWording{
     .missing = "请输入%1", .notNumber = "%1应为数字", .tooLarge = "%1数值过大"};
 
-// The results the window shows in single precision (the deflection and its allowance) and
-// those it shows as they are.
-QString stepValueText(const runtime::CalculationStep &step) {
+// The values of the section the check works in whole numbers, and the span ratio, as whole
+// numbers; the deflection and its allowance to the hundredth of a cm they are rounded to; the
+// second moments, the load and the others to four significant digits.
+QString recordValueText(const runtime::CalculationStep &step) {
+    static const QStringList wholeNumbers{"hw",  "A′",  "A",   "z",   "y", "Sz",
+                                          "Wzs", "Wzx", "Wyz", "Wyy", "Q", "L/f"};
+    if (wholeNumbers.contains(toText(step.symbol)))
+        return toText(runtime::FormatNumber(step.value, "0"));
     if (step.symbol == "f" || step.symbol == "[f]")
-        return toText(runtime::NumberText(runtime::ToSingle(step.value)));
-    return toText(runtime::NumberText(step.value));
+        return toText(runtime::FormatNumber(step.value, "0.00"));
+    return {};
+}
+
+// The deflection line of the result window as a record writes it: "f = 0.86 cm，达到 1/1163".
+QString deflectionRecordText(const GirderDeflection &deflection) {
+    const QString f =
+        QStringLiteral("f = %1 cm，")
+            .arg(toText(runtime::FormatNumber(static_cast<double>(deflection.deflection), "0.00")));
+    if (deflection.spanRatioBeyond)
+        return f + QStringLiteral("跨度与挠度之比 L/f 大于 32767");
+    return f + QStringLiteral("达到 1/") + WholeText(deflection.spanRatio);
+}
+
+QString verdictRecordText(bool passes) {
+    return passes ? QStringLiteral("挠度满足要求（f ≤ [f]），请继续进行")
+                  : QStringLiteral("下挠过大（须 f ≤ [f]），请重新设计");
 }
 
 // The sheet of the flow as far as it went: the crane data and the plates, the steps of the
-// check and where it stopped, and the result window's lines and verdict.
+// check and where it stopped, and the result window's lines and verdict in a record's words.
+// A flow that has not yet been checked says so.
 runtime::SheetContent girderSheet(const runtime::FormModel &form) {
     const auto &girder = static_cast<const BoxGirderForm &>(form);
     runtime::SheetContent sheet;
     sheet.inputs = runtime::SheetInputs(form);
-    sheet.valueText = stepValueText;
+    sheet.valueText = recordValueText;
     // The last check again, its steps written down this time.
     GirderCheck check;
     if (const std::optional<GirderCheck> &last = girder.lastCheck())
         check = CheckGirder(last->crane, last->plates, Steps::Written);
     if (const auto &stop = girder.flowStop())
         check.stop = RuntimeError(stop->kind(), girder.stopText(*stop).toStdString());
-    if (check.passes)
-        sheet.verdicts = {{QStringLiteral("形心坐标mm (z,y)"), form.text(field::Centroid)},
-                          {QStringLiteral("挠度"), form.text(field::DeflectionLine)},
-                          {QStringLiteral("结论"), form.text(field::Verdict)}};
+    if (check.passes) {
+        const SectionProperties &s = check.section;
+        sheet.verdicts = {{QStringLiteral("形心坐标 (z, y)"),
+                           QStringLiteral("(%1, %2) mm").arg(WholeText(s.z), WholeText(s.y))},
+                          {QStringLiteral("跨中挠度"), deflectionRecordText(check.deflection)},
+                          {QStringLiteral("结论"), verdictRecordText(*check.passes)}};
+    } else if (!check.stop) {
+        sheet.verdicts = {{QStringLiteral("校验计算"), QStringLiteral("尚未进行校验计算")}};
+    }
     sheet.outcome = std::move(check);
     return sheet;
 }

@@ -166,9 +166,10 @@ void ElsbrookCoreTest::stops_data() {
     QTest::addColumn<int>("stepsBefore"); // the steps written before the stop
 
     const CraneData doubleGirder5t = DoubleGirder5t.worked();
+    // The web height is written, negative, before it stops the check.
     QTest::newRow("flanges thicker than the height")
         << doubleGirder5t << Plates{10, 300, 250, 8, 8, 6} << GirderStop::FlangesDeeperThanSection
-        << 0;
+        << 1;
     QTest::newRow("no area") << doubleGirder5t << Plates{16, 0, 250, 8, 8, 0} << GirderStop::NoArea
                              << 1;
     // A 1 mm top plate on no webs: y = 1.5 goes to 2, the top face.

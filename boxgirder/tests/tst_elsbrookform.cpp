@@ -1,4 +1,5 @@
 #include "form/boxgirderform.h"
+#include "runtime/form/sheetdocument.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -61,6 +62,20 @@ QStringList resultTexts(const BoxGirderForm &form) {
     return texts;
 }
 
+// Every text a sheet prints: its title block, headings, lines and the cells of its tables.
+QStringList documentTexts(const runtime::SheetDocument &document) {
+    QStringList texts;
+    for (const runtime::TitleRow &row : document.titleBlock)
+        for (const runtime::TitleCell &cell : row)
+            texts << cell.caption << cell.value;
+    for (const runtime::SheetBlock &block : document.blocks) {
+        texts << block.text << block.grid.columns;
+        for (const QStringList &row : block.grid.rows)
+            texts << row;
+    }
+    return texts;
+}
+
 QJsonObject inputsOf(const Girder &girder) {
     BoxGirderForm form;
     typeCrane(form, girder);
@@ -98,6 +113,8 @@ private slots:
     void sheetOfTheCheck();
     void sheetOfAStop_data();
     void sheetOfAStop();
+    void sheetRecordsTheFlow_data();
+    void sheetRecordsTheFlow();
 };
 
 void ElsbrookFormTest::results_data() {
@@ -479,9 +496,9 @@ void ElsbrookFormTest::caseOpenedWithResultsGoesOnFromThem() {
     QCOMPARE(form.text(field::DeflectionLine), QStringLiteral("挠度=0.86 达到 1/1163"));
 }
 
-// The sheet of a check: the crane data and the plates as typed, every step of the check with
-// its formula and the values as typed, the results as the window shows them, and its lines as
-// verdicts.
+// The sheet of a check: the crane data and the plates as typed under a record's captions, every
+// step of the check with its formula and the values as typed, the results as a record writes
+// them, and the window's lines and verdict in a record's words.
 void ElsbrookFormTest::sheetOfTheCheck() {
     const runtime::FormDescription program = elsbrook::ElsbrookForm();
     BoxGirderForm form;
@@ -489,21 +506,26 @@ void ElsbrookFormTest::sheetOfTheCheck() {
     const runtime::SheetContent sheet = program.sheet(form);
     QCOMPARE(sheet.inputs.size(), 12);
     QCOMPARE(sheet.inputs[0].value, QStringLiteral("是"));
-    QCOMPARE(sheet.inputs[4].caption, QStringLiteral("跨  度"));
+    QCOMPARE(sheet.inputs[4].caption, QStringLiteral("跨度"));
+    QCOMPARE(sheet.inputs[6].caption, QStringLiteral("截面高度"));
+    QCOMPARE(sheet.inputs[6].symbol, QStringLiteral("H"));
     QCOMPARE(sheet.inputs[4].value, QStringLiteral("22.5"));
     QVERIFY(!sheet.outcome.stop);
     QCOMPARE(int(sheet.outcome.steps.size()), 17);
     QCOMPARE(sheet.outcome.step("P")->substituted, std::string("(12.5+3)×1000/1"));
     const runtime::CalculationStep *deflection = sheet.outcome.step("f");
     QCOMPARE(runtime::StepValueText(sheet, *deflection), QStringLiteral("43.37"));
-    QCOMPARE(runtime::StepValueText(sheet, *sheet.outcome.step("[f]")), QStringLiteral("2.5"));
-    QCOMPARE(runtime::StepValueText(sheet, *sheet.outcome.step("Iz")), form.text(field::Iz));
+    QCOMPARE(runtime::StepValueText(sheet, *sheet.outcome.step("[f]")), QStringLiteral("2.50"));
+    QCOMPARE(form.text(field::Iz), QStringLiteral("40388.2304"));
+    QCOMPARE(runtime::StepValueText(sheet, *sheet.outcome.step("Iz")), QStringLiteral("40388"));
+    QCOMPARE(runtime::StepValueText(sheet, *sheet.outcome.step("Wzs")), form.text(field::Wzs));
     QCOMPARE(deflection->substituted, std::string("2250³×15500/(48×2100000×40388.2)"));
     QVERIFY(!deflection->check->passes);
     QCOMPARE(sheet.verdicts.size(), 3);
-    QCOMPARE(sheet.verdicts[1].caption, QStringLiteral("挠度"));
-    QCOMPARE(sheet.verdicts[1].text, QStringLiteral("挠度=43.37 达到 1/52"));
-    QCOMPARE(sheet.verdicts[2].text, QStringLiteral("下挠过大 请重新设计"));
+    QCOMPARE(sheet.verdicts[0].text, QStringLiteral("(150, 250) mm"));
+    QCOMPARE(sheet.verdicts[1].caption, QStringLiteral("跨中挠度"));
+    QCOMPARE(sheet.verdicts[1].text, QStringLiteral("f = 43.37 cm，达到 1/52"));
+    QCOMPARE(sheet.verdicts[2].text, QStringLiteral("下挠过大（须 f ≤ [f]），请重新设计"));
     // The sheet writes the steps down; the check on the screen only works out its results.
     QVERIFY(form.lastCheck()->steps.empty());
 }
@@ -530,6 +552,9 @@ void ElsbrookFormTest::sheetOfAStop_data() {
                                        "A5",
                                        {"500", "2000000000", "250", "8", "8", "6"}}
                              << 1 << "截面尺寸过大，超出整数运算范围";
+    QTest::newRow("flanges deeper than the section") // hw = 10 − 8 − 8 shows why
+        << Girder{field::SingleGirder, {"10", "3", "22"}, "A5", {"10", "300", "250", "8", "8", "6"}}
+        << 1 << "截面高度H小于上下翼缘厚度之和";
     QTest::newRow("span") << Girder{field::SingleGirder, {"10", "3", "0"}, "A5", InitialPlates} << 0
                           << "跨度 必须大于 0";
 }
@@ -548,6 +573,54 @@ void ElsbrookFormTest::sheetOfAStop() {
     QCOMPARE(QString::fromStdString(sheet.outcome.stop->what()), stop);
     QVERIFY(sheet.verdicts.isEmpty());
     QCOMPARE(sheet.inputs.size(), 12);
+}
+
+// Wherever the flow stands, its sheet is a record: the verdict of a check is its check of f
+// against [f] with both values, a stop is stated with the steps before it, a flow not yet
+// checked says so; units and captions as a record writes them.
+void ElsbrookFormTest::sheetRecordsTheFlow_data() {
+    QTest::addColumn<Girder>("girder");
+    QTest::addColumn<bool>("checked"); // 校验计算 pressed after 开始
+    QTest::addColumn<QString>("conclusion");
+    QTest::newRow("passes") << DoubleGirder5t << true << "挠度满足要求（f ≤ [f]），请继续进行";
+    QTest::newRow("sags") << SingleGirder10t << true << "下挠过大（须 f ≤ [f]），请重新设计";
+    QTest::newRow("stops at the section")
+        << Girder{field::SingleGirder, {"10", "3", "22"}, "A5", {"10", "300", "250", "8", "8", "6"}}
+        << true << "截面高度H小于上下翼缘厚度之和";
+    QTest::newRow("stops at the crane data")
+        << Girder{field::SingleGirder, {"十", "3", "22"}, "A5", InitialPlates} << false
+        << "起重量应为数字";
+    QTest::newRow("not yet checked") << DoubleGirder5t << false << "尚未进行校验计算";
+}
+
+void ElsbrookFormTest::sheetRecordsTheFlow() {
+    QFETCH(Girder, girder);
+    QFETCH(bool, checked);
+    QFETCH(QString, conclusion);
+    BoxGirderForm form;
+    typeCrane(form, girder);
+    if (form.run(action::Begin) && checked) {
+        typePlates(form, girder.plates);
+        form.run(action::Check);
+    }
+    const runtime::SheetContent sheet = elsbrook::ElsbrookForm().sheetOf(form);
+    if (const runtime::CalculationStep *deflection = sheet.outcome.step("f")) {
+        QVERIFY(deflection->check);
+        QCOMPARE(deflection->check->allowable, sheet.outcome.step("[f]")->value);
+        QCOMPARE(elsbrook::VerdictText(deflection->check->passes), form.text(field::Verdict));
+        QCOMPARE(form.passes(), deflection->check->passes);
+    }
+    const QString stop =
+        sheet.outcome.stop ? QString::fromStdString(sheet.outcome.stop->what()) : QString();
+    QCOMPARE(stop.isEmpty() ? sheet.verdicts.last().text : stop, conclusion);
+
+    const runtime::SheetDocument document = runtime::BuildSheetDocument(sheet);
+    const QString printed = documentTexts(document).join(u'\n');
+    if (!stop.isEmpty())
+        QVERIFY(printed.contains(QStringLiteral("计算中止：") + stop));
+    for (const char *unfit : {"e+", "Kg", "cm^", "吨", "跨  度"})
+        QVERIFY2(!printed.contains(QString::fromUtf8(unfit)), unfit);
+    QCOMPARE(sheet.inputs[4].unit, QStringLiteral("m")); // the span, "米" on the window
 }
 
 QTEST_GUILESS_MAIN(ElsbrookFormTest)

@@ -59,6 +59,8 @@ private slots:
     void pdfHoldsTheCheck();
     void headlessRunsTheFlow_data();
     void headlessRunsTheFlow();
+    void stoppedFlowGivesItsSheet_data();
+    void stoppedFlowGivesItsSheet();
 
 private:
     // Types the crane and the section and checks it: the result window it opens.
@@ -114,19 +116,22 @@ void ElsbrookSheetTest::formulasAgreeWithResults() {
     QVERIFY(!content.outcome.stop);
     QCOMPARE(formtest::StepsWithoutFormula(content), QStringList());
     QCOMPARE(formtest::FormulaDisagreements(content), QStringList());
-    // The sheet writes each result as the window shows it, and the window's lines as verdicts.
-    for (const auto &[symbol, label] : ShownResults)
-        QCOMPARE(runtime::StepValueText(content, *content.outcome.step(symbol)),
-                 LabelText("showform", label));
+    // The sheet writes each result the window shows to the digits a record keeps, and the
+    // window's verdict is its check of f against [f].
+    for (const auto &[symbol, label] : ShownResults) {
+        const QString written = runtime::StepValueText(content, *content.outcome.step(symbol));
+        QVERIFY2(std::abs(written.toDouble() - LabelText("showform", label).toDouble()) <=
+                     formtest::LastDigitUnit(written) / 2,
+                 qPrintable(written));
+    }
     const runtime::CalculationStep *deflection = content.outcome.step("f");
     QVERIFY(deflection && deflection->check);
     QCOMPARE(deflection->check->passes, passes);
-    QVERIFY(LabelText("showform", "LabNd")
-                .startsWith("挠度=" + runtime::StepValueText(content, *deflection)));
+    QCOMPARE(LabelText("showform", "LabWarning") == "挠度满足 请继续进行", passes);
+    QCOMPARE(deflection->check->allowable, content.outcome.step("[f]")->value);
     QCOMPARE(content.verdicts.size(), 3);
-    QCOMPARE(content.verdicts[0].text, LabelText("showform", "LabCzy"));
-    QCOMPARE(content.verdicts[1].text, LabelText("showform", "LabNd"));
-    QCOMPARE(content.verdicts[2].text, LabelText("showform", "LabWarning"));
+    QVERIFY(content.verdicts[1].text.startsWith(
+        "f = " + runtime::StepValueText(content, *deflection) + " cm，"));
 }
 
 void ElsbrookSheetTest::pdfHoldsTheCheck() {
@@ -139,8 +144,8 @@ void ElsbrookSheetTest::pdfHoldsTheCheck() {
     QCOMPARE(formtest::RadicalLookalikes(text), QString());
 
     const runtime::SheetContent content = sheet(results);
-    QStringList expected{"elsbrook",          "不合格",    "下挠过大 请重新设计",
-                         "挠度=34 达到 1/65", "(150,250)", "40388.2304"};
+    QStringList expected{"elsbrook",      "不合格", "下挠过大", "f = 34.00 cm，达到 1/65",
+                         "(150, 250) mm", "40388"};
     expected << formtest::SheetParts(content);
     QCOMPARE(formtest::MissingFromText(text, expected), QStringList());
 }
@@ -154,12 +159,12 @@ void ElsbrookSheetTest::headlessRunsTheFlow_data() {
     QTest::addColumn<QStringList>("printed");
     QTest::newRow("saved with results")
         << "showform"
-        << "5" << QStringList{"挠度满足 请继续进行", "挠度=0.86 达到 1/1163"};
+        << "5" << QStringList{"挠度满足要求", "f = 0.86 cm，达到 1/1163"};
     QTest::newRow("saved with the crane data")
         << "inputwin"
-        << "5" << QStringList{"挠度满足 请继续进行", "挠度=0.86 达到 1/1163"};
+        << "5" << QStringList{"挠度满足要求", "f = 0.86 cm，达到 1/1163"};
     QTest::newRow("saved with the section") << "outputwin"
-                                            << "50" << QStringList{"下挠过大 请重新设计", "不合格"};
+                                            << "50" << QStringList{"下挠过大", "不合格"};
     QTest::newRow("stops") << "inputwin"
                            << "五" << QStringList{"起重量应为数字"};
 }
@@ -193,6 +198,48 @@ void ElsbrookSheetTest::headlessRunsTheFlow() {
     QVERIFY(program.waitForFinished(60000));
     QVERIFY2(program.exitCode() == 0, program.readAllStandardError().constData());
     const QString text = formtest::PdfText(out);
+    QCOMPARE(formtest::MissingFromText(text, printed), QStringList());
+}
+
+// A flow that stops stays in its window, and that window gives the sheet with the steps
+// reached and the cause: a check stopped at the section from the geometry window, a crane
+// datum refused at 开始 from the input window.
+void ElsbrookSheetTest::stoppedFlowGivesItsSheet_data() {
+    QTest::addColumn<QString>("lift");
+    QTest::addColumn<QString>("height");
+    QTest::addColumn<QString>("stoppedIn");
+    QTest::addColumn<QStringList>("printed");
+    QTest::newRow("at the section")
+        << "10"
+        << "10"
+        << "outputwin"
+        << QStringList{"计算中止", "截面高度H小于上下翼缘厚度之和", "hw = H−T1−T2 = 10−8−8"};
+    QTest::newRow("at the crane data") << "十"
+                                       << "500"
+                                       << "inputwin" << QStringList{"计算中止", "起重量应为数字"};
+}
+
+void ElsbrookSheetTest::stoppedFlowGivesItsSheet() {
+    QFETCH(QString, lift);
+    QFETCH(QString, height);
+    QFETCH(QString, stoppedIn);
+    QFETCH(QStringList, printed);
+    QWidget *input = window_.get();
+    Click(Find<QRadioButton>(input, "Option1"));
+    for (const auto &[name, text] : {std::pair{"TextG", lift}, {"TextGxc", "3"}, {"TextS", "22"}})
+        TypeInto(Find<QLineEdit>(input, name), text);
+    Click(Find<QPushButton>(input, "begin"));
+    if (stoppedIn == "outputwin") {
+        QWidget *geometry = Window("outputwin");
+        TypeInto(Find<QLineEdit>(geometry, "Texth"), height);
+        Click(Find<QPushButton>(geometry, "xyjs"));
+    }
+    QCOMPARE(flowwindows::VisibleWindows(), QStringList{stoppedIn});
+    QCOMPARE(recorder_->messages.size(), 1);
+
+    const QString text = formtest::ExportedSheetText(
+        Window(stoppedIn), QDir(folder_.path()).filePath(stoppedIn + ".pdf"));
+    QCOMPARE(recorder_->messages.size(), 1);
     QCOMPARE(formtest::MissingFromText(text, printed), QStringList());
 }
 

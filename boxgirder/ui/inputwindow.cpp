@@ -1,5 +1,6 @@
 #include "ui/inputwindow.h"
 
+#include "runtime/ui/calcsheet.h"
 #include "runtime/ui/casecontroller.h"
 #include "runtime/ui/formfields.h"
 #include "runtime/ui/formview.h"
@@ -63,6 +64,9 @@ InputWindow::InputWindow() {
     createConnections();
 
     cases_ = new runtime::CaseController(this, *fields_, form_, WindowProgram(windowTitle()));
+    // A flow that stops at 开始 has its sheet here, with the cause.
+    new runtime::SheetController(
+        cases_, [this, program = ElsbrookProgram()] { return program.sheetOf(form_); });
     // The geometry window is loaded with this one: a case holds its dimensions too.
     outputWindow_ = new OutputWindow(form_);
     cases_->shareCases(outputWindow_->cases());

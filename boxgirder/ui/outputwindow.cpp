@@ -1,5 +1,6 @@
 #include "ui/outputwindow.h"
 
+#include "runtime/ui/calcsheet.h"
 #include "runtime/ui/casecontroller.h"
 #include "runtime/ui/formfields.h"
 #include "runtime/ui/formview.h"
@@ -29,6 +30,10 @@ OutputWindow::OutputWindow(BoxGirderForm &form) : form_(form) {
     runtime::BindAction(reenterButton_, form_);
 
     cases_ = new runtime::CaseController(this, *fields_, form_, WindowProgram(windowTitle()));
+    // A check that stops keeps the flow here: its sheet, with the steps it reached and the
+    // cause, is exported from this window.
+    new runtime::SheetController(
+        cases_, [this, program = ElsbrookProgram()] { return program.sheetOf(form_); });
 }
 
 OutputWindow::~OutputWindow() = default;

@@ -108,26 +108,29 @@ void addModulusX(Solving &solve, double momentX, double centroid, const char *ce
                {}});
 }
 
-// The step of a moment of inertia checked against its requirement: it must reach it.
-void requireMoment(Solving &solve, const char *symbol, double required,
+// The step of a moment of inertia checked against its requirement, which it must reach;
+// whether it does, as the check says it.
+bool requireMoment(Solving &solve, const char *symbol, double required,
                    const char *requiredSymbol) {
     for (auto step = solve.outcome.steps.rbegin(); step != solve.outcome.steps.rend(); ++step)
         if (step->symbol == symbol) {
             step->check = runtime::StepCheck{.allowable = required,
                                              .allowableSymbol = requiredSymbol,
-                                             .passes = step->value >= required,
+                                             .passes = MomentReaches(step->value, required),
                                              .atLeast = true};
-            return;
+            return step->check->passes;
         }
+    return false;
 }
 
-// The two verdicts that both girder kinds end with, and the working stress between them.
-void addVerdicts(Solving &solve, double weightPerMetre, double momentX, double modulusX,
-                 double momentY, double modulusY, const CraneParameters &crane) {
-    solve.outcome.stiff =
-        StiffnessHolds(momentX, momentY, crane.requiredMomentX, crane.requiredMomentY);
-    requireMoment(solve, "Ix", crane.requiredMomentX, "[Ix]");
-    requireMoment(solve, "Iy", crane.requiredMomentY, "[Iy]");
+// The two verdicts that both girder kinds end with, and the working stress between them. The
+// stiffness verdict is the two checks of the moments of inertia taken together, so that the
+// verdict and the checks printed beside it can never disagree.
+void addVerdicts(Solving &solve, double weightPerMetre, double modulusX, double modulusY,
+                 const CraneParameters &crane) {
+    const bool momentXReaches = requireMoment(solve, "Ix", crane.requiredMomentX, "[Ix]");
+    const bool momentYReaches = requireMoment(solve, "Iy", crane.requiredMomentY, "[Iy]");
+    solve.outcome.stiff = momentXReaches && momentYReaches;
     requireNonZero(modulusX, GirderStop::ModulusXZero);
     requireNonZero(modulusY, GirderStop::ModulusYZero);
     const double G = weightPerMetre, P = crane.load, L = crane.span;
@@ -186,7 +189,7 @@ void solveBox(Solving &solve, const BoxSection &section, const CraneParameters &
     // First moments of bottom flange, webs and top flange about the underside, in cm^3.
     const double centroid = solve.add(
         {"Yc",
-         "中心位置",
+         "形心高度",
          "(B2×t2²/2000+2×t3×H×(t2+H/2)/1000+t1×B1×(t2+H+t1/2)/1000)/S",
          solve.substitute("(%1×%2²/2000+2×%3×%4×(%2+%4/2)/1000+%5×%6×(%2+%4+%5/2)/1000)/%7",
                           {B2, t2, t3, H, t1, B1, area}),
@@ -199,7 +202,7 @@ void solveBox(Solving &solve, const BoxSection &section, const CraneParameters &
     const double y = 10 * centroid; // mm
     const double momentX = solve.add(
         {"Ix",
-         "垂直惯性距",
+         "垂直惯性矩",
          "B1×t1³/120000+B1×t1×(H+t2−10×Yc+t1/2)²/10000+B2×t2³/120000+B2×t2×(10×Yc−t2/2)²/10000+"
          "t3×H³/60000+t3×H×(10×Yc−t2−H/2)²/5000",
          solve.substitute("%1×%2³/120000+%1×%2×(%3+%4−10×%5+%2/2)²/10000+%6×%4³/120000+"
@@ -218,7 +221,7 @@ void solveBox(Solving &solve, const BoxSection &section, const CraneParameters &
     // counts both webs.
     const double momentY = solve.add(
         {"Iy",
-         "水平惯性距",
+         "水平惯性矩",
          "t1×B1³/120000+t2×B2³/120000+H×t3³/120000+H×t3×(B3/2+t3/2)²/5000",
          solve.substitute("%1×%2³/120000+%3×%4³/120000+%5×%6³/120000+%5×%6×(%7/2+%6/2)²/5000",
                           {t1, B1, t2, B2, H, t3, B3}),
@@ -239,7 +242,7 @@ void solveBox(Solving &solve, const BoxSection &section, const CraneParameters &
                                        {}});
 
     addTotalWeight(solve, weight, crane.span);
-    addVerdicts(solve, weight, momentX, modulusX, momentY, modulusY, crane);
+    addVerdicts(solve, weight, modulusX, modulusY, crane);
 }
 
 void solveIBeam(Solving &solve, const IBeamSection &section, const CraneParameters &crane) {
@@ -319,7 +322,7 @@ void solveIBeam(Solving &solve, const IBeamSection &section, const CraneParamete
                "cm³",
                {}});
     const double centroid = solve.add({"C",
-                                       "中心位置",
+                                       "形心高度",
                                        "(Q1+Q2+Q3)/S",
                                        solve.substitute("(%1+%2+%3)/%4", {q1, q2, q3, area}),
                                        ((t1 * b * (H - t1 / 2) + 2 * t1 * h1 * (H - h1 / 2) +
@@ -340,7 +343,7 @@ void solveIBeam(Solving &solve, const IBeamSection &section, const CraneParamete
     const double ix3 = Ixi + Si * power((y - t3) - h2 / 2, 2) / 100 + L3 * power(t3, 3) / 120000 +
                        L3 * t3 * power(y - t3 / 2, 2) / 10000;
     solve.add({"Ix1",
-               "顶板和包板惯性距",
+               "顶板和包板惯性矩",
                "b×t1³/120000+b×t1×(H−10×C−t1/2)²/10000+t1×h1³/60000+t1×h1×(H−10×C−h1/2)²/5000",
                solve.substitute("%1×%2³/120000+%1×%2×(%3−10×%4−%2/2)²/10000+%2×%5³/60000+"
                                 "%2×%5×(%3−10×%4−%5/2)²/5000",
@@ -349,7 +352,7 @@ void solveIBeam(Solving &solve, const IBeamSection &section, const CraneParamete
                "cm⁴",
                {}});
     solve.add({"Ix2",
-               "斜板惯性距",
+               "斜板惯性矩",
                "t2×d²×L2/60000+t2×L2×(10×C−t3−h3−d/2)²/5000",
                solve.substitute("%1×%2²×%3/60000+%1×%3×(10×%4−%5−%6−%2/2)²/5000",
                                 {t2, d, L2, centroid, t3, h3}),
@@ -358,7 +361,7 @@ void solveIBeam(Solving &solve, const IBeamSection &section, const CraneParamete
                {}});
     solve.add(
         {"Ix3",
-         "工字钢和加强板惯性距",
+         "工字钢和加强板惯性矩",
          "Ixi+Si×(10×C−t3−h2/2)²/100+L3×t3³/120000+L3×t3×(10×C−t3/2)²/10000",
          solve.substitute("%1+%2×(10×%3−%4−%5/2)²/100+%6×%4³/120000+%6×%4×(10×%3−%4/2)²/10000",
                           {Ixi, Si, centroid, t3, h2, L3}),
@@ -367,7 +370,7 @@ void solveIBeam(Solving &solve, const IBeamSection &section, const CraneParamete
          {}});
     const double momentX = solve.add(
         {"Ix",
-         "垂直惯性距",
+         "垂直惯性矩",
          "Ix1+Ix2+Ix3",
          solve.substitute("%1+%2+%3", {ix1, ix2, ix3}),
          b * power(t1, 3) / 120000 + b * t1 * power((H - y) - t1 / 2, 2) / 10000 +
@@ -390,14 +393,14 @@ void solveIBeam(Solving &solve, const IBeamSection &section, const CraneParamete
                        t2 * L2 * power(L1 / 4, 2) / 5000 + Iyi + t3 * power(L3, 3) / 120000;
     solve.add(
         {"Iy1",
-         "顶板和包板惯性距",
+         "顶板和包板惯性矩",
          "t1×b³/120000+h1×t1³/120000+h1×t1×(L1/2−t1/2)²/5000",
          solve.substitute("%1×%2³/120000+%3×%1³/120000+%3×%1×(%4/2−%1/2)²/5000", {t1, b, h1, L1}),
          iy1,
          "cm⁴",
          {}});
     solve.add({"Iy2",
-               "斜板、工字钢和加强板惯性距",
+               "斜板、工字钢和加强板惯性矩",
                "t2×(L2²−d²)×L2/60000+t2×L2×(L1/4)²/5000+Iyi+t3×L3³/120000",
                solve.substitute("%1×(%2²−%3²)×%2/60000+%1×%2×(%4/4)²/5000+%5+%6×%7³/120000",
                                 {t2, L2, run, L1, Iyi, t3, L3}),
@@ -406,7 +409,7 @@ void solveIBeam(Solving &solve, const IBeamSection &section, const CraneParamete
                {}});
     const double momentY =
         solve.add({"Iy",
-                   "水平惯性距",
+                   "水平惯性矩",
                    "Iy1+Iy2",
                    solve.substitute("%1+%2", {iy1, iy2}),
                    t1 * power(b, 3) / 120000 + h1 * power(t1, 3) / 120000 +
@@ -428,7 +431,7 @@ void solveIBeam(Solving &solve, const IBeamSection &section, const CraneParamete
                                        "cm³",
                                        {}});
 
-    addVerdicts(solve, weight, momentX, modulusX, momentY, modulusY, crane);
+    addVerdicts(solve, weight, modulusX, modulusY, crane);
 }
 
 } // namespace
@@ -472,14 +475,14 @@ GirderSolve SolveIBeamGirder(const IBeamSection &section, const CraneParameters 
 GirderSolve EstimateRequiredMoments(double load, double span) {
     GirderSolve solve;
     solve.add({"[Ix]",
-               "要求垂直惯性距",
+               "要求垂直惯性矩",
                "80×P×L²",
                runtime::Substitute("80×%1×%2²", {load, span}),
                80 * load * power(span, 2),
                "cm⁴",
                {}});
     solve.add({"[Iy]",
-               "要求水平惯性距",
+               "要求水平惯性矩",
                "20×P×L²",
                runtime::Substitute("20×%1×%2²", {load, span}),
                runtime::ToSingle(20 * load * power(span, 2)),
@@ -488,9 +491,13 @@ GirderSolve EstimateRequiredMoments(double load, double span) {
     return solve;
 }
 
+bool MomentReaches(double moment, double required) {
+    return moment >= required;
+}
+
 bool StiffnessHolds(double momentX, double momentY, double requiredMomentX,
                     double requiredMomentY) {
-    return !(momentX < requiredMomentX || momentY < requiredMomentY);
+    return MomentReaches(momentX, requiredMomentX) && MomentReaches(momentY, requiredMomentY);
 }
 
 float WorkingStress(double weightPerMetre, double load, double span, double modulusX,

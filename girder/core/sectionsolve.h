@@ -117,6 +117,8 @@ GirderSolve SolveIBeamGirder(const IBeamSection &section, const CraneParameters 
 // Iy = 20·P·L² as a single (steps of RequiredMomentX and RequiredMomentY).
 GirderSolve EstimateRequiredMoments(double load, double span);
 
+// A moment of inertia reaches its requirement.
+bool MomentReaches(double moment, double required);
 // The girder holds in stiffness when each moment of inertia reaches its requirement; one that
 // falls short fails it.
 bool StiffnessHolds(double momentX, double momentY, double requiredMomentX, double requiredMomentY);

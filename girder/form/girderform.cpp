@@ -2,6 +2,8 @@
 
 #include "runtime/core/numbers.h"
 
+#include <QHash>
+
 #include <array>
 #include <optional>
 
@@ -13,6 +15,13 @@ using runtime::FieldRole;
 using runtime::FormField;
 using runtime::FormTable;
 using runtime::Range;
+
+// A field whose caption on the window is not fit for a record (the window's own misspelling
+// "惯性距", or a caption that is a bare symbol) with the caption the sheet prints.
+FormField recorded(FormField field, const QString &recordCaption) {
+    field.recordCaption = recordCaption;
+    return field;
+}
 
 // The stiffness and strength verdicts show their prompts until solved.
 FormField verdict(const QString &name, const QString &prompt) {
@@ -56,7 +65,8 @@ FormTable girderTable() {
                      .role = FieldRole::Choice,
                      .initialText = GirderTabCaptions().front(),
                      .kind = FieldKind::Tabs,
-                     .items = GirderTabCaptions()});
+                     .items = GirderTabCaptions(),
+                     .recordCaption = QStringLiteral("主梁型式")});
     // Every plate of the box must be there to make a box: flanges, webs and the clear space
     // between the webs. So must the plates of the I-beam girder and the I-beam's table values.
     const runtime::Takes positive = runtime::Required(Range::Positive);
@@ -90,8 +100,10 @@ FormTable girderTable() {
           runtime::TypedField(BeamWidth, "工字钢宽度B", "B", "mm",
                               runtime::Optional(Range::Positive)),
           runtime::TypedField(BeamArea, "工字钢截面面积S", "S", "cm^2", positive),
-          runtime::TypedField(BeamMomentX, "工字钢惯性距Ix", "Ix", "cm^4", positive),
-          runtime::TypedField(BeamMomentY, "工字钢惯性距Iy", "Iy", "cm^4", positive)},
+          recorded(runtime::TypedField(BeamMomentX, "工字钢惯性距Ix", "Ix", "cm^4", positive),
+                   "工字钢惯性矩Ix"),
+          recorded(runtime::TypedField(BeamMomentY, "工字钢惯性距Iy", "Iy", "cm^4", positive),
+                   "工字钢惯性矩Iy")},
          "C"},
         GirderKind::IBeam);
     // Load and span typed in; the required moments of inertia proposed by the estimate (or
@@ -101,8 +113,10 @@ FormTable girderTable() {
     table.push_back(runtime::TypedField(Load, "载荷与葫芦总重", {}, "吨", basic));
     table.push_back(runtime::TypedField(Span, "跨度", {}, "米", basic));
     const runtime::Takes requirement = runtime::Optional(Range::Positive);
-    table.push_back(runtime::TypedField(RequiredMomentX, "Ix", "Ix", "cm^4", requirement));
-    table.push_back(runtime::TypedField(RequiredMomentY, "Iy", "Iy", "cm^4", requirement));
+    table.push_back(recorded(runtime::TypedField(RequiredMomentX, "Ix", "Ix", "cm^4", requirement),
+                             "要求垂直惯性矩"));
+    table.push_back(recorded(runtime::TypedField(RequiredMomentY, "Iy", "Iy", "cm^4", requirement),
+                             "要求水平惯性矩"));
     return table;
 }
 
@@ -119,11 +133,26 @@ QStringList tabFields(GirderKind kind) {
     return names << StiffnessField(kind) << StrengthField(kind);
 }
 
+// The girder kind as a record names it: the window's tab says "箱行" for 箱形.
+QString girderKindRecordName(GirderKind kind) {
+    return kind == GirderKind::Box ? QStringLiteral("欧标箱形主梁") : GirderTabCaptions()[1];
+}
+
 // The inputs of the tab shown and the basic parameters with the required moments of inertia
-// the solve reads; the other tab's inputs play no part.
+// the solve reads, under the symbols the formulas use; the other tab's inputs play no part.
 QList<runtime::SheetInput> shownInputs(const runtime::FormModel &form, GirderKind kind) {
     const QStringList &other =
         TabInputs(kind == GirderKind::Box ? GirderKind::IBeam : GirderKind::Box);
+    // The window shows the load and span without symbols, the I-beam's table values and the
+    // requirements under the symbols of the girder's own results.
+    using namespace field;
+    static const QHash<QString, QString> formulaSymbols{{Load, QStringLiteral("P")},
+                                                        {Span, QStringLiteral("L")},
+                                                        {BeamArea, QStringLiteral("Si")},
+                                                        {BeamMomentX, QStringLiteral("Ixi")},
+                                                        {BeamMomentY, QStringLiteral("Iyi")},
+                                                        {RequiredMomentX, QStringLiteral("[Ix]")},
+                                                        {RequiredMomentY, QStringLiteral("[Iy]")}};
     const QList<runtime::SheetInput> all = runtime::SheetInputs(form);
     QList<runtime::SheetInput> inputs;
     qsizetype at = 0;
@@ -133,16 +162,33 @@ QList<runtime::SheetInput> shownInputs(const runtime::FormModel &form, GirderKin
         runtime::SheetInput input = all[at++];
         if (other.contains(described.name))
             continue;
-        if (described.name == field::Tabs) {
-            input.caption = QStringLiteral("主梁型式"); // the tab has no caption of its own
-        } else if (described.name == field::RequiredMomentX ||
-                   described.name == field::RequiredMomentY) {
-            input.caption = QStringLiteral("要求") + described.caption;
-            input.symbol = QStringLiteral("[%1]").arg(described.symbol);
-        }
+        if (described.name == field::Tabs)
+            input.value = girderKindRecordName(kind);
+        input.symbol = formulaSymbols.value(described.name, input.symbol);
         inputs.append(input);
     }
     return inputs;
+}
+
+// A stop as the sheet records it: a cause of the solve as a plain statement, a field the solve
+// could not read as the form words it, with the window's "惯性距" spelt as a record spells it.
+std::string stopRecordText(const runtime::RuntimeError &stop) {
+    if (stop.cause() != 0)
+        return StopRecordText(static_cast<GirderStop>(stop.cause())).toStdString();
+    return QString::fromStdString(stop.what())
+        .replace(QStringLiteral("惯性距"), QStringLiteral("惯性矩"))
+        .toStdString();
+}
+
+// The working stress to a tenth of a kg/cm², so that a stress just below the allowable 1400
+// is not written as 1400; the heights and widths of plates in mm as they come from the sizes
+// typed; every other value of the sheet to four significant digits.
+QString recordValueText(const runtime::CalculationStep &step) {
+    if (step.symbol == "σ")
+        return QString::fromStdString(runtime::FormatNumber(step.value, "0.0"));
+    if (step.unit == "mm")
+        return QString::fromStdString(runtime::FormulaNumber(step.value));
+    return {};
 }
 
 runtime::SheetContent girderSheet(const runtime::FormModel &form) {
@@ -157,17 +203,12 @@ runtime::SheetContent girderSheet(const runtime::FormModel &form) {
         solve.stop = error; // a field that cannot be read
     }
     if (solve.stop)
-        solve.stop =
-            runtime::RuntimeError(solve.stop->kind(), girder.stopText(*solve.stop).toStdString());
+        solve.stop = runtime::RuntimeError(solve.stop->kind(), stopRecordText(*solve.stop));
     if (solve.stiff)
-        sheet.verdicts.append({QStringLiteral("刚度校核"), StiffnessText(*solve.stiff)});
+        sheet.verdicts.append({QStringLiteral("刚度校核"), StiffnessRecordText(*solve.stiff)});
     if (solve.strong)
-        sheet.verdicts.append({QStringLiteral("强度校核"), StrengthText(*solve.strong)});
-    // The quantities the form shows are written as it shows them.
-    sheet.valueText = [](const runtime::CalculationStep &step) {
-        const std::optional<Result> quantity = QuantityOfStep(step.symbol);
-        return quantity ? ResultText(*quantity, step.value) : QString();
-    };
+        sheet.verdicts.append({QStringLiteral("强度校核"), StrengthRecordText(*solve.strong)});
+    sheet.valueText = recordValueText;
     sheet.outcome = std::move(solve);
     return sheet;
 }
@@ -253,6 +294,16 @@ QString StrengthText(bool holds) {
     return holds ? QStringLiteral("强度合格") : QStringLiteral("强度不合格");
 }
 
+QString StiffnessRecordText(bool holds) {
+    return holds ? QStringLiteral("刚度合格（Ix ≥ [Ix] 且 Iy ≥ [Iy]）")
+                 : QStringLiteral("刚度不合格（须 Ix ≥ [Ix] 且 Iy ≥ [Iy]）");
+}
+
+QString StrengthRecordText(bool holds) {
+    return holds ? QStringLiteral("强度合格（σ < [σ]）")
+                 : QStringLiteral("强度不合格（须 σ < [σ]）");
+}
+
 QString NoParametersMessage() {
     return QStringLiteral("请输入起重机基本参数！");
 }
@@ -292,6 +343,35 @@ QString StopText(GirderStop stop) {
     }
     return QStringLiteral("水平惯性距Iy不大于零，无法求截面模数Wy：斜板相对其垂直高度过短，"
                           "请检查侧板宽度L2、主梁总高度H和包板高度h1！");
+}
+
+QString StopRecordText(GirderStop stop) {
+    switch (stop) {
+    case GirderStop::BoxAreaZero:
+        return QStringLiteral("截面面积S为零，无法求形心高度Yc");
+    case GirderStop::BoxCentroidZero:
+        return QStringLiteral("形心高度Yc为零，无法求截面模数Wx");
+    case GirderStop::NoFlangeWidth:
+        return QStringLiteral("上翼缘宽度B1和下翼缘宽度B2均为零，无法求截面模数Wy");
+    case GirderStop::BeamAreaZero:
+        return QStringLiteral("截面面积S为零，无法求形心高度C");
+    case GirderStop::BeamCentroidZero:
+        return QStringLiteral("形心高度C为零，无法求截面模数Wx");
+    case GirderStop::GirderWidthZero:
+        return QStringLiteral("梁宽度L1为零，无法求截面模数Wy");
+    case GirderStop::ModulusXZero:
+        return QStringLiteral("截面模数Wx为零，无法校核强度");
+    case GirderStop::ModulusYZero:
+        return QStringLiteral("截面模数Wy为零，无法校核强度");
+    case GirderStop::TopPlateTooNarrow:
+        return QStringLiteral("顶板宽度L1−2×t1不大于零：梁宽度L1不大于包板厚度t1的两倍");
+    case GirderStop::GirderTooShallow:
+        return QStringLiteral("斜板垂直高度H−h1−t3−h3小于零：主梁总高度H小于包板高度h1、"
+                              "加强板厚度t3与工字钢露出高度h3之和");
+    case GirderStop::BeamMomentYNotPositive:
+        break;
+    }
+    return QStringLiteral("水平惯性矩Iy不大于零，无法求截面模数Wy：斜板相对其垂直高度过短");
 }
 
 GirderForm::GirderForm() : FormModel(girderSchema()) {

@@ -103,13 +103,19 @@ QString ResultText(Result result, double value);
 QString StiffnessText(bool holds);
 QString StrengthText(bool holds);
 
+// The verdicts as the sheet records them, with the rule they follow.
+QString StiffnessRecordText(bool holds);
+QString StrengthRecordText(bool holds);
+
 // The estimate came to nothing (load and span too small to give a requirement):
 // "请输入起重机基本参数！", titled "出错啦！".
 QString NoParametersMessage();
 QString NoParametersTitle();
 
-// The words of a stop of a solve.
+// The words of a stop of a solve: as the window tells the engineer, and as the sheet records
+// the cause.
 QString StopText(GirderStop stop);
+QString StopRecordText(GirderStop stop);
 
 class GirderForm : public runtime::FormModel {
 public:

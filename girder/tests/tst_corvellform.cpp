@@ -1,6 +1,8 @@
 #include "corvellexamples.h"
 #include "form/girderform.h"
+#include "runtime/form/sheetdocument.h"
 
+#include <QJsonObject>
 #include <QTest>
 
 #include <memory>
@@ -66,6 +68,28 @@ QString tabOf(GirderKind kind) {
     return kind == GirderKind::Box ? BoxTab : BeamTab;
 }
 
+// Every text a sheet prints: its title block, headings, lines and the cells of its tables.
+QStringList documentTexts(const runtime::SheetDocument &document) {
+    QStringList texts;
+    for (const runtime::TitleRow &row : document.titleBlock)
+        for (const runtime::TitleCell &cell : row)
+            texts << cell.caption << cell.value;
+    for (const runtime::SheetBlock &block : document.blocks) {
+        texts << block.text << block.grid.columns;
+        for (const QStringList &row : block.grid.rows)
+            texts << row;
+    }
+    return texts;
+}
+
+// A case of the tab of a girder kind with its basic parameters, as a case file holds it.
+QJsonObject girderCase(GirderKind kind, const Entries &section, const Entries &basic) {
+    QJsonObject inputs{{field::Tabs, tabOf(kind)}};
+    for (const auto &[name, text] : section + basic)
+        inputs.insert(name, text);
+    return inputs;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(GirderKind)
@@ -97,6 +121,8 @@ private slots:
     void caseDependsOnNothingBefore();
     void sheetOfTheTabShown();
     void sheetChecksAgainstTheEstimate();
+    void sheetVerdictsAreItsChecks_data();
+    void sheetVerdictsAreItsChecks();
 };
 
 void CorvellFormTest::workedExamples_data() {
@@ -556,21 +582,24 @@ void CorvellFormTest::sheetOfTheTabShown() {
                 {field::Span, "16"},
                 {field::RequiredMomentX, "5"}});
     const runtime::SheetContent sheet = program.sheetOf(form);
-    QStringList captions;
-    for (const runtime::SheetInput &input : sheet.inputs)
+    QStringList captions, symbols;
+    for (const runtime::SheetInput &input : sheet.inputs) {
         captions << input.caption;
+        symbols << input.symbol;
+    }
+    // The window's misspelt and bare captions in a record's words, under the formulas' symbols.
     QCOMPARE(captions, (QStringList{"主梁型式", "梁宽度L1", "侧板宽度L2", "加强板宽度L3",
                                     "包板高度h1", "工字钢高度h2", "工字钢露出高度h3", "包板厚度t1",
                                     "斜板厚度t2", "加强板厚度t3", "主梁总高度H", "工字钢宽度B",
-                                    "工字钢截面面积S", "工字钢惯性距Ix", "工字钢惯性距Iy",
-                                    "载荷与葫芦总重", "跨度", "要求Ix", "要求Iy"}));
+                                    "工字钢截面面积S", "工字钢惯性矩Ix", "工字钢惯性矩Iy",
+                                    "载荷与葫芦总重", "跨度", "要求垂直惯性矩", "要求水平惯性矩"}));
+    QCOMPARE(symbols.mid(12), (QStringList{"Si", "Ixi", "Iyi", "P", "L", "[Ix]", "[Iy]"}));
     QCOMPARE(sheet.inputs.first().value, BeamTab);
-    QCOMPARE(sheet.inputs[17].symbol, QStringLiteral("[Ix]"));
     QCOMPARE(sheet.inputs[17].value, QStringLiteral("5"));
-    QCOMPARE(sheet.inputs[17].unit, QStringLiteral("cm^4"));
+    QCOMPARE(sheet.inputs[17].unit, QStringLiteral("cm⁴"));
     QVERIFY(sheet.outcome.stop);
     QCOMPARE(QString::fromStdString(sheet.outcome.stop->what()),
-             QStringLiteral("顶板宽度L1−2×t1不大于零：梁宽度L1须大于包板厚度t1的两倍！"));
+             QStringLiteral("顶板宽度L1−2×t1不大于零：梁宽度L1不大于包板厚度t1的两倍"));
     QCOMPARE(int(sheet.outcome.steps.size()), 2); // d and b, which show why
     QVERIFY(sheet.verdicts.isEmpty());
 
@@ -578,6 +607,10 @@ void CorvellFormTest::sheetOfTheTabShown() {
     form.setText(field::BeamGirderWidth, "abc");
     QCOMPARE(QString::fromStdString(program.sheetOf(form).outcome.stop->what()),
              QStringLiteral("梁宽度L1须为数字！"));
+    form.setText(field::BeamGirderWidth, "400");
+    form.setText(field::BeamMomentX, "");
+    QCOMPARE(QString::fromStdString(program.sheetOf(form).outcome.stop->what()),
+             QStringLiteral("请输入工字钢惯性矩Ix！"));
 }
 
 // A sheet of a case whose requirements were left empty checks against the estimate, as its
@@ -588,9 +621,81 @@ void CorvellFormTest::sheetChecksAgainstTheEstimate() {
     type(form, {{field::Load, "10"}, {field::Span, "20"}});
     const runtime::SheetContent sheet = girder::CorvellForm().sheetOf(form);
     QVERIFY(!sheet.outcome.stop);
-    QCOMPARE(sheet.verdicts.first().text, QStringLiteral("刚度不合格"));
+    QCOMPARE(sheet.verdicts.first().text, girder::StiffnessRecordText(false));
     type(form, {{field::RequiredMomentX, "149620"}, {field::RequiredMomentY, "24132.48"}});
-    QCOMPARE(girder::CorvellForm().sheetOf(form).verdicts.first().text, QStringLiteral("刚度合格"));
+    QCOMPARE(girder::CorvellForm().sheetOf(form).verdicts.first().text,
+             girder::StiffnessRecordText(true));
+}
+
+// The window's two verdicts are the sheet's checks: Ix against [Ix] and Iy against [Iy] make
+// the stiffness, σ against [σ] the strength, each with its value and allowable value; the
+// sheet writes its numbers and words as a record does, whichever way the girder comes out.
+void CorvellFormTest::sheetVerdictsAreItsChecks_data() {
+    QTest::addColumn<QJsonObject>("inputs");
+    QTest::addColumn<QString>("stiffness");
+    QTest::addColumn<QString>("strength");
+    const Entries box10t{{field::Load, "10"}, {field::Span, "20"}};
+    QTest::newRow("box failing both")
+        << girderCase(GirderKind::Box, BoxExample, box10t) << "刚度不合格"
+        << "强度不合格";
+    QTest::newRow("I-beam short of Iy")
+        << girderCase(GirderKind::IBeam, BeamExample, {{field::Load, "5"}, {field::Span, "16"}})
+        << "刚度不合格"
+        << "强度合格";
+    const Entries heavyBox{
+        {field::BoxTopFlangeThickness, "16"}, {field::BoxBottomFlangeThickness, "16"},
+        {field::BoxWebThickness, "8"},        {field::BoxTopFlangeWidth, "500"},
+        {field::BoxBottomFlangeWidth, "500"}, {field::BoxWebSpacing, "420"},
+        {field::BoxWebHeight, "1000"}};
+    QTest::newRow("box passing both")
+        << girderCase(GirderKind::Box, heavyBox, {{field::Load, "10"}, {field::Span, "16"}})
+        << "刚度合格"
+        << "强度合格";
+    Entries narrowTop = BeamExample;
+    narrowTop[0].second = "16"; // no top plate between the side plates
+    QTest::newRow("I-beam stopped")
+        << girderCase(GirderKind::IBeam, narrowTop, {{field::Load, "5"}, {field::Span, "16"}})
+        << "刚度校核"
+        << "强度校核";
+}
+
+void CorvellFormTest::sheetVerdictsAreItsChecks() {
+    QFETCH(QJsonObject, inputs);
+    QFETCH(QString, stiffness);
+    QFETCH(QString, strength);
+    const runtime::FormDescription program = girder::CorvellForm();
+    QString refused;
+    const std::unique_ptr<runtime::FormModel> model =
+        runtime::ComputeCase(program, inputs, refused);
+    QVERIFY2(model, qPrintable(refused));
+    const GirderKind kind = static_cast<const GirderForm &>(*model).shownKind();
+    QCOMPARE(model->text(girder::StiffnessField(kind)), stiffness);
+    QCOMPARE(model->text(girder::StrengthField(kind)), strength);
+
+    const runtime::SheetContent sheet = program.sheetOf(*model);
+    const runtime::CalculationOutcome &outcome = sheet.outcome;
+    QStringList checked;
+    for (const runtime::CalculationStep &step : outcome.steps) {
+        if (!step.check)
+            continue;
+        checked << QString::fromStdString(step.symbol + step.check->allowableSymbol);
+        QVERIFY(!runtime::StepValueText(sheet, step).isEmpty());
+        QVERIFY(step.check->allowable > 0);
+    }
+    if (outcome.stop) {
+        QCOMPARE(checked, QStringList());
+        QVERIFY(sheet.verdicts.isEmpty());
+    } else {
+        QCOMPARE(checked, (QStringList{"Ix[Ix]", "Iy[Iy]", "σ[σ]"}));
+        const bool stiff = outcome.step("Ix")->check->passes && outcome.step("Iy")->check->passes;
+        QCOMPARE(girder::StiffnessText(stiff), stiffness);
+        QCOMPARE(girder::StrengthText(outcome.step("σ")->check->passes), strength);
+        QCOMPARE(sheet.verdicts[0].text, girder::StiffnessRecordText(stiff));
+    }
+
+    const QString printed = documentTexts(runtime::BuildSheetDocument(sheet)).join(u'\n');
+    for (const char *unfit : {"e+", "e-0", "Kg", "KW", "cm^", "惯性距", "箱行", "!"})
+        QVERIFY2(!printed.contains(QString::fromUtf8(unfit)), unfit);
 }
 
 QTEST_APPLESS_MAIN(CorvellFormTest)

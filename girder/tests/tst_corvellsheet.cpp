@@ -61,9 +61,6 @@ private:
             formtest::TypeInto(Find<QLineEdit>(window_.get(), name), text);
         formtest::Click(Find<QPushButton>(window_.get(), tab == 0 ? "Command1" : "Command4"));
     }
-    QString shown(const QString &name) const {
-        return Find<QLineEdit>(window_.get(), name)->text();
-    }
 };
 
 void CorvellSheetTest::formulasAgreeWithResults_data() {
@@ -102,21 +99,14 @@ void CorvellSheetTest::formulasAgreeWithResults() {
 void CorvellSheetTest::pdfHoldsTheCase_data() {
     QTest::addColumn<int>("tab");
     QTest::addColumn<Typed>("typed");
-    QTest::addColumn<QStringList>("results");
     QTest::addColumn<QStringList>("verdicts");
-    QTest::newRow("box girder") << 0 << Box << QStringList{"Text8",  "Text9",  "Text10", "Text11",
-                                                           "Text12", "Text13", "Text14", "Text19"}
-                                << QStringList{"刚度不合格", "强度不合格", "不合格"};
-    QTest::newRow("I-beam girder")
-        << 1 << Beam << QStringList{"Text36", "Text37", "Text38", "Text39",
-                                    "Text40", "Text41", "Text42", "Text43"}
-        << QStringList{"刚度不合格", "强度合格", "合格"};
+    QTest::newRow("box girder") << 0 << Box << QStringList{"刚度不合格", "强度不合格", "不合格"};
+    QTest::newRow("I-beam girder") << 1 << Beam << QStringList{"刚度不合格", "强度合格", "合格"};
 }
 
 void CorvellSheetTest::pdfHoldsTheCase() {
     QFETCH(int, tab);
     QFETCH(Typed, typed);
-    QFETCH(QStringList, results);
     QFETCH(QStringList, verdicts);
     solve(tab, typed);
     const QString text =
@@ -125,11 +115,10 @@ void CorvellSheetTest::pdfHoldsTheCase() {
     QVERIFY(!text.isEmpty());
 
     const runtime::SheetContent content = sheet();
+    // Every result as the sheet writes it, with its formula (SheetParts), and the girder kind.
     QStringList expected{"1　输入参数", "2　计算过程", "3　校核结论", "4　简图",
-                         Find<QTabWidget>(window_.get(), "SSTab1")->tabText(tab)};
+                         content.inputs.first().value};
     expected << verdicts;
-    for (const QString &name : results)
-        expected << shown(name); // every result as its field shows it
     expected << formtest::SheetParts(content);
     // The other tab's inputs play no part in the girder shown.
     const QString otherCaption = tab == 0 ? "工字钢露出高度" : "腹板距离B3";

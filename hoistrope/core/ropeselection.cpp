@@ -137,22 +137,23 @@ void Select(const SlingLift &lift, RopeSelection &kept, runtime::CalculationOutc
     if (kept.coefficient)
         RopeDiameter(kept, coefficient.has_value(), outcome);
 
-    const auto shackle = ShackleFor(kept.slingForce);
+    // The sling force is checked against the rating of the shackle chosen for it; a force
+    // beyond every shackle fails against the largest, and no shackle is named.
+    const ShackleChoice choice = ChooseShackle(kept.slingForce);
     kept.shackle.reset();
-    if (!shackle)
-        return;
-    kept.shackle = shackle->series;
-    const double rating = outcome.add({"[F]",
-                                       "卸扣M-" + shackle->series + "的额定载荷",
-                                       "9800·t",
-                                       runtime::Substitute("9800×%1", {shackle->rating}),
-                                       9800 * shackle->rating,
-                                       "N",
-                                       {}});
-    // The sling force is checked against the rating of the shackle chosen for it.
+    if (choice.fits)
+        kept.shackle = choice.shackle.series;
+    const double rating =
+        outcome.add({"[F]",
+                     (choice.fits ? "卸扣M-" : "最大卸扣M-") + choice.shackle.series + "的额定载荷",
+                     "9800·t",
+                     runtime::Substitute("9800×%1", {choice.shackle.rating}),
+                     9800 * choice.shackle.rating,
+                     "N",
+                     {}});
     for (runtime::CalculationStep &step : outcome.steps)
         if (step.symbol == "F")
-            step.check = runtime::StepCheck{rating, "[F]", kept.slingForce <= rating};
+            step.check = runtime::StepCheck{rating, "[F]", choice.fits};
 }
 
 } // namespace
@@ -184,11 +185,17 @@ std::optional<double> RopeCoefficient(int strength, RopeCore core) {
     return coefficients[core == RopeCore::Fibre ? 0 : 1];
 }
 
-std::optional<Shackle> ShackleFor(double slingForce) {
+ShackleChoice ChooseShackle(double slingForce) {
     for (const auto &[limit, series] : Shackles)
         if (slingForce <= limit)
-            return Shackle{series, limit / 9800};
-    return std::nullopt;
+            return {{series, limit / 9800}, true};
+    const auto &[largestLimit, largest] = Shackles.back();
+    return {{largest, largestLimit / 9800}, false};
+}
+
+std::optional<Shackle> ShackleFor(double slingForce) {
+    const ShackleChoice choice = ChooseShackle(slingForce);
+    return choice.fits ? std::optional(choice.shackle) : std::nullopt;
 }
 
 std::optional<std::string> ShackleSeries(double slingForce) {

@@ -64,8 +64,16 @@ struct Shackle {
     double rating = 0;  // t
 };
 
-// The shackle for a sling force F (N): the first series whose rating (t · 9800 N) F does not
-// exceed, or none above 980000 N.
+// The shackle a sling force F (N) is checked against, and whether its rating takes F: the first
+// series whose rating (t · 9800 N) F does not exceed; above 980000 N the largest series, which
+// does not.
+struct ShackleChoice {
+    Shackle shackle;
+    bool fits = false;
+};
+ShackleChoice ChooseShackle(double slingForce);
+
+// The shackle for a sling force F (N), or none above 980000 N.
 std::optional<Shackle> ShackleFor(double slingForce);
 // Its series alone.
 std::optional<std::string> ShackleSeries(double slingForce);
@@ -85,8 +93,9 @@ struct RopeSelection {
 // selection, whose coefficient carries over from the previous click, and handed back as the
 // hand calculation goes: the leg l (after the plan diagonal Ld of four slings), the sling force
 // F, the coefficient C, the minimum diameter d, the rope diameter D and the rating [F] of the
-// shackle. A hook height of 0 or a negative sling force stops with its cause (SlingStop), as
-// does any overflow; the steps before it stay written, those after it keep nothing of this click.
+// shackle, against which F is checked (the largest shackle's when none takes F). A hook height of 0
+// or a negative sling force stops with its cause (SlingStop), as does any overflow; the steps
+// before it stay written, those after it keep nothing of this click.
 runtime::CalculationOutcome SelectRope(const SlingLift &lift, RopeSelection &kept);
 
 } // namespace hoistrope

@@ -42,6 +42,13 @@ FormField list(const QString &name, const QString &caption, const QStringList &i
             .items = items};
 }
 
+// A field whose caption on the window is a bare symbol or cut short, with the caption the
+// sheet prints.
+FormField recorded(FormField field, const QString &recordCaption) {
+    field.recordCaption = recordCaption;
+    return field;
+}
+
 // The lists on the left and the lengths on the right row by row, then the load and the
 // results, in reading order. The hook height, the spread and the load are needed for every
 // lift; the hook height and the load are greater than 0, while a spread of 0 is a lift on
@@ -53,12 +60,20 @@ const runtime::SharedSchema &ropeSchema() {
         strength.unit = "N/mm²";
         return std::make_shared<runtime::FormSchema>(runtime::FormTable{
             strength,
-            runtime::TypedField(field::HookHeight, "H（m）：", "H", "m", Required(Range::Positive)),
+            recorded(runtime::TypedField(field::HookHeight, "H（m）：", "H", "m",
+                                         Required(Range::Positive)),
+                     "吊钩高度"),
             list(field::Core, "绳芯材料：", {FibreCoreItem, SteelCoreItem}),
-            runtime::TypedField(field::Spread, "L（m）：", "L", "m", Required(Range::NonNegative)),
+            recorded(runtime::TypedField(field::Spread, "L（m）：", "L", "m",
+                                         Required(Range::NonNegative)),
+                     "吊点间距（四点起吊为载荷长度）"),
             list(field::Arrangement, "吊点分布：", {TwoSlingsItem, FourSlingsItem}),
-            runtime::TypedField(field::Width, "B（m）：", "B", "m", Optional(Range::NonNegative)),
-            runtime::TypedField(field::Load, "载荷重：", "Q", "t", Required(Range::Positive)),
+            recorded(runtime::TypedField(field::Width, "B（m）：", "B", "m",
+                                         Optional(Range::NonNegative)),
+                     "载荷宽度（四点起吊）"),
+            recorded(
+                runtime::TypedField(field::Load, "载荷重：", "Q", "t", Required(Range::Positive)),
+                "载荷重量"),
             runtime::ShownField(field::RopeDiameter, "钢丝绳直径（mm）："),
             runtime::ShownField(field::Shackle, "卸扣型号："),
         });
@@ -83,11 +98,6 @@ Slings arrangementOf(const QString &item) {
     return item == FourSlingsItem ? Slings::Four : Slings::None;
 }
 
-// The caption of a field as the sheet names it.
-QString sheetCaption(const runtime::FormModel &form, const QString &name) {
-    return QString::fromStdString(runtime::FieldName(form.field(name).caption.toStdString()));
-}
-
 // The selection for the lift in the form, from the coefficient the form keeps, with the texts
 // its fields show.
 runtime::SheetContent ropeSheet(const runtime::FormModel &form) {
@@ -103,7 +113,8 @@ runtime::SheetContent ropeSheet(const runtime::FormModel &form) {
     }
     if (sheet.outcome.stop)
         sheet.outcome.stop = runtime::RuntimeError(
-            sheet.outcome.stop->kind(), rope.stopText(*sheet.outcome.stop).toStdString());
+            sheet.outcome.stop->kind(),
+            runtime::CauseText<SlingStop>(*sheet.outcome.stop, StopRecordText).toStdString());
     const QString diameter = RopeDiameterText(kept);
     sheet.valueText = [diameter](const runtime::CalculationStep &step) {
         if (step.symbol == "D")
@@ -115,11 +126,12 @@ runtime::SheetContent ropeSheet(const runtime::FormModel &form) {
                                 : QString();
     };
     if (!sheet.outcome.stop) {
-        if (!diameter.isEmpty())
-            sheet.verdicts.append({sheetCaption(form, field::RopeDiameter), diameter});
-        sheet.verdicts.append({sheetCaption(form, field::Shackle), ShackleText(kept)});
-        if (!kept.shackle)
-            sheet.verdicts.append({sheetCaption(form, field::Shackle), ShackleTooLargeMessage()});
+        sheet.verdicts.append({QStringLiteral("钢丝绳直径"),
+                               diameter.isEmpty()
+                                   ? QStringLiteral("未选定钢丝绳公称抗拉强度和绳芯材料，未求直径")
+                                   : QStringLiteral("D = %1 mm").arg(diameter)});
+        sheet.verdicts.append({QStringLiteral("卸扣型号"),
+                               kept.shackle ? ShackleText(kept) : ShackleBeyondRangeText()});
     }
     return sheet;
 }
@@ -146,6 +158,20 @@ QString AdviceText(Advice advice) {
 
 QString ShackleTooLargeMessage() {
     return QStringLiteral("没有这么大的卸扣了，自己想办法吧！");
+}
+
+QString ShackleBeyondRangeText() {
+    return QStringLiteral("超出卸扣选用范围（单根吊索拉力F大于最大卸扣的额定载荷）");
+}
+
+QString StopRecordText(SlingStop stop) {
+    switch (stop) {
+    case SlingStop::NoHookHeight:
+        return QStringLiteral("吊钩高度H为0，无法计算吊索拉力");
+    case SlingStop::NegativeForce:
+        break;
+    }
+    return QStringLiteral("吊索拉力为负值（H或载荷重为负），无法开方计算钢丝绳直径");
 }
 
 QString StopText(SlingStop stop) {

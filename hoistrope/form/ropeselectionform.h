@@ -29,8 +29,12 @@ inline const QString CalculateAction = QStringLiteral("Command1");
 QString AdviceText(Advice advice);
 // The box shown when no shackle is large enough for the sling force.
 QString ShackleTooLargeMessage();
-// The words of a stop of the selection.
+// No shackle is large enough, as the sheet records it.
+QString ShackleBeyondRangeText();
+// The words of a stop of the selection: as the window tells the engineer, and as the sheet
+// records the cause.
 QString StopText(SlingStop stop);
+QString StopRecordText(SlingStop stop);
 
 // The rope diameter as its field shows it: a whole number, empty while no coefficient was
 // ever chosen.

@@ -1,4 +1,5 @@
 #include "form/ropeselectionform.h"
+#include "runtime/form/sheetdocument.h"
 
 #include <QTest>
 
@@ -48,6 +49,20 @@ QJsonObject caseOf(const Lift &lift) {
             {field::Arrangement, lift.slings}};
 }
 
+// Every text a sheet prints: its title block, headings, lines and the cells of its tables.
+QStringList documentTexts(const runtime::SheetDocument &document) {
+    QStringList texts;
+    for (const runtime::TitleRow &row : document.titleBlock)
+        for (const runtime::TitleCell &cell : row)
+            texts << cell.caption << cell.value;
+    for (const runtime::SheetBlock &block : document.blocks) {
+        texts << block.text << block.grid.columns;
+        for (const QStringList &row : block.grid.rows)
+            texts << row;
+    }
+    return texts;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Lift)
@@ -70,6 +85,8 @@ private slots:
     void stopsBeforeAnyResult();
     void caseDependsOnNothingBefore();
     void sheetWorksOnTheKeptCoefficient();
+    void sheetChecksTheShackle_data();
+    void sheetChecksTheShackle();
 };
 
 void GaltryFormTest::atStart() {
@@ -329,6 +346,55 @@ void GaltryFormTest::sheetWorksOnTheKeptCoefficient() {
     QVERIFY(stopped.outcome.stop);
     QCOMPARE(QString::fromUtf8(stopped.outcome.stop->what()), QStringLiteral("H（m） 必须大于 0"));
     QVERIFY(stopped.verdicts.isEmpty());
+}
+
+// The shackle the window names is the sheet's check of the sling force against its rating; a
+// force beyond every shackle fails against the largest, and the sheet states the cause where
+// the window apologises.
+void GaltryFormTest::sheetChecksTheShackle_data() {
+    QTest::addColumn<Lift>("lift");
+    QTest::addColumn<QString>("shackle");
+    QTest::addColumn<QString>("recorded");
+    QTest::newRow("two slings") << Example << "M-DW10"
+                                << "M-DW10";
+    QTest::newRow("beyond every shackle")
+        << Lift{"1", "0", "", "200.0001", "1470"} << ""
+        << "超出卸扣选用范围（单根吊索拉力F大于最大卸扣的额定载荷）";
+    QTest::newRow("stopped") << Lift{"3", "4", "", "abc"} << ""
+                             << "";
+}
+
+void GaltryFormTest::sheetChecksTheShackle() {
+    QFETCH(Lift, lift);
+    QFETCH(QString, shackle);
+    QFETCH(QString, recorded);
+    const runtime::FormDescription program = hoistrope::GaltryForm();
+    QString refused;
+    const auto model = runtime::ComputeCase(program, caseOf(lift), refused);
+    QVERIFY2(model, qPrintable(refused));
+    const QString shown = model->text(field::Shackle);
+    QCOMPARE(shown.startsWith("M-") ? shown : QString(), shackle);
+
+    const runtime::SheetContent sheet = program.sheetOf(*model);
+    if (recorded.isEmpty()) {
+        QVERIFY(sheet.outcome.stop);
+        QVERIFY(sheet.verdicts.isEmpty());
+    } else {
+        const runtime::CalculationStep *force = sheet.outcome.step("F");
+        QVERIFY(force && force->check);
+        QCOMPARE(force->check->passes, !shackle.isEmpty());
+        QCOMPARE(force->check->allowable, sheet.outcome.step("[F]")->value);
+        QCOMPARE(sheet.verdicts.last().text, recorded);
+    }
+    QStringList captions;
+    for (const runtime::SheetInput &input : sheet.inputs)
+        captions << input.caption;
+    QCOMPARE(captions, (QStringList{"钢丝绳公称抗拉强度", "吊钩高度", "绳芯材料",
+                                    "吊点间距（四点起吊为载荷长度）", "吊点分布",
+                                    "载荷宽度（四点起吊）", "载荷重量"}));
+    const QString printed = documentTexts(runtime::BuildSheetDocument(sheet)).join(u'\n');
+    for (const char *unfit : {"e+", "抱歉", "自己想办法", "（m）"})
+        QVERIFY2(!printed.contains(QString::fromUtf8(unfit)), unfit);
 }
 
 QTEST_APPLESS_MAIN(GaltryFormTest)

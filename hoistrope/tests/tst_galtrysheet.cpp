@@ -71,7 +71,8 @@ void GaltrySheetTest::formulasAgreeWithResults_data() {
         << Lift{"3", "4", "3", "10", 3, 1, 1} << QStringList{"Ld", "l", "F", "C", "d", "D", "[F]"}
         << false;
     QTest::newRow("no shackle large enough")
-        << Lift{"1", "0", "", "200.0001", 0, 0, 0} << QStringList{"l", "F", "C", "d", "D"} << false;
+        << Lift{"1", "0", "", "200.0001", 0, 0, 0} << QStringList{"l", "F", "C", "d", "D", "[F]"}
+        << false;
     QTest::newRow("no coefficient chosen: shackle only")
         << Lift{"3", "4", "", "10", -1, -1, 0} << QStringList{"l", "F", "[F]"} << false;
     QTest::newRow("hook height 0: stopped before any step")
@@ -92,13 +93,14 @@ void GaltrySheetTest::formulasAgreeWithResults() {
     QCOMPARE(formtest::StepsWithoutFormula(content), QStringList());
     QCOMPARE(formtest::FormulaDisagreements(content), QStringList());
     // The rope diameter on the sheet is the text of its field; the sling force is checked
-    // against the rating of the shackle chosen.
+    // against the rating of the shackle chosen, or of the largest when the window names none.
     if (const runtime::CalculationStep *diameter = content.outcome.step("D"))
         QCOMPARE(runtime::StepValueText(content, *diameter), shown("Text4"));
     if (const runtime::CalculationStep *rating = content.outcome.step("[F]")) {
         const runtime::CalculationStep *force = content.outcome.step("F");
-        QVERIFY(force->check && force->check->passes);
+        QVERIFY(force->check);
         QCOMPARE(force->check->allowable, rating->value);
+        QCOMPARE(force->check->passes, shown("Text6").startsWith("M-"));
     }
 }
 
@@ -109,7 +111,7 @@ void GaltrySheetTest::pdfHoldsTheCase_data() {
                                  << QStringList{"18 mm", "M-DW5", "合格", "4　简图"};
     QTest::newRow("no shackle large enough")
         << Lift{"1", "0", "", "200.0001", 0, 0, 0}
-        << QStringList{"106 mm", "抱歉！帮不上你的忙！", "没有这么大的卸扣了，自己想办法吧！"};
+        << QStringList{"106 mm", "不合格", "超出卸扣选用范围", "最大卸扣M-DW100的额定载荷"};
     QTest::newRow("stopped") << Lift{"0", "4", "", "10", 3, 0, 0}
                              << QStringList{"计算中止：", "H（m） 必须大于 0"};
 }

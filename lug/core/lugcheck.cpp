@@ -94,29 +94,35 @@ void CheckSections(const LugInputs &lug, LugCheck &check) {
     const double V = s.vertical;
     const double Hz = s.horizontal;
 
+    // Each verdict is its checks' outcome, so that the window and the sheet cannot differ.
     s.base = Divide(1000 * V, Checked(delta * L));
+    const runtime::StepCheck baseCheck = againstAllowable(s.base, sigma);
     check.add({"σ1", "断面A1－B1应力", "1000×V/(δ×L)", Substitute("1000×%1/(%2×%3)", {V, delta, L}),
-               s.base, Stress, againstAllowable(s.base, sigma)});
-    check.partsSafe.push_back(s.base <= sigma);
+               s.base, Stress, baseCheck});
+    check.partsSafe.push_back(baseCheck.passes);
 
     check.add({"r", "开孔半径", "2r/2", Substitute("%1/2", {2 * r}), r, "mm", {}});
     s.besideHole = Divide(1000 * V, Checked(delta * 2 * (bigR - r)));
+    const runtime::StepCheck besideHoleCheck = againstAllowable(s.besideHole, sigma);
     check.add({"σ2", "断面A2－B2应力", "1000×V/(δ×2×(R−r))",
                Substitute("1000×%1/(%2×2×(%3−%4))", {V, delta, bigR, r}), s.besideHole, Stress,
-               againstAllowable(s.besideHole, sigma)});
-    check.partsSafe.push_back(s.besideHole <= sigma);
+               besideHoleCheck});
+    check.partsSafe.push_back(besideHoleCheck.passes);
 
+    // Section A3–B3 holds when the pin's bearing on the hole wall and the hoop stress at the
+    // hole's edge both do.
     s.bearing = Divide(1000 * Fd, Checked(delta * 2 * r));
+    const runtime::StepCheck bearingCheck = againstAllowable(s.bearing, sigma);
     check.add({"σc", "孔壁承压应力", "1000×Fd/(δ×2×r)",
-               Substitute("1000×%1/(%2×2×%3)", {Fd, delta, r}), s.bearing, Stress,
-               againstAllowable(s.bearing, sigma)});
+               Substitute("1000×%1/(%2×2×%3)", {Fd, delta, r}), s.bearing, Stress, bearingCheck});
     const double radiiDifference = Checked(Power(bigR, 2) - Power(r, 2));
     Require(radiiDifference != 0, ErrorKind::DivisionByZero, LugStop::RadiiSquaresEqual);
     s.holeEdge = Divide(Checked(s.bearing * (Power(r, 2) + Power(bigR, 2))), radiiDifference);
+    const runtime::StepCheck holeEdgeCheck = againstAllowable(s.holeEdge, sigma);
     check.add({"σL", "孔边应力", "σc×(r²+R²)/(R²−r²)",
                Substitute("%1×(%2²+%3²)/(%3²−%2²)", {s.bearing, r, bigR}), s.holeEdge, Stress,
-               againstAllowable(s.holeEdge, sigma)});
-    check.partsSafe.push_back(s.holeEdge <= sigma && s.bearing <= sigma);
+               holeEdgeCheck});
+    check.partsSafe.push_back(holeEdgeCheck.passes && bearingCheck.passes);
 
     // Two fillet welds of length L − 10 along the base, throat 0.7 times the weld size.
     const double weldLength = L - 10;
@@ -161,10 +167,11 @@ void CheckSections(const LugInputs &lug, LugCheck &check) {
                Stress,
                {}});
     s.weldCombined = SquareRoot(Checked(Power(shear, 2) + Power(s.weldGoverning, 2)));
+    const runtime::StepCheck weldCheck = againstAllowable(s.weldCombined, sigma);
     check.add({"σw", "焊缝折算应力", "√(τf²+σf²)",
                Substitute("√(%1²+%2²)", {shear, s.weldGoverning}), s.weldCombined, Stress,
-               againstAllowable(s.weldCombined, sigma)});
-    check.partsSafe.push_back(s.weldCombined <= sigma);
+               weldCheck});
+    check.partsSafe.push_back(weldCheck.passes);
 
     // The conclusion is strict and takes σf alone, so a stress equal to [σ] passes its
     // section but not the lug.

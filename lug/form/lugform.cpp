@@ -1,6 +1,9 @@
 #include "form/lugform.h"
 
 #include "runtime/core/fieldreading.h"
+#include "runtime/core/numbers.h"
+
+#include <QRegularExpression>
 
 #include <array>
 
@@ -17,6 +20,13 @@ using runtime::Required;
 // (180°); beyond that it would push the lug into its base.
 constexpr double LargestAngle = 180;
 
+// A field whose caption on the window is not fit for a record, with the caption the sheet
+// prints.
+FormField recorded(FormField field, const QString &recordCaption) {
+    field.recordCaption = recordCaption;
+    return field;
+}
+
 // Every value is needed: a load, a direction, a plate of some size and its allowable stress.
 const runtime::SharedSchema &lugSchema() {
     static const runtime::SharedSchema schema =
@@ -26,14 +36,16 @@ const runtime::SharedSchema &lugSchema() {
             runtime::TypedField(field::BaseLength, "吊耳底部L：", "L", "mm",
                                 Required(Range::Positive)),
             // The hole diameter alone is read strictly: it is halved through its text.
-            runtime::TypedField(field::HoleDiameter, "开孔直径(2r)：", "2r", "mm",
-                                Required(Range::Positive), Reading::Strict),
+            recorded(runtime::TypedField(field::HoleDiameter, "开孔直径(2r)：", "2r", "mm",
+                                         Required(Range::Positive), Reading::Strict),
+                     "开孔直径"),
             runtime::TypedField(field::TopRadius, "上端圆角半径R：", "R", "mm",
                                 Required(Range::Positive)),
             runtime::TypedField(field::Thickness, "吊耳板厚度δ：", "δ", "mm",
                                 Required(Range::Positive)),
-            runtime::TypedField(field::Allowable, "对应[σ]值", "[σ]", "N/mm²",
-                                Required(Range::Positive)),
+            recorded(runtime::TypedField(field::Allowable, "对应[σ]值", "[σ]", "N/mm²",
+                                         Required(Range::Positive)),
+                     "许用应力"),
             runtime::ShownField(field::BaseVerdict, "断面A1－B1", {}, {}, FieldRole::Verdict),
             runtime::ShownField(field::BesideHoleVerdict, "断面A2－B2", {}, {}, FieldRole::Verdict),
             runtime::ShownField(field::HoleVerdict, "断面A3－B3", {}, {}, FieldRole::Verdict),
@@ -48,10 +60,32 @@ QString sheetCaption(const runtime::FormModel &form, const QString &name) {
     return QString::fromStdString(runtime::FieldName(form.field(name).caption.toStdString()));
 }
 
+// A text of the window as a record states it: without the exclamation marks the window
+// stresses it with and without its closing full stop, with the punctuation of a Chinese
+// sentence.
+QString recordStatement(QString text) {
+    static const QRegularExpression exclamations(QStringLiteral("[!！]+"));
+    text.remove(exclamations);
+    while (text.endsWith(u'.') || text.endsWith(u'。'))
+        text.chop(1);
+    return runtime::RecordSentence(text);
+}
+
+// Stresses to a hundredth of a N/mm²; the hole radius as half the diameter typed; every other
+// value to four significant digits.
+QString recordValueText(const runtime::CalculationStep &step) {
+    if (step.unit == "N/mm²")
+        return QString::fromStdString(runtime::FormatNumber(step.value, "0.00"));
+    if (step.symbol == "r")
+        return QString::fromStdString(runtime::FormulaNumber(step.value));
+    return {};
+}
+
 runtime::SheetContent lugSheet(const runtime::FormModel &form) {
     const auto &lugForm = static_cast<const LugForm &>(form);
     runtime::SheetContent sheet;
     sheet.inputs = runtime::SheetInputs(form);
+    sheet.valueText = recordValueText;
     LugCheck check;
     try {
         check = CheckLug(lugForm.lug());
@@ -59,15 +93,19 @@ runtime::SheetContent lugSheet(const runtime::FormModel &form) {
         check.stop = error; // a field that cannot be read
     }
     if (check.stop)
-        check.stop =
-            runtime::RuntimeError(check.stop->kind(), lugForm.stopText(*check.stop).toStdString());
+        check.stop = runtime::RuntimeError(
+            check.stop->kind(), recordStatement(lugForm.stopText(*check.stop)).toStdString());
     for (std::size_t i = 0; i < check.partsSafe.size(); ++i) {
         const auto part = static_cast<LugPart>(i);
-        sheet.verdicts.append(
-            {sheetCaption(form, VerdictField(part)), PartVerdictText(part, check.partsSafe[i])});
+        sheet.verdicts.append({sheetCaption(form, VerdictField(part)),
+                               recordStatement(PartVerdictText(part, check.partsSafe[i]))});
     }
+    // The conclusion's own rule is strict and takes σf, not the combined weld stress: a
+    // stress equal to [σ] passes its section's check but not the lug.
     if (check.safe)
-        sheet.verdicts.append({sheetCaption(form, field::Conclusion), ConclusionText(*check.safe)});
+        sheet.verdicts.append({sheetCaption(form, field::Conclusion),
+                               recordStatement(ConclusionText(*check.safe)) +
+                                   QStringLiteral("（σ1、σ2、σc、σL、σf 均须小于 [σ]）")});
     sheet.outcome = std::move(check);
     return sheet;
 }

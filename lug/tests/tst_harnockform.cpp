@@ -1,6 +1,9 @@
 #include "form/lugform.h"
 #include "harnockexample.h"
+#include "runtime/form/sheetdocument.h"
 
+#include <QJsonObject>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <memory>
@@ -27,6 +30,27 @@ QStringList verdictTexts(const LugForm &form) {
             form.text(field::HoleVerdict), form.text(field::WeldVerdict)};
 }
 
+QJsonObject lugCase(const Lug &lug) {
+    return {{field::Force, lug.force},        {field::Angle, lug.angle},
+            {field::BaseLength, lug.base},    {field::HoleDiameter, lug.hole},
+            {field::TopRadius, lug.top},      {field::Thickness, lug.thickness},
+            {field::Allowable, lug.allowable}};
+}
+
+// Every text a sheet prints: its title block, headings, lines and the cells of its tables.
+QStringList documentTexts(const runtime::SheetDocument &document) {
+    QStringList texts;
+    for (const runtime::TitleRow &row : document.titleBlock)
+        for (const runtime::TitleCell &cell : row)
+            texts << cell.caption << cell.value;
+    for (const runtime::SheetBlock &block : document.blocks) {
+        texts << block.text << block.grid.columns;
+        for (const QStringList &row : block.grid.rows)
+            texts << row;
+    }
+    return texts;
+}
+
 } // namespace
 
 // harnock's form driven as the engineer drives the window, with no window: verdicts, the
@@ -40,6 +64,8 @@ private slots:
     void stopsBeforeAnyVerdict_data();
     void stopsBeforeAnyVerdict();
     void caseDependsOnNothingBefore();
+    void sheetVerdictsAreItsChecks_data();
+    void sheetVerdictsAreItsChecks();
 };
 
 void HarnockFormTest::verdicts_data() {
@@ -196,6 +222,62 @@ void HarnockFormTest::caseDependsOnNothingBefore() {
     QCOMPARE(after->resultTexts(), alone->resultTexts());
     QCOMPARE(verdictTexts(static_cast<const LugForm &>(*after)),
              (QStringList{BaseWeak, Safe, Safe, WeldWeak}));
+}
+
+// Each verdict of the window is the outcome of the sheet's checks of its part (A3–B3: the
+// bearing stress σc and the hole-edge stress σL, each a step of its own), every check with its
+// value and [σ]; the sheet words the verdicts and stops as a record does.
+void HarnockFormTest::sheetVerdictsAreItsChecks_data() {
+    QTest::addColumn<Lug>("lug");
+    QTest::addColumn<QStringList>("verdicts");
+    QTest::newRow("example lug") << Example << QStringList{Safe, Safe, Safe, WeldSafe};
+    QTest::newRow("hole too weak") << Lug{"20", "90", "300", "60", "70", "20", "170"}
+                                   << QStringList{Safe, Safe, HoleWeak, WeldSafe};
+    QTest::newRow("allowable stress 1")
+        << with(Example, &Lug::allowable, "1")
+        << QStringList{BaseWeak, BesideHoleWeak, HoleWeak, WeldWeak};
+    QTest::newRow("bearing alone too high") // σc 107.8 above [σ], σL 153.09 within it
+        << Lug{"10", "90", "200", "50", "1000", "20", "100"}
+        << QStringList{Safe, Safe, HoleWeak, WeldSafe};
+    QTest::newRow("hole wider than the top") << with(Example, &Lug::hole, "130") << QStringList{};
+}
+
+void HarnockFormTest::sheetVerdictsAreItsChecks() {
+    QFETCH(Lug, lug);
+    QFETCH(QStringList, verdicts);
+    const runtime::FormDescription program = lug::HarnockForm();
+    QString refused;
+    const auto model = runtime::ComputeCase(program, lugCase(lug), refused);
+    QVERIFY2(model, qPrintable(refused));
+    QCOMPARE(verdictTexts(static_cast<const LugForm &>(*model)).filter(QRegularExpression(".")),
+             verdicts);
+
+    const runtime::SheetContent sheet = program.sheetOf(*model);
+    const runtime::CalculationOutcome &outcome = sheet.outcome;
+    for (const runtime::CalculationStep &step : outcome.steps)
+        if (step.check) {
+            QVERIFY(!runtime::StepValueText(sheet, step).isEmpty());
+            QCOMPARE(step.check->allowable, lug.allowable.toDouble());
+        }
+    const QList<QStringList> partChecks{{"σ1"}, {"σ2"}, {"σc", "σL"}, {"σw"}};
+    for (qsizetype part = 0; part < verdicts.size(); ++part) {
+        bool passes = true;
+        for (const QString &symbol : partChecks[part])
+            passes = passes && outcome.step(symbol.toStdString())->check->passes;
+        QCOMPARE(lug::PartVerdictText(lug::LugPart(part), passes), verdicts[part]);
+    }
+    QCOMPARE(outcome.stop.has_value(), verdicts.isEmpty());
+
+    QStringList captions;
+    for (const runtime::SheetInput &input : sheet.inputs)
+        captions << input.caption;
+    QCOMPARE(captions, (QStringList{"吊耳受力F", "夹角θ", "吊耳底部L", "开孔直径", "上端圆角半径R",
+                                    "吊耳板厚度δ", "许用应力"}));
+    const QString printed = documentTexts(runtime::BuildSheetDocument(sheet)).join(u'\n');
+    for (const char *unfit : {"e+", "!", "！", "吨"})
+        QVERIFY2(!printed.contains(QString::fromUtf8(unfit)), unfit);
+    static const QRegularExpression halfWidthComma(QStringLiteral("\\p{Han},|,\\p{Han}"));
+    QVERIFY2(!printed.contains(halfWidthComma), qPrintable(printed));
 }
 
 QTEST_APPLESS_MAIN(HarnockFormTest)

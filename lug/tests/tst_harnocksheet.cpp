@@ -41,7 +41,7 @@ const Typed HoleFails{{"Text1(0)", "20"}, {"Text2", "90"},    {"Text1(1)", "300"
 
 const runtime::SheetTitle Title{.project = "港口门机改造",
                                 .projectNumber = "GJ-2026-017",
-                                .revision = "A",
+                                .revision = "B",
                                 .calculatedBy = "张工",
                                 .checkedBy = "李工",
                                 .approvedBy = "王工",
@@ -192,8 +192,8 @@ void HarnockSheetTest::pdfHoldsTheCase() {
                          "3　校核结论",
                          "4　简图",
                          "不合格",
-                         "此截面强度不足!!!,可考虑两侧加垫板重新验算",
-                         "不安全!!!,请重新设计"};
+                         "此截面强度不足，可考虑两侧加垫板重新验算",
+                         "不安全，请重新设计"};
     expected << formtest::SheetParts(content);
     QCOMPARE(formtest::MissingFromText(text, expected), QStringList());
 }
@@ -227,7 +227,7 @@ void HarnockSheetTest::odtIsOpenDocument() {
     QCOMPARE(unzipped(path("lug.odt"), "mimetype"),
              QStringLiteral("mimetype\napplication/vnd.oasis.opendocument.text"));
     const QString content = unzipped(path("lug.odt"), "content.xml");
-    for (const char *part : {"校核结论", "经校核,安全可靠.", "项目名称", "σL"})
+    for (const char *part : {"校核结论", "经校核，安全可靠", "项目名称", "σL"})
         QVERIFY2(content.contains(QString::fromUtf8(part)), part);
 }
 
@@ -261,7 +261,7 @@ void HarnockSheetTest::headlessSheet_data() {
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("found");
     QTest::newRow("PDF") << "good.harnock"
-                         << "good.pdf" << 0 << "经校核,安全可靠.";
+                         << "good.pdf" << 0 << "经校核，安全可靠";
     QTest::newRow("ODT") << "good.harnock"
                          << "good.odt" << 0 << "";
     QTest::newRow("no case") << "missing.harnock"
