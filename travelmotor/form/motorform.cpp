@@ -117,6 +117,10 @@ runtime::SheetContent motorSheet(const runtime::FormModel &form) {
     const auto &motors = static_cast<const MotorForm &>(form);
     runtime::SheetContent sheet;
     sheet.inputs = runtime::SheetInputs(form);
+    // The list's prompt left standing is no type: the record says none was chosen.
+    for (runtime::SheetInput &input : sheet.inputs)
+        if (input.caption == craneTypePrompt && input.value == craneTypePrompt)
+            input.value = QStringLiteral("未选择");
     Result result;
     try {
         result = Calculate(motors.inputs());

@@ -294,7 +294,7 @@ void DunmoorFormTest::sheetWordsItsStop() {
     QCOMPARE(sheet.verdicts[0].text,
              QStringLiteral("D = 900 mm，大于滚动摩擦系数表的最大车轮直径 800 mm，f 按 0 计"));
     QCOMPARE(sheet.inputs.size(), 9);
-    QCOMPARE(sheet.inputs[0].value, prompt);
+    QCOMPARE(sheet.inputs[0].value, QStringLiteral("未选择"));
     QCOMPARE(sheet.program.name, QStringLiteral("dunmoor"));
 }
 
