@@ -2,6 +2,7 @@
 
 #include "runtime/core/numbers.h"
 
+#include <algorithm>
 #include <string>
 
 namespace sheave {
@@ -188,6 +189,45 @@ runtime::SheetTable reportTable(const BalanceReport &report) {
     return table;
 }
 
+// "a～b", or "a" alone when both are the same.
+QString span(const QString &from, const QString &to) {
+    return from == to ? from : from + u'～' + to;
+}
+
+// What the report comes to, for a checker reading the conclusions first: the range of the
+// balance distances found, and the heights that have no balance in the search range.
+QList<runtime::SheetVerdict> reportVerdicts(const BalanceReport &report) {
+    QList<double> distances;
+    QList<const BalanceRow *> unbalanced;
+    for (const BalanceRow &row : report.rows) {
+        if (row.balanced)
+            distances << runtime::ReadNumber(row.distance);
+        else
+            unbalanced << &row;
+    }
+    QList<runtime::SheetVerdict> verdicts;
+    if (!distances.isEmpty()) {
+        const auto [least, most] = std::minmax_element(distances.begin(), distances.end());
+        verdicts.append({QStringLiteral("滑轮与卷筒的距离 x"),
+                         QStringLiteral("%1 mm（%2 个高度）")
+                             .arg(span(millimetres(*least), millimetres(*most)))
+                             .arg(distances.size())});
+    }
+    if (!unbalanced.isEmpty()) {
+        const QString first = millimetres(unbalanced.front()->height);
+        const QString last = millimetres(unbalanced.back()->height);
+        const QString heights = first == last
+                                    ? QStringLiteral("高度 %1 mm").arg(first)
+                                    : QStringLiteral("高度 %1～%2 mm 之间").arg(first, last);
+        verdicts.append({QStringLiteral("无平衡位置"),
+                         QStringLiteral("%1 个高度（%2）在 x = %3 mm 内无平衡位置")
+                             .arg(unbalanced.size())
+                             .arg(heights, span(millimetres(LowerSearchBound),
+                                                millimetres(unbalanced.front()->upperBound)))});
+    }
+    return verdicts;
+}
+
 // The inputs in table order; each arrangement's option is named with the side its rope leaves
 // the drum on, as the window's group captions show it, and numbered as its sketch.
 QList<runtime::SheetInput> sheetInputs(const runtime::FormModel &form) {
@@ -225,6 +265,7 @@ runtime::SheetContent sheaveSheet(const runtime::FormModel &form) {
             runtime::RuntimeError(report.stop->kind(), ReportStopCause(report).toStdString());
     sheet.valueText = [](const runtime::CalculationStep &step) { return millimetres(step.value); };
     sheet.tables.append(reportTable(report));
+    sheet.verdicts = reportVerdicts(report);
     sheet.outcome = std::move(report);
     return sheet;
 }

@@ -16,6 +16,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <memory>
 
 using formtest::Find;
@@ -178,6 +179,29 @@ void TolvaneSheetTest::recordWords() {
     for (const QString &caption : captions)
         QVERIFY2(caption == caption.trimmed() && !caption.contains(QRegularExpression("[A-Za-z]")),
                  qPrintable(caption));
+
+    // The conclusions count the heights of the table with and without a balance, and give the
+    // range of the distances found.
+    QList<int> distances;
+    int unbalanced = 0;
+    for (const QStringList &row : content.tables[0].rows) {
+        if (row[Distance].contains(QStringLiteral("无平衡位置")))
+            ++unbalanced;
+        else
+            distances << row[Distance].toInt();
+    }
+    QStringList conclusions;
+    for (const runtime::SheetVerdict &verdict : content.verdicts)
+        conclusions << verdict.caption + "：" + verdict.text;
+    QStringList expected{QStringLiteral("滑轮与卷筒的距离 x：%1～%2 mm（%3 个高度）")
+                             .arg(*std::min_element(distances.begin(), distances.end()))
+                             .arg(*std::max_element(distances.begin(), distances.end()))
+                             .arg(distances.size())};
+    if (unbalanced > 0)
+        expected << QStringLiteral("无平衡位置：%1 个高度").arg(unbalanced);
+    QCOMPARE(conclusions.size(), expected.size());
+    for (qsizetype i = 0; i < expected.size(); ++i)
+        QVERIFY2(conclusions[i].startsWith(expected[i]), qPrintable(conclusions[i]));
 
     const QString body = bodyTexts(runtime::BuildSheetDocument(content)).join(u'\n');
     for (const char *unfit : {"e+", "请", "时, ", "高度为："})
