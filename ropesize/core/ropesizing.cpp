@@ -46,6 +46,15 @@ std::optional<float> nextStandardSize(RopeSizing &sizing, RopeValues &values,
     return std::nullopt;
 }
 
+// The largest standard size of a series: the last of its sizes the table holds; 0 when it
+// holds none.
+float largestStandardSize(const Construction &construction, const StringTable &table) {
+    for (int number = construction.lastNumber; number >= construction.firstNumber; --number)
+        if (table.Holds(number))
+            return runtime::ToSingle(runtime::ReadNumber(table.Load(number)));
+    return 0;
+}
+
 const Construction *findConstruction(const std::string &name) {
     for (const Construction &construction : Constructions())
         if (name == construction.name)
@@ -53,33 +62,30 @@ const Construction *findConstruction(const std::string &name) {
     return nullptr;
 }
 
-// The diameter the rope takes: the standard size found, else the computed one.
+// The diameter the rope takes: the standard size found in the table, else the computed one,
+// each without a formula with numbers (the number would only repeat the value). The required
+// diameter (the last step) is checked against the largest size of the series: a series holds a
+// size larger than it exactly when its largest is.
 void chooseDiameter(RopeSizing &sizing, RopeValues &values, const std::string &name,
                     const StringTable &table) {
     const float computed = values.diameter;
     const Construction *construction = findConstruction(name);
     const std::optional<float> size =
         construction ? nextStandardSize(sizing, values, *construction, table) : std::nullopt;
+    if (construction)
+        sizing.steps.back().check =
+            runtime::StepCheck{.allowable = largestStandardSize(*construction, table),
+                               .allowableSymbol = "dmax",
+                               .passes = size.has_value()};
     if (size) {
         values.diameter = *size;
         sizing.standardSize = true;
-        sizing.add({"d",
-                    "标准钢丝绳直径",
-                    name + "系列中大于dc的最小标准直径",
-                    runtime::Substitute("%1", {*size}),
-                    *size,
-                    "mm",
-                    {}});
+        sizing.add(
+            {"d", "标准钢丝绳直径", name + "系列中大于dc的最小标准直径", "", *size, "mm", {}});
     } else {
         const std::string why =
             construction ? name + "系列中无大于dc的标准直径" : "型号" + name + "不属于任何标准系列";
-        sizing.add({"d",
-                    "钢丝绳直径（计算值）",
-                    "dc（" + why + "）",
-                    runtime::Substitute("%1", {computed}),
-                    computed,
-                    "mm",
-                    {}});
+        sizing.add({"d", "钢丝绳直径（计算值）", "dc（" + why + "）", "", computed, "mm", {}});
     }
     sizing.diameter = values.diameter;
 }
@@ -124,7 +130,11 @@ void size(RopeSizing &sizing, RopeValues &values, const RopeInputs &inputs,
                     runtime::Divide(runtime::Checked(0.3 * d * d * grade), factor),
                     "kgf",
                     {}});
+    // The rope force within the allowed force, and the margin between them, from one quotient.
     const double used = runtime::Divide(force, allowedForce);
+    sizing.add({"P", "钢丝绳受力校核", "", "", force, "kgf",
+                runtime::StepCheck{
+                    .allowable = allowedForce, .allowableSymbol = "S", .passes = used <= 1}});
     const double margin = sizing.add({"η",
                                       "强度裕度",
                                       "100·(1−P/S)",

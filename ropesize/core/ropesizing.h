@@ -43,8 +43,9 @@ struct RopeInputs {
 };
 
 // The rope sized, as the hand calculation goes: the rope force P, the diameter dc its breaking
-// force needs, the standard diameter d chosen, and for a rope of the series its allowed force
-// S and strength margin η (symbols P, dc, d, S, η).
+// force needs (checked against the largest size dmax of the construction's series), the
+// standard diameter d chosen, and for a rope of the series its allowed force S, the rope force
+// checked against it, and the strength margin η (symbols P, dc, d, S, P, η).
 struct RopeSizing : runtime::CalculationOutcome {
     float diameter = 0; // d, mm: the standard size, or the computed one beyond the series
     bool standardSize = false;

@@ -29,8 +29,8 @@ QString fromView(std::string_view text) {
 // A list of fixed values that the engineer may also type into; a typed value that is none of
 // them is refused when the engineer leaves the list (acceptChoice).
 template <typename Texts>
-FormField choice(const QString &name, const QString &caption, const QString &symbol,
-                 const QString &unit, Reading reading, const Texts &texts,
+FormField choice(const QString &name, const QString &caption, const QString &recordCaption,
+                 const QString &symbol, const QString &unit, Reading reading, const Texts &texts,
                  const QString &initialText, runtime::Takes takes = {}) {
     FormField list{.name = name,
                    .role = FieldRole::Choice,
@@ -41,7 +41,8 @@ FormField choice(const QString &name, const QString &caption, const QString &sym
                    .takes = takes,
                    .initialText = initialText,
                    .kind = FieldKind::List,
-                   .editable = true};
+                   .editable = true,
+                   .recordCaption = recordCaption};
     for (std::string_view text : texts)
         list.items << fromView(text);
     return list;
@@ -56,7 +57,8 @@ std::vector<std::string_view> constructionNames() {
 
 // The inputs frame, the lists (showing the third grade and the first construction at start),
 // and the results, in reading order. A rope is sized for a force and a factor that are given
-// and greater than 0; the safety factor is taken as typed (4.5, 5.6).
+// and greater than 0; the safety factor is taken as typed (4.5, 5.6). The sheet names each
+// field without the list letter and the unit its caption carries.
 const runtime::SharedSchema &ropeSchema() {
     static const runtime::SharedSchema schema =
         std::make_shared<runtime::FormSchema>(runtime::FormTable{
@@ -65,38 +67,61 @@ const runtime::SharedSchema &ropeSchema() {
              .symbol = "F",
              .unit = "吨力",
              .reading = Reading::Lenient,
-             .takes = Required(Range::Positive)},
+             .takes = Required(Range::Positive),
+             .recordCaption = "钢丝绳受力"},
             {.name = field::SafetyFactor,
              .caption = "&B.安全系数 ：",
              .symbol = "K",
              .reading = Reading::Lenient,
-             .takes = Required(Range::Positive)},
-            choice(field::Grade, "&C.钢丝绳强度等级(公斤/平方毫米 ):", "σb", "kgf/mm²",
-                   Reading::Lenient, StrengthGrades(), "150", Required(Range::Positive)),
-            choice(field::Construction, "&D.钢丝绳型号:", "", "", Reading::None,
+             .takes = Required(Range::Positive),
+             .recordCaption = "安全系数"},
+            choice(field::Grade, "&C.钢丝绳强度等级(公斤/平方毫米 ):", "钢丝绳强度等级", "σb",
+                   "kgf/mm²", Reading::Lenient, StrengthGrades(), "150", Required(Range::Positive)),
+            choice(field::Construction, "&D.钢丝绳型号:", "钢丝绳型号", "", "", Reading::None,
                    constructionNames(), "6×19"),
             {.name = field::Diameter,
              .role = FieldRole::Result,
              .caption = "钢丝绳直径(单位:毫米)：",
-             .unit = "mm"},
+             .unit = "mm",
+             .recordCaption = "钢丝绳直径"},
             {.name = field::Margin,
              .role = FieldRole::Result,
              .caption = "强度裕度(单位:%)：",
-             .unit = "%"},
+             .unit = "%",
+             .recordCaption = "强度裕度"},
         });
     return schema;
 }
 
-// The caption of a field as the sheet names it.
-QString sheetCaption(const runtime::FormModel &form, const QString &name) {
-    return QString::fromStdString(runtime::FieldName(form.field(name).caption.toStdString()));
+// The rope force is typed in tonne-force, which the window's caption spells out ("吨力").
+QString recordUnit(const runtime::SheetInput &input) {
+    return input.symbol == u"F" ? QStringLiteral("tf") : input.unit;
 }
 
-// The sizing of the rope in the form, with the texts its result fields show.
+// The diameter and the margin as a record states them: the standard size, or the computed
+// diameter marked as no standard size, and the margin in whole per cent.
+QList<runtime::SheetVerdict> ropeVerdicts(const runtime::FormModel &form,
+                                          const RopeSizing &sizing) {
+    const QString diameter =
+        DiameterNumberText(sizing) +
+        (sizing.standardSize
+             ? QStringLiteral(" mm（%1系列标准直径）").arg(form.text(field::Construction))
+             : QStringLiteral(" mm（计算值，不是标准直径）"));
+    QList<runtime::SheetVerdict> verdicts{{form.field(field::Diameter).recordCaption, diameter}};
+    if (sizing.margin)
+        verdicts.append({form.field(field::Margin).recordCaption, MarginText(sizing) + u'%'});
+    return verdicts;
+}
+
+// The sizing of the rope in the form. The diameter is written to one decimal and the margin in
+// whole per cent, as their fields show them; the forces and the required diameter to four
+// significant digits.
 runtime::SheetContent ropeSheet(const runtime::FormModel &form) {
     const auto &rope = static_cast<const RopeSizingForm &>(form);
     runtime::SheetContent sheet;
     sheet.inputs = runtime::SheetInputs(form);
+    for (runtime::SheetInput &input : sheet.inputs)
+        input.unit = recordUnit(input);
     RopeSizing sizing;
     try {
         // The sheet works on values of its own: the form's are kept for its next calculation.
@@ -107,9 +132,6 @@ runtime::SheetContent ropeSheet(const runtime::FormModel &form) {
     }
     if (sizing.stop)
         sizing.stop = runtime::RuntimeError(sizing.stop->kind(), StopText(sizing).toStdString());
-    // The diameter and the margin as their fields show them; the step gives the diameter's
-    // number, which its meaning marks as computed when it is beyond the series.
-    const QString diameter = DiameterText(sizing);
     const QString size = DiameterNumberText(sizing);
     const QString margin = MarginText(sizing);
     sheet.valueText = [size, margin](const runtime::CalculationStep &step) {
@@ -117,14 +139,8 @@ runtime::SheetContent ropeSheet(const runtime::FormModel &form) {
             return size;
         return step.symbol == "η" ? margin : QString();
     };
-    if (!sizing.stop) {
-        sheet.verdicts.append({sheetCaption(form, field::Diameter), diameter});
-        if (sizing.margin)
-            sheet.verdicts.append({sheetCaption(form, field::Margin), margin});
-        const QString beyond = BeyondSeriesText(sizing, rope.text(field::Construction));
-        if (!beyond.isEmpty())
-            sheet.verdicts.append({QStringLiteral("标准系列"), beyond});
-    }
+    if (!sizing.stop)
+        sheet.verdicts = ropeVerdicts(form, sizing);
     sheet.outcome = std::move(sizing);
     return sheet;
 }

@@ -1,3 +1,4 @@
+#include "runtime/form/sheetdocument.h"
 #include "runtime/testsupport/casetest.h"
 #include "runtime/testsupport/formtest.h"
 #include "runtime/testsupport/pdftext.h"
@@ -25,6 +26,17 @@ struct Rope {
     QString construction;
 };
 
+// Every text the sheet's body prints: its lines and the cells of its tables.
+QStringList bodyTexts(const runtime::SheetDocument &document) {
+    QStringList texts;
+    for (const runtime::SheetBlock &block : document.blocks) {
+        texts << block.text << block.grid.columns;
+        for (const QStringList &row : block.grid.rows)
+            texts << row;
+    }
+    return texts;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Rope)
@@ -40,6 +52,8 @@ private slots:
     void cleanup() { endTest(); }
     void formulasAgreeWithResults_data();
     void formulasAgreeWithResults();
+    void checksAreTheWindowsVerdicts_data();
+    void checksAreTheWindowsVerdicts();
     void pdfHoldsTheCase_data();
     void pdfHoldsTheCase();
 
@@ -62,7 +76,7 @@ void IbbrinSheetTest::formulasAgreeWithResults_data() {
     QTest::addColumn<Rope>("rope");
     QTest::addColumn<QStringList>("symbols");
     QTest::addColumn<bool>("stopped");
-    const QStringList all{"P", "dc", "d", "S", "η"};
+    const QStringList all{"P", "dc", "d", "S", "P", "η"};
     QTest::newRow("standard size 26.5") << Rope{"5", "6", "150", "6×19"} << all << false;
     QTest::newRow("6×37, margin 7") << Rope{"10", "5", "170", "6×37"} << all << false;
     QTest::newRow("factor 5.5 as typed") << Rope{"5", "5.5", "150", "6×19"} << all << false;
@@ -83,7 +97,10 @@ void IbbrinSheetTest::formulasAgreeWithResults() {
         reached << QString::fromStdString(step.symbol);
     QCOMPARE(reached, symbols);
     QCOMPARE(content.outcome.stop.has_value(), stopped);
-    QCOMPARE(formtest::StepsWithoutFormula(content), QStringList());
+    // Only the diameter taken from the table and the check of the force go without numbers.
+    for (const runtime::CalculationStep &step : content.outcome.steps)
+        QVERIFY2(!step.substituted.empty() || step.symbol == "d" || step.check,
+                 step.symbol.c_str());
     // The margin is shown in whole per cent, halves rounded up.
     const auto tolerance = [](const runtime::CalculationStep &step, const QString &shown,
                               double value) {
@@ -106,17 +123,66 @@ void IbbrinSheetTest::formulasAgreeWithResults() {
     }
 }
 
+// The sheet checks the required diameter against the largest of the series and the rope force
+// against the allowed force: each with its value and allowable value, passing exactly when the
+// window shows a standard size and a margin not below 0. The record names the inputs without
+// the window's list letters and units, and the force in tf.
+void IbbrinSheetTest::checksAreTheWindowsVerdicts_data() {
+    QTest::addColumn<Rope>("rope");
+    QTest::addColumn<QStringList>("checks"); // symbol and allowable value of each check
+    QTest::newRow("standard size 26.5")
+        << Rope{"5", "6", "150", "6×19"} << QStringList{"dc ≤ 46.5", "P ≤ 5266.875"};
+    QTest::newRow("6×37, margin 7")
+        << Rope{"10", "5", "170", "6×37"} << QStringList{"dc ≤ 65", "P ≤ 10773.75"};
+    QTest::newRow("beyond the series")
+        << Rope{"50", "6", "130", "6×19"} << QStringList{"dc ≤ 46.5"};
+    QTest::newRow("stopped") << Rope{"5", "", "150", "6×19"} << QStringList{};
+}
+
+void IbbrinSheetTest::checksAreTheWindowsVerdicts() {
+    QFETCH(Rope, rope);
+    QFETCH(QStringList, checks);
+    enter(rope);
+    const runtime::SheetContent content = sheet();
+    QStringList found;
+    for (const runtime::CalculationStep &step : content.outcome.steps) {
+        if (!step.check)
+            continue;
+        found << QStringLiteral("%1 ≤ %2")
+                     .arg(QString::fromStdString(step.symbol))
+                     .arg(step.check->allowable, 0, 'g', 10);
+        if (step.symbol == "dc")
+            QCOMPARE(step.check->passes, !shown("dia").contains(QStringLiteral("计算值")));
+        else
+            QCOMPARE(step.check->passes, shown("mor").toDouble() >= 0);
+        QCOMPARE(step.check->passes, step.value <= step.check->allowable);
+    }
+    QCOMPARE(found, checks);
+
+    QStringList inputs;
+    for (const runtime::SheetInput &input : content.inputs)
+        inputs << input.caption + "/" + input.unit;
+    QCOMPARE(inputs,
+             QStringList({"钢丝绳受力/tf", "安全系数/", "钢丝绳强度等级/kgf/mm²", "钢丝绳型号/"}));
+    const QString body = bodyTexts(runtime::BuildSheetDocument(content)).join(u'\n');
+    for (const char *unfit : {"e+", "吨力", "单位:", "所示", "&"})
+        QVERIFY2(!body.contains(QString::fromUtf8(unfit)), unfit);
+}
+
 void IbbrinSheetTest::pdfHoldsTheCase_data() {
     QTest::addColumn<Rope>("rope");
     QTest::addColumn<QStringList>("texts");
     QTest::newRow("standard size")
         << Rope{"5", "6", "150", "6×19"}
-        << QStringList{"26.5 mm", "5 %", "6×19系列中大于dc的最小标准直径"};
+        << QStringList{"26.5 mm", "5 %", "6×19系列中大于dc的最小标准直径",
+                       "26.5 mm（6×19系列标准直径）", "钢丝绳受力校核"};
     QTest::newRow("beyond the series")
-        << Rope{"50", "6", "130", "6×19"}
-        << QStringList{"87.7 mm", "6×19系列中无大于dc的标准直径", "87.7（计算值）",
-                       "所需钢丝绳直径87.7 mm超出6×19系列的标准直径（最大46.5 "
-                       "mm），所示直径为计算值，不是标准直径。"};
+        << Rope{"50", "6", "130", "6×19"} << QStringList{"87.7 mm",
+                                                         "6×19系列中无大于dc的标准直径",
+                                                         "87.7 mm（计算值，不是标准直径）",
+                                                         "dmax",
+                                                         "46.5 mm",
+                                                         "不合格"};
     QTest::newRow("stopped") << Rope{"5", "", "150", "6×19"}
                              << QStringList{"计算中止：", "请输入B.安全系数！"};
 }

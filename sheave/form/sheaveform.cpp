@@ -2,6 +2,7 @@
 
 #include "runtime/core/numbers.h"
 
+#include <algorithm>
 #include <string>
 
 namespace sheave {
@@ -23,8 +24,9 @@ FormField arrangement(int k, const QString &caption) {
 }
 
 // A dimension of the hoist, read leniently as the engineer types it, with the values it takes.
-FormField dimension(const QString &name, const QString &caption, const QString &symbol,
-                    const QString &initialText, runtime::Takes takes,
+// The window's captions are mostly the symbol alone ("   R1"); the sheet names what it is.
+FormField dimension(const QString &name, const QString &caption, const QString &recordCaption,
+                    const QString &symbol, const QString &initialText, runtime::Takes takes,
                     const QString &unit = QStringLiteral("mm")) {
     return {.name = name,
             .caption = caption,
@@ -32,7 +34,8 @@ FormField dimension(const QString &name, const QString &caption, const QString &
             .unit = unit,
             .reading = Reading::Lenient,
             .takes = takes,
-            .initialText = initialText};
+            .initialText = initialText,
+            .recordCaption = recordCaption};
 }
 
 using runtime::Optional;
@@ -58,18 +61,31 @@ const runtime::SharedSchema &sheaveSchema() {
             // one line of the upper limit; the fixed sheave may hang above the drum axis (h < 0)
             // and the balance arm point above it (h1 < 0). R3, R4, h1 and l1 belong to some
             // arrangements only: hidden for the others, they may stay empty there.
-            dimension(field::LiftHeight, "起升高度H", "H", "34000", Required(Range::NonNegative)),
-            dimension(field::MovingSheave, "   R1", "R1", "450", Required(Range::Positive)),
-            dimension(field::UpperLimit, "上极限h0", "h0", "2884", Required(Range::Positive)),
-            dimension(field::FixedSheave, "   R2", "R2", "450", Required(Range::Positive)),
-            dimension(field::FixedSheaveX, "   l0", "l0", "1565", Required(Range::Positive)),
-            dimension(field::SmallSheave, "小滑轮R3", "R3", "300", Optional(Range::Positive)),
-            dimension(field::FixedSheaveDrop, "    h", "h", "0", Required(Range::Any)),
-            dimension(field::LargeSheave, "大滑轮R4", "R4", "560", Optional(Range::Positive)),
-            dimension(field::DrumRadius, "   R0", "R0", "800", Required(Range::Positive)),
-            dimension(field::ReevingRatio, "滑轮倍率n", "n", "6", Required(Range::Positive), {}),
-            dimension(field::BalanceArmX, "   l1", "l1", "2068", Optional(Range::Positive)),
-            dimension(field::BalanceArmDrop, "   h1", "h1", "625", Optional(Range::Any)),
+            dimension(field::LiftHeight, "起升高度H", "起升高度", "H", "34000",
+                      Required(Range::NonNegative)),
+            dimension(field::MovingSheave, "   R1", "动滑轮半径", "R1", "450",
+                      Required(Range::Positive)),
+            dimension(field::UpperLimit, "上极限h0",
+                      "吊钩在上极限位置时滑轮组轴线在卷筒轴线下的深度", "h0", "2884",
+                      Required(Range::Positive)),
+            dimension(field::FixedSheave, "   R2", "定滑轮半径", "R2", "450",
+                      Required(Range::Positive)),
+            dimension(field::FixedSheaveX, "   l0", "卷筒轴线至定滑轮轴线的水平距离", "l0", "1565",
+                      Required(Range::Positive)),
+            dimension(field::SmallSheave, "小滑轮R3", "小动滑轮半径", "R3", "300",
+                      Optional(Range::Positive)),
+            dimension(field::FixedSheaveDrop, "    h", "定滑轮轴线在卷筒轴线下的深度", "h", "0",
+                      Required(Range::Any)),
+            dimension(field::LargeSheave, "大滑轮R4", "大动滑轮半径", "R4", "560",
+                      Optional(Range::Positive)),
+            dimension(field::DrumRadius, "   R0", "卷筒半径", "R0", "800",
+                      Required(Range::Positive)),
+            dimension(field::ReevingRatio, "滑轮倍率n", "滑轮组倍率", "n", "6",
+                      Required(Range::Positive), {}),
+            dimension(field::BalanceArmX, "   l1", "卷筒轴线至平衡臂点的水平距离", "l1", "2068",
+                      Optional(Range::Positive)),
+            dimension(field::BalanceArmDrop, "   h1", "平衡臂点在卷筒轴线下的深度", "h1", "625",
+                      Optional(Range::Any)),
         });
     return schema;
 }
@@ -114,9 +130,27 @@ void appendLine(std::string &lines, const BalanceRow &row) {
     lines += " mm";
 }
 
-// The report's stop as the engineer reads it, for the message and the sheet.
+// The words of a report's stop, naming the height where a row could not be computed.
+QString atStopHeight(const BalanceReport &report, QString (*words)(SheaveStop)) {
+    const QString cause = runtime::CauseText<SheaveStop>(*report.stop, words);
+    if (!report.stopHeight)
+        return cause;
+    return QStringLiteral("高度为 %1 mm 时，%2")
+        .arg(QString::fromStdString(runtime::NumberText(*report.stopHeight)), cause);
+}
+
+// The report's stop as the engineer reads it in the message.
 runtime::RuntimeError wordedStop(const BalanceReport &report) {
     return runtime::RuntimeError(report.stop->kind(), ReportStopText(report).toStdString());
+}
+
+// A length in mm as the sheet writes it: to a tenth of a millimetre where it has one, whole
+// millimetres otherwise, as the dimensions are typed.
+QString millimetres(double length) {
+    QString text = QString::fromStdString(runtime::FormatNumber(length, "0.0"));
+    if (text.endsWith(QStringLiteral(".0")))
+        text.chop(2);
+    return text == u"-0" ? QStringLiteral("0") : text;
 }
 
 // How each row of the report is found: the condition the search solves and when it ends.
@@ -130,19 +164,68 @@ QString searchNote() {
              QString::fromStdString(runtime::NumberText(HeightStep)));
 }
 
-// The report lines as the form shows them, one row per height.
+// The balance distance of a row as the sheet writes it: whole mm, or the search range in which
+// the height has no balance.
+QString distanceCell(const BalanceRow &row) {
+    if (!row.balanced)
+        return QStringLiteral("%1～%2 内无平衡位置")
+            .arg(millimetres(LowerSearchBound), millimetres(row.upperBound));
+    return QString::fromStdString(row.distance);
+}
+
+// The report as a table, one row per height: the depth y of the block, its height above the
+// lowest position and the balance distance x, each once.
 runtime::SheetTable reportTable(const BalanceReport &report) {
     runtime::SheetTable table{QStringLiteral("各高度下滑轮与卷筒的距离 x"),
                               searchNote(),
                               {QStringLiteral("序号"), QStringLiteral("吊钩深度 y (mm)"),
-                               QStringLiteral("高度 H+h0−y (mm)"), QStringLiteral("计算结果")},
+                               QStringLiteral("高度 H+h0−y (mm)"),
+                               QStringLiteral("滑轮与卷筒的距离 x (mm)")},
                               {}};
     int number = 0;
     for (const BalanceRow &row : report.rows)
-        table.rows.append(
-            {QString::number(++number), QString::fromStdString(runtime::NumberText(row.y)),
-             QString::fromStdString(runtime::NumberText(row.height)), ReportLine(row).trimmed()});
+        table.rows.append({QString::number(++number), millimetres(row.y), millimetres(row.height),
+                           distanceCell(row)});
     return table;
+}
+
+// "a～b", or "a" alone when both are the same.
+QString span(const QString &from, const QString &to) {
+    return from == to ? from : from + u'～' + to;
+}
+
+// What the report comes to, for a checker reading the conclusions first: the range of the
+// balance distances found, and the heights that have no balance in the search range.
+QList<runtime::SheetVerdict> reportVerdicts(const BalanceReport &report) {
+    QList<double> distances;
+    QList<const BalanceRow *> unbalanced;
+    for (const BalanceRow &row : report.rows) {
+        if (row.balanced)
+            distances << runtime::ReadNumber(row.distance);
+        else
+            unbalanced << &row;
+    }
+    QList<runtime::SheetVerdict> verdicts;
+    if (!distances.isEmpty()) {
+        const auto [least, most] = std::minmax_element(distances.begin(), distances.end());
+        verdicts.append({QStringLiteral("滑轮与卷筒的距离 x"),
+                         QStringLiteral("%1 mm（%2 个高度）")
+                             .arg(span(millimetres(*least), millimetres(*most)))
+                             .arg(distances.size())});
+    }
+    if (!unbalanced.isEmpty()) {
+        const QString first = millimetres(unbalanced.front()->height);
+        const QString last = millimetres(unbalanced.back()->height);
+        const QString heights = first == last
+                                    ? QStringLiteral("高度 %1 mm").arg(first)
+                                    : QStringLiteral("高度 %1～%2 mm 之间").arg(first, last);
+        verdicts.append({QStringLiteral("无平衡位置"),
+                         QStringLiteral("%1 个高度（%2）在 x = %3 mm 内无平衡位置")
+                             .arg(unbalanced.size())
+                             .arg(heights, span(millimetres(LowerSearchBound),
+                                                millimetres(unbalanced.front()->upperBound)))});
+    }
+    return verdicts;
 }
 
 // The inputs in table order; each arrangement's option is named with the side its rope leaves
@@ -178,11 +261,11 @@ runtime::SheetContent sheaveSheet(const runtime::FormModel &form) {
         report.stop = error; // a field that cannot be read
     }
     if (report.stop)
-        report.stop = wordedStop(report);
-    sheet.valueText = [](const runtime::CalculationStep &step) {
-        return QString::fromStdString(runtime::NumberText(step.value));
-    };
+        report.stop =
+            runtime::RuntimeError(report.stop->kind(), ReportStopCause(report).toStdString());
+    sheet.valueText = [](const runtime::CalculationStep &step) { return millimetres(step.value); };
     sheet.tables.append(reportTable(report));
+    sheet.verdicts = reportVerdicts(report);
     sheet.outcome = std::move(report);
     return sheet;
 }
@@ -199,7 +282,7 @@ bool DimensionUsed(const QString &name, int arrangement) {
     return true;
 }
 
-QString StopText(SheaveStop stop) {
+QString StopCause(SheaveStop stop) {
     switch (stop) {
     case SheaveStop::NoArrangement:
         return QStringLiteral("未选择钢丝绳缠绕方式");
@@ -240,9 +323,9 @@ QString StopText(SheaveStop stop) {
         return QStringLiteral("卷筒与定滑轮的水平距离l0过小，滑轮与卷筒的距离x的搜索区间"
                               "（1 至 l0-1）的上界为 0");
     case SheaveStop::SearchUnsettled:
-        return QStringLiteral("滑轮与卷筒的距离x找不到平衡位置，请检查 l0 与各项尺寸");
+        return QStringLiteral("滑轮与卷筒的距离x找不到平衡位置");
     case SheaveStop::DistanceUnderHalfMillimetre:
-        return QStringLiteral("滑轮与卷筒的距离x不足 0.5 mm，取整为 0，请检查 l0");
+        return QStringLiteral("滑轮与卷筒的距离x不足 0.5 mm，取整为 0");
     case SheaveStop::LiftTooLong:
         return QStringLiteral("起升高度H过大：每 500 mm 一行，计算结果将超过 100000 行");
     case SheaveStop::LowestDepthOutOfRange:
@@ -256,13 +339,23 @@ QString StopText(SheaveStop stop) {
     return QStringLiteral("上极限h0过大，按 500 mm 的步长已无法降低吊钩");
 }
 
+QString StopText(SheaveStop stop) {
+    switch (stop) {
+    case SheaveStop::SearchUnsettled:
+        return StopCause(stop) + QStringLiteral("，请检查 l0 与各项尺寸");
+    case SheaveStop::DistanceUnderHalfMillimetre:
+        return StopCause(stop) + QStringLiteral("，请检查 l0");
+    default:
+        return StopCause(stop);
+    }
+}
+
 QString ReportStopText(const BalanceReport &report) {
-    const runtime::RuntimeError &stop = *report.stop;
-    const QString cause = runtime::CauseText<SheaveStop>(stop, StopText);
-    if (!report.stopHeight)
-        return cause;
-    return QStringLiteral("高度为 %1 mm 时，%2")
-        .arg(QString::fromStdString(runtime::NumberText(*report.stopHeight)), cause);
+    return atStopHeight(report, StopText);
+}
+
+QString ReportStopCause(const BalanceReport &report) {
+    return atStopHeight(report, StopCause);
 }
 
 QString ReportLine(const BalanceRow &row) {

@@ -58,10 +58,15 @@ struct HoistInputs {
 // arrangements only; the others to all.
 bool DimensionUsed(const QString &name, int arrangement);
 
-// The words of a stop of the balance calculation.
+// The cause of a stop of the balance calculation, as a record states it.
+QString StopCause(SheaveStop stop);
+// The words of a stop as the window tells the engineer: its cause, with what to check where
+// there is something to check.
 QString StopText(SheaveStop stop);
-// The words of the stop of a report, naming the height where a row could not be computed.
+// The words of the stop of a report, naming the height where a row could not be computed: as
+// the window tells it, and as the sheet states its cause.
 QString ReportStopText(const BalanceReport &report);
+QString ReportStopCause(const BalanceReport &report);
 // A row of the report as the engineer reads it: a line feed, then the height and the balance
 // distance in whole mm.
 QString ReportLine(const BalanceRow &row);

@@ -1,3 +1,4 @@
+#include "runtime/form/sheetdocument.h"
 #include "runtime/testsupport/casetest.h"
 #include "runtime/testsupport/formtest.h"
 #include "runtime/testsupport/formulaeval.h"
@@ -15,6 +16,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <memory>
 
 using formtest::Find;
@@ -23,15 +25,36 @@ namespace {
 
 using Typed = QList<std::pair<QString, QString>>;
 
-// The report's table: 序号, y, H+h0−y, the window's line.
-enum Column { Number, Depth, Height, Line };
+// The report's table: 序号, y, H+h0−y, x.
+enum Column { Number, Depth, Height, Distance };
 
 QString evaluated(const QString &formula) {
     const std::optional<double> value = formtest::FormulaEvaluator::Evaluate(formula);
     return value ? QString::number(*value, 'g', 12) : QStringLiteral("(no formula)");
 }
 
+// Every text the sheet's body prints: its lines and the cells of its tables.
+QStringList bodyTexts(const runtime::SheetDocument &document) {
+    QStringList texts;
+    for (const runtime::SheetBlock &block : document.blocks) {
+        texts << block.text << block.grid.columns;
+        for (const QStringList &row : block.grid.rows)
+            texts << row;
+    }
+    return texts;
+}
+
+// The rows of the sheet's report table, each as one text, as a reader gets them back.
+QStringList tableRows(const runtime::SheetContent &content) {
+    QStringList rows;
+    for (const QStringList &row : content.tables.value(0).rows)
+        rows << row.join(u' ');
+    return rows;
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(sheave::SheaveStop)
 
 class TolvaneSheetTest : public QObject, formtest::CaseFixture<sheave::Form1> {
     Q_OBJECT
@@ -47,6 +70,10 @@ private slots:
     void cleanup() { endTest(); }
     void reportIsTheResultTable_data();
     void reportIsTheResultTable();
+    void recordWords_data();
+    void recordWords();
+    void stopIsStatedAsItsCause_data();
+    void stopIsStatedAsItsCause();
     void pdfHoldsTheCase();
     void headlessSheetPassesTheOpeningNotice();
 
@@ -85,7 +112,8 @@ void TolvaneSheetTest::reportIsTheResultTable_data() {
 }
 
 // Every step's formula gives its value, every row's height is H + h0 − y, and the rows are the
-// window's report lines in their order; a stopped report keeps its rows and names the cause.
+// window's report lines in their order, the height and the distance each written once; a
+// stopped report keeps its rows and names the cause.
 void TolvaneSheetTest::reportIsTheResultTable() {
     QFETCH(int, arrangement);
     QFETCH(Typed, typed);
@@ -102,26 +130,110 @@ void TolvaneSheetTest::reportIsTheResultTable() {
     QCOMPARE(content.tables.size(), 1);
     const runtime::SheetTable &table = content.tables[0];
     QCOMPARE(table.columns[Height], QStringLiteral("高度 H+h0−y (mm)"));
-    QStringList lines;
-    for (const QStringList &row : table.rows) {
+    const QStringList shown = reportLines();
+    QVERIFY(!table.rows.isEmpty());
+    QCOMPARE(table.rows.size(), shown.size());
+    for (qsizetype i = 0; i < shown.size(); ++i) {
+        const QStringList &row = table.rows[i];
         const QString height =
             evaluated(typedText("Text1") + "+" + typedText("Text2") + "−" + row[Depth]);
         QVERIFY2(std::abs(height.toDouble() - row[Height].toDouble()) <=
                      formtest::LastDigitUnit(row[Height]),
                  qPrintable(row.join(" | ")));
-        QVERIFY2(row[Line].contains(QStringLiteral("高度为： %1mm 时").arg(row[Height])),
-                 qPrintable(row[Line]));
-        lines << row[Line];
+        QVERIFY2(shown[i].contains(QStringLiteral("高度为： %1mm 时").arg(row[Height])),
+                 qPrintable(shown[i]));
+        const bool balanced = !shown[i].contains(QStringLiteral("无平衡位置"));
+        QVERIFY2(balanced ? shown[i].endsWith(QStringLiteral("为： %1 mm").arg(row[Distance]))
+                          : row[Distance].endsWith(QStringLiteral("内无平衡位置")),
+                 qPrintable(row.join(" | ") + " for " + shown[i]));
     }
-    QVERIFY(!lines.isEmpty());
-    QStringList shown = reportLines();
-    for (QString &line : shown)
-        line = line.trimmed();
-    QCOMPARE(lines, shown);
     QCOMPARE(content.outcome.stop.has_value(), !stop.isEmpty());
     if (!stop.isEmpty())
         QVERIFY2(QString::fromStdString(content.outcome.stop->what()).contains(stop),
                  content.outcome.stop->what());
+}
+
+// The sheet names each dimension by what it is, not by the symbol the window's caption shows,
+// and prints no word of the window unfit for a record, whether the report is whole, has heights
+// without a balance or stops.
+void TolvaneSheetTest::recordWords_data() {
+    QTest::addColumn<int>("arrangement");
+    QTest::addColumn<Typed>("typed");
+    QTest::newRow("8, balance arm") << 8 << Typed{{"Text1", "6000"}};
+    QTest::newRow("7, no balance high in the lift")
+        << 7 << Typed{{"Text1", "34000"}, {"Text12", "2300"}};
+    QTest::newRow("block meets the fixed sheave") << 1 << Typed{{"Text4", "20000"}};
+}
+
+void TolvaneSheetTest::recordWords() {
+    QFETCH(int, arrangement);
+    QFETCH(Typed, typed);
+    calculate(arrangement, typed);
+    const runtime::SheetContent content = sheet();
+    QMap<QString, QString> captions;
+    for (const runtime::SheetInput &input : content.inputs)
+        captions.insert(input.symbol, input.caption);
+    QCOMPARE(captions.value("R1"), QStringLiteral("动滑轮半径"));
+    QCOMPARE(captions.value("l0"), QStringLiteral("卷筒轴线至定滑轮轴线的水平距离"));
+    QCOMPARE(captions.value("H"), QStringLiteral("起升高度"));
+    for (const QString &caption : captions)
+        QVERIFY2(caption == caption.trimmed() && !caption.contains(QRegularExpression("[A-Za-z]")),
+                 qPrintable(caption));
+
+    // The conclusions count the heights of the table with and without a balance, and give the
+    // range of the distances found.
+    QList<int> distances;
+    int unbalanced = 0;
+    for (const QStringList &row : content.tables[0].rows) {
+        if (row[Distance].contains(QStringLiteral("无平衡位置")))
+            ++unbalanced;
+        else
+            distances << row[Distance].toInt();
+    }
+    QStringList conclusions;
+    for (const runtime::SheetVerdict &verdict : content.verdicts)
+        conclusions << verdict.caption + "：" + verdict.text;
+    QStringList expected{QStringLiteral("滑轮与卷筒的距离 x：%1～%2 mm（%3 个高度）")
+                             .arg(*std::min_element(distances.begin(), distances.end()))
+                             .arg(*std::max_element(distances.begin(), distances.end()))
+                             .arg(distances.size())};
+    if (unbalanced > 0)
+        expected << QStringLiteral("无平衡位置：%1 个高度").arg(unbalanced);
+    QCOMPARE(conclusions.size(), expected.size());
+    for (qsizetype i = 0; i < expected.size(); ++i)
+        QVERIFY2(conclusions[i].startsWith(expected[i]), qPrintable(conclusions[i]));
+
+    const QString body = bodyTexts(runtime::BuildSheetDocument(content)).join(u'\n');
+    for (const char *unfit : {"e+", "请", "时, ", "高度为："})
+        QVERIFY2(!body.contains(QString::fromUtf8(unfit)), unfit);
+}
+
+// The window asks the engineer to check the dimensions where a search fails; the sheet states
+// the cause alone.
+void TolvaneSheetTest::stopIsStatedAsItsCause_data() {
+    QTest::addColumn<sheave::SheaveStop>("stop");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("stated");
+    QTest::newRow("search unsettled") << sheave::SheaveStop::SearchUnsettled
+                                      << "滑轮与卷筒的距离x找不到平衡位置，请检查 l0 与各项尺寸"
+                                      << "滑轮与卷筒的距离x找不到平衡位置";
+    QTest::newRow("distance under half a millimetre")
+        << sheave::SheaveStop::DistanceUnderHalfMillimetre
+        << "滑轮与卷筒的距离x不足 0.5 mm，取整为 0，请检查 l0"
+        << "滑轮与卷筒的距离x不足 0.5 mm，取整为 0";
+    QTest::newRow("no arrangement") << sheave::SheaveStop::NoArrangement << "未选择钢丝绳缠绕方式"
+                                    << "未选择钢丝绳缠绕方式";
+}
+
+void TolvaneSheetTest::stopIsStatedAsItsCause() {
+    QFETCH(sheave::SheaveStop, stop);
+    QFETCH(QString, shown);
+    QFETCH(QString, stated);
+    sheave::BalanceReport report;
+    report.stop = runtime::RuntimeError(runtime::ErrorKind::InvalidCall, stop);
+    report.stopHeight = 17500;
+    QCOMPARE(sheave::ReportStopText(report), "高度为 17500 mm 时，" + shown);
+    QCOMPARE(sheave::ReportStopCause(report), "高度为 17500 mm 时，" + stated);
 }
 
 void TolvaneSheetTest::pdfHoldsTheCase() {
@@ -136,9 +248,8 @@ void TolvaneSheetTest::pdfHoldsTheCase() {
     QStringList expected{"tolvane", "2　计算过程",     "4　简图",         "|1 − a/b| < 0.0001",
                          "0.618",   "ΣFx(x, y) → min", "高度 H+h0−y (mm)"};
     expected << formtest::SheetParts(content);
-    const QStringList lines = reportLines();
-    QCOMPARE(lines.size(), 13);
-    expected << lines;
+    QCOMPARE(reportLines().size(), 13);
+    expected << tableRows(content);
     QCOMPARE(formtest::MissingFromText(text, expected), QStringList());
 }
 
@@ -159,8 +270,8 @@ void TolvaneSheetTest::headlessSheetPassesTheOpeningNotice() {
     QCOMPARE(program.exitCode(), 0);
     const QString flat =
         formtest::PdfText(folder.filePath("large.pdf")).remove(QRegularExpression("\\s+"));
-    for (const QString &line : reportLines())
-        QVERIFY2(flat.contains(QString(line).remove(QRegularExpression("\\s+"))), qPrintable(line));
+    for (const QString &row : tableRows(sheet()))
+        QVERIFY2(flat.contains(QString(row).remove(QRegularExpression("\\s+"))), qPrintable(row));
 }
 
 QTEST_MAIN(TolvaneSheetTest)

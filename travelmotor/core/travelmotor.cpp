@@ -50,7 +50,7 @@ WheelCoefficient WheelCoefficientFor(double wheelDiameter) {
         return {0.02, true};
     if (wheelDiameter <= 600)
         return {0.015, true};
-    if (wheelDiameter <= 800)
+    if (wheelDiameter <= LargestTabulatedWheel)
         return {0.011, true};
     return {0, false};
 }
@@ -80,6 +80,11 @@ Result Calculate(const Inputs &in, Working working) {
 
     Result result;
     result.wheel = WheelCoefficientFor(in.wheelDiameter);
+    // Outside the table the wheel's friction counts as nothing: every result after it lacks it.
+    result.add({"D", "车轮直径", "", "", in.wheelDiameter, "mm",
+                runtime::StepCheck{.allowable = LargestTabulatedWheel,
+                                   .allowableSymbol = "Dmax",
+                                   .passes = result.wheel.inRange}});
     // Without its type the crane has no resistance but the wind's: F and P would come out as
     // good as nothing.
     const std::optional<double> craneType = CraneTypeCoefficient(in.craneType);
@@ -126,7 +131,7 @@ Result Calculate(const Inputs &in, Working working) {
                         withResistance("×%1×%2/60000/%3/%4", {in.travelSpeed, in.powerFactor,
                                                               in.efficiency, in.motorCount}),
                         power,
-                        "KW",
+                        "kW",
                         {}});
 
         const double torque = quantityStep(SizingStop::TorqueOverflow, [&] {
@@ -137,7 +142,7 @@ Result Calculate(const Inputs &in, Working working) {
                                     "F×D/4000",
                                     withResistance("×%1/4000", {in.wheelDiameter}),
                                     torque,
-                                    "Nm",
+                                    "N·m",
                                     {}});
 
         const float speed = quantityStep(SizingStop::SpeedOverflow, [&] {

@@ -24,8 +24,11 @@ struct Inputs {
     double powerFactor = 0;    // k, the power increase factor, usually 1.2
 };
 
-// The rolling friction coefficient of the wheel. Wheels over 800 mm are outside the table:
-// the coefficient then counts as 0 and the engineer is told, but the sizing goes on.
+// The largest wheel diameter the table of rolling friction coefficients holds, mm.
+constexpr double LargestTabulatedWheel = 800;
+
+// The rolling friction coefficient of the wheel. Wheels over LargestTabulatedWheel are outside
+// the table: the coefficient then counts as 0 and the engineer is told, but the sizing goes on.
 struct WheelCoefficient {
     double value = 0;
     bool inRange = true;
@@ -51,10 +54,11 @@ enum class SizingStop {
     UnknownCraneType,       // a crane type typed in that the table does not hold
 };
 
-// The sizing, step by step as the hand calculation goes: the coefficients f and c looked up,
+// The sizing, step by step as the hand calculation goes: the wheel diameter D checked against
+// the largest wheel of the table of rolling coefficients, the coefficients f and c looked up,
 // the travel resistance F, the power P per motor, the torque M and the wheel speed N. A crane
 // type without a coefficient (none chosen: an empty type; or one typed that the table does not
-// hold) stops it before any step, with the wheel coefficient looked up. A step that meets
+// hold) stops it after the wheel's check. A step that meets
 // undefined arithmetic (a zero divisor, an overflow) stops the sizing there: the results of the
 // earlier steps are kept and `stop` tells the cause (a SizingStop).
 struct Result : runtime::CalculationOutcome {
@@ -62,7 +66,7 @@ struct Result : runtime::CalculationOutcome {
     double craneType = 0;
     std::optional<double> travelResistance; // F, in N (kg × 10)
     std::optional<double> power;            // per motor, kW
-    std::optional<double> torque;           // Nm
+    std::optional<double> torque;           // N·m
     std::optional<float> wheelSpeed;        // r/min, kept in single precision
 };
 

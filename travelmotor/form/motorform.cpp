@@ -2,7 +2,9 @@
 
 #include "runtime/core/numbers.h"
 
+#include <map>
 #include <optional>
+#include <string>
 #include <utility>
 
 namespace travelmotor {
@@ -23,6 +25,15 @@ constexpr double fullEfficiency = 1;
 // The list's prompt is also its caption; picked, it counts as no type.
 const QString craneTypePrompt = QStringLiteral("起重机类型");
 
+// The wind acts on cranes outdoors only, as its caption says in brackets; the sheet writes
+// them as a Chinese text does.
+FormField windResistance() {
+    FormField wind =
+        TypedField(field::WindResistance, "风阻力(室外)", "W", "Kg", Optional(Range::NonNegative));
+    wind.recordCaption = QStringLiteral("风阻力（室外）");
+    return wind;
+}
+
 const runtime::SharedSchema &motorSchema() {
     static const runtime::SharedSchema schema =
         std::make_shared<runtime::FormSchema>(runtime::FormTable{
@@ -40,8 +51,7 @@ const runtime::SharedSchema &motorSchema() {
             // efficiency is at most 1, as inputs() asks besides.
             TypedField(field::HoistLoad, "起升载荷", "Q", "Kg", Required(Range::NonNegative)),
             TypedField(field::DeadWeight, "自重载荷", "G", "Kg", Required(Range::Positive)),
-            TypedField(field::WindResistance, "风阻力(室外)", "W", "Kg",
-                       Optional(Range::NonNegative)),
+            windResistance(),
             TypedField(field::WheelDiameter, "车轮直径", "D", "mm", Required(Range::Positive)),
             TypedField(field::TravelSpeed, "运行速度", "v", "m/min", Required(Range::Positive)),
             TypedField(field::MotorCount, "电机数量", "n", "台",
@@ -71,10 +81,46 @@ void writeResult(runtime::FormModel &form, const QString &name,
         form.setText(name, QString::fromStdString(runtime::NumberText(*value)));
 }
 
+// A wheel beyond the table, as a record states what it means for the sizing.
+QString wheelOutsideStatement(double wheelDiameter) {
+    return QStringLiteral("D = %1 mm，大于滚动摩擦系数表的最大车轮直径 %2 mm，f 按 0 计")
+        .arg(QString::fromStdString(runtime::FormulaNumber(wheelDiameter)),
+             QString::fromStdString(runtime::NumberText(LargestTabulatedWheel)));
+}
+
+// The sheet's numbers, per quantity: the wheel diameter as typed, the coefficients as their
+// tables give them, the resistance in whole N, the power in kW to two decimals as motors are
+// rated, the torque in N·m to one decimal and the wheel speed in r/min to two decimals.
+QString sheetValueText(const runtime::CalculationStep &step) {
+    static const std::map<std::string, const char *> patterns{
+        {"F", "0"}, {"P", "0.00"}, {"M", "0.0"}, {"N", "0.00"}};
+    if (const auto pattern = patterns.find(step.symbol); pattern != patterns.end())
+        return QString::fromStdString(runtime::FormatNumber(step.value, pattern->second));
+    if (step.symbol == "D")
+        return QString::fromStdString(runtime::FormulaNumber(step.value));
+    return QString::fromStdString(runtime::NumberText(step.value));
+}
+
+// The power, torque and speed of each motor, as the sheet writes their steps.
+QList<runtime::SheetVerdict> motorVerdicts(const runtime::SheetContent &sheet) {
+    QList<runtime::SheetVerdict> verdicts;
+    for (const auto &[name, symbol] : resultFields()) {
+        if (const runtime::CalculationStep *step = sheet.outcome.step(symbol))
+            verdicts.append({QString::fromStdString(step->meaning),
+                             runtime::StepValueText(sheet, *step) + u' ' +
+                                 runtime::RecordUnit(QString::fromStdString(step->unit))});
+    }
+    return verdicts;
+}
+
 runtime::SheetContent motorSheet(const runtime::FormModel &form) {
     const auto &motors = static_cast<const MotorForm &>(form);
     runtime::SheetContent sheet;
     sheet.inputs = runtime::SheetInputs(form);
+    // The list's prompt left standing is no type: the record says none was chosen.
+    for (runtime::SheetInput &input : sheet.inputs)
+        if (input.caption == craneTypePrompt && input.value == craneTypePrompt)
+            input.value = QStringLiteral("未选择");
     Result result;
     try {
         result = Calculate(motors.inputs());
@@ -82,20 +128,15 @@ runtime::SheetContent motorSheet(const runtime::FormModel &form) {
         result.stop = error; // a field beyond the range of a number
     }
     if (result.stop)
-        result.stop =
-            runtime::RuntimeError(result.stop->kind(), motors.stopText(*result.stop).toStdString());
-    if (!result.wheel.inRange)
-        sheet.verdicts.append({form.field(field::WheelDiameter).caption, WheelOutsideText()});
-    // The results of each motor as the form's fields show them.
-    for (const auto &[name, symbol] : resultFields()) {
-        if (const runtime::CalculationStep *step = result.step(symbol))
-            sheet.verdicts.append({form.field(name).caption,
-                                   ResultText(result, *step) + u' ' + form.field(name).unit});
-    }
-    sheet.valueText = [result](const runtime::CalculationStep &step) {
-        return ResultText(result, step);
-    };
+        result.stop = runtime::RuntimeError(result.stop->kind(),
+                                            motors.stopCause(*result.stop).toStdString());
+    sheet.valueText = sheetValueText;
     sheet.outcome = std::move(result);
+    if (const runtime::CalculationStep *wheel = sheet.outcome.step("D");
+        wheel && !wheel->check->passes)
+        sheet.verdicts.append(
+            {QString::fromStdString(wheel->meaning), wheelOutsideStatement(wheel->value)});
+    sheet.verdicts.append(motorVerdicts(sheet));
     return sheet;
 }
 
@@ -109,35 +150,47 @@ QString WheelOutsideTitle() {
     return QStringLiteral("注意！");
 }
 
-QString ResultText(const Result &result, const runtime::CalculationStep &step) {
-    // The wheel speed is kept as a single and written in its precision.
-    if (step.symbol == "N" && result.wheelSpeed)
-        return QString::fromStdString(runtime::NumberText(*result.wheelSpeed));
-    return QString::fromStdString(runtime::NumberText(step.value));
-}
-
-QString StopText(SizingStop stop) {
+QString StopCause(SizingStop stop) {
     switch (stop) {
     case SizingStop::ResistanceOverflow:
-        return QStringLiteral("运行阻力计算溢出，请检查输入的数值");
+        return QStringLiteral("运行阻力计算溢出");
     case SizingStop::PowerOverflow:
-        return QStringLiteral("功率计算溢出，请检查输入的数值");
+        return QStringLiteral("功率计算溢出");
     case SizingStop::TorqueOverflow:
-        return QStringLiteral("扭矩计算溢出，请检查输入的数值");
+        return QStringLiteral("扭矩计算溢出");
     case SizingStop::SpeedOverflow:
-        return QStringLiteral("转速计算溢出，请检查输入的数值");
+        return QStringLiteral("转速计算溢出");
     case SizingStop::EfficiencyZero:
         return QStringLiteral("传动效率为零，无法计算功率");
     case SizingStop::NoMotors:
         return QStringLiteral("电机数量为零，无法计算功率");
     case SizingStop::NoCraneType:
-        return QStringLiteral("请选择起重机类型！");
+        return QStringLiteral("未选择起重机类型");
     case SizingStop::UnknownCraneType:
-        return QStringLiteral("起重机类型不在列表中，请从列表中选择起重机类型！");
+        return QStringLiteral("起重机类型不在列表中");
     case SizingStop::WheelDiameterZero:
         break;
     }
     return QStringLiteral("车轮直径为零，无法计算转速");
+}
+
+QString StopText(SizingStop stop) {
+    switch (stop) {
+    case SizingStop::ResistanceOverflow:
+    case SizingStop::PowerOverflow:
+    case SizingStop::TorqueOverflow:
+    case SizingStop::SpeedOverflow:
+        return StopCause(stop) + QStringLiteral("，请检查输入的数值");
+    case SizingStop::NoCraneType:
+        return QStringLiteral("请选择起重机类型！");
+    case SizingStop::UnknownCraneType:
+        return StopCause(stop) + QStringLiteral("，请从列表中选择起重机类型！");
+    case SizingStop::EfficiencyZero:
+    case SizingStop::NoMotors:
+    case SizingStop::WheelDiameterZero:
+        break;
+    }
+    return StopCause(stop);
 }
 
 MotorForm::MotorForm() : FormModel(motorSchema()) {
@@ -187,9 +240,14 @@ Inputs MotorForm::inputs() const {
 // blank typed with it shows.
 QString MotorForm::stopText(const runtime::RuntimeError &stop) const {
     if (stop.is(SizingStop::UnknownCraneType))
-        return QStringLiteral("起重机类型“%1”不在列表中，请从列表中选择起重机类型！")
-            .arg(text(field::CraneType));
+        return stopCause(stop) + QStringLiteral("，请从列表中选择起重机类型！");
     return runtime::CauseText<SizingStop>(stop, StopText);
+}
+
+QString MotorForm::stopCause(const runtime::RuntimeError &stop) const {
+    if (stop.is(SizingStop::UnknownCraneType))
+        return QStringLiteral("起重机类型“%1”不在列表中").arg(text(field::CraneType));
+    return runtime::CauseText<SizingStop>(stop, StopCause);
 }
 
 // Writes each result that the sizing reached; a step that stopped it leaves its field and those

@@ -33,10 +33,10 @@ inline const QString ClearAction = QStringLiteral("Command2");
 QString WheelOutsideText();
 QString WheelOutsideTitle();
 
-// The text of a step's result as the form writes it, in the precision of the result.
-QString ResultText(const Result &result, const runtime::CalculationStep &step);
-
-// The words of a stop of the sizing.
+// The cause of a stop of the sizing, as a record states it: "功率计算溢出".
+QString StopCause(SizingStop stop);
+// The words of a stop as the window tells the engineer: its cause, with what to do where there
+// is something to do ("请检查输入的数值").
 QString StopText(SizingStop stop);
 
 class MotorForm : public runtime::FormModel {
@@ -48,6 +48,8 @@ public:
     Inputs inputs() const;
 
     QString stopText(const runtime::RuntimeError &stop) const override;
+    // The cause of a stop as the sheet states it: a crane type typed in is named as typed.
+    QString stopCause(const runtime::RuntimeError &stop) const;
 
 private:
     double quantity(const QString &name) const;

@@ -116,7 +116,7 @@ void DunmoorCoreTest::stopsAtFailingStep_data() {
     QTest::addColumn<bool>("hasTorque");
 
     using runtime::ErrorKind;
-    // Without its type the crane came out at F = 0 and P = 0 kW; no step is taken.
+    // Without its type the crane came out at F = 0 and P = 0 kW; no coefficient is taken.
     Inputs inputs = bridgeCrane();
     inputs.craneType.clear();
     QTest::newRow("no crane type")
@@ -186,8 +186,11 @@ void DunmoorCoreTest::stopsAtFailingStep() {
     QCOMPARE(result.power.has_value(), hasPower);
     QCOMPARE(result.torque.has_value(), hasTorque);
     QVERIFY(!result.wheelSpeed);
-    if (cause == SizingStop::NoCraneType || cause == SizingStop::UnknownCraneType)
-        QVERIFY(result.steps.empty());
+    // A crane without its type stops after the wheel's check, before any coefficient.
+    if (cause == SizingStop::NoCraneType || cause == SizingStop::UnknownCraneType) {
+        QCOMPARE(result.steps.size(), 1u);
+        QCOMPARE(result.steps[0].symbol, std::string("D"));
+    }
     if (hasPower)
         QVERIFY(std::isfinite(*result.power));
 }

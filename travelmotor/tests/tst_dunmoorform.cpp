@@ -278,19 +278,23 @@ void DunmoorFormTest::caseDependsOnNothingBefore() {
     QCOMPARE(after->resultTexts(), alone->resultTexts());
 }
 
-// The sheet prints the stop in the form's words, and the wheel outside the table as a verdict.
+// The sheet states the stop's cause for a record, and the wheel outside the table as its check
+// and what it means for the sizing.
 void DunmoorFormTest::sheetWordsItsStop() {
     MotorForm form;
     enter(form, prompt, withInput(workedExample, field::WheelDiameter, "900"));
     const runtime::SheetContent sheet = travelmotor::DunmoorForm().sheetOf(form);
     QVERIFY(sheet.outcome.stop);
-    QVERIFY(sheet.outcome.steps.empty());
-    QCOMPARE(QString::fromStdString(sheet.outcome.stop->what()), chooseType);
+    QCOMPARE(sheet.outcome.steps.size(), 1u);
+    QVERIFY(!sheet.outcome.steps[0].check->passes);
+    QCOMPARE(QString::fromStdString(sheet.outcome.stop->what()),
+             QStringLiteral("未选择起重机类型"));
     QCOMPARE(sheet.verdicts.size(), 1);
     QCOMPARE(sheet.verdicts[0].caption, QStringLiteral("车轮直径"));
-    QCOMPARE(sheet.verdicts[0].text, wheelMessage);
+    QCOMPARE(sheet.verdicts[0].text,
+             QStringLiteral("D = 900 mm，大于滚动摩擦系数表的最大车轮直径 800 mm，f 按 0 计"));
     QCOMPARE(sheet.inputs.size(), 9);
-    QCOMPARE(sheet.inputs[0].value, prompt);
+    QCOMPARE(sheet.inputs[0].value, QStringLiteral("未选择"));
     QCOMPARE(sheet.program.name, QStringLiteral("dunmoor"));
 }
 

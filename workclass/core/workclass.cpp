@@ -40,25 +40,27 @@ constexpr std::array<std::array<const char *, 4>, 10> classMatrix = {{
     {A8, A8, A8, A8},
 }};
 
-std::size_t cycleRow(double totalCycles) {
-    std::size_t row = 0;
-    while (row < cycleBounds.size() && totalCycles > cycleBounds[row])
-        ++row;
-    return row;
+// A band as the class matrix heads it: "lower < symbol ≤ upper"; the first band has no lower
+// bound, and a band beyond the last bound (the last row) no upper one.
+template <typename Bound, std::size_t count>
+std::string band(const std::array<Bound, count> &bounds, std::size_t index,
+                 const std::string &symbol) {
+    if (index == 0)
+        return symbol + " ≤ " + runtime::NumberText(bounds[0]);
+    if (index == count)
+        return symbol + " > " + runtime::NumberText(bounds[count - 1]);
+    return runtime::NumberText(bounds[index - 1]) + " < " + symbol + " ≤ " +
+           runtime::NumberText(bounds[index]);
 }
 
-std::optional<std::size_t> spectrumColumn(float factor) {
-    for (std::size_t column = 0; column < spectrumBounds.size(); ++column)
-        if (factor <= spectrumBounds[column])
-            return column;
-    return std::nullopt;
-}
-
-// The factor's sum written out for the loads: "(10/10)³×50/100+(5/10)³×30/100+…".
+// The factor's sum written out for the loads: "(10/10)³×50/100+(5/10)³×30/100+…". A row left
+// empty adds nothing and is left out; the first load is always written.
 std::string spectrumSum(const LoadSpectrum &spectrum) {
     std::string sum;
     for (std::size_t i = 0; i < spectrum.loads.size(); ++i) {
-        if (i > 0)
+        if (i > 0 && spectrum.loads[i] == 0 && spectrum.shares[i] == 0)
+            continue;
+        if (!sum.empty())
             sum += "+";
         sum += Substitute("(%1/%2)³×%3/100",
                           {spectrum.loads[i], spectrum.maximumLoad, spectrum.shares[i]});
@@ -81,13 +83,17 @@ void selectSteps(const Duty &duty, const LoadSpectrum &spectrum, Formulas formul
          {}});
     const float factor = LoadSpectrumFactor(spectrum);
     selection.loadSpectrumFactor = factor;
-    selection.add({"Kp", "载荷谱系数", "Σ(Qi/Qmax)³×Pi/100",
-                   written ? spectrumSum(spectrum) : std::string(), factor, "",
-                   runtime::StepCheck{.allowable = 1,
-                                      .allowableSymbol = "Kp,max",
-                                      .passes = factor <= spectrumBounds.back()}});
-    selection.workingClass = WorkingClass(cycles, factor);
-    if (!selection.workingClass) {
+    selection.add({"Kp",
+                   "载荷谱系数",
+                   "Σ(Qi/Qmax)³×Pi/100",
+                   written ? spectrumSum(spectrum) : std::string(),
+                   factor,
+                   "",
+                   {}});
+    selection.cell = ClassCellOf(cycles, factor);
+    if (selection.cell) {
+        selection.workingClass = ClassAt(*selection.cell);
+    } else {
         selection.stopped = ClassStop::FactorAboveOne;
         selection.stop =
             runtime::RuntimeError(runtime::ErrorKind::InvalidCall, ClassStop::FactorAboveOne);
@@ -111,11 +117,42 @@ float LoadSpectrumFactor(const LoadSpectrum &spectrum) {
     return runtime::ToSingle(sum);
 }
 
-std::optional<std::string> WorkingClass(double totalCycles, float loadSpectrumFactor) {
-    const auto column = spectrumColumn(loadSpectrumFactor);
+std::size_t CycleRow(double totalCycles) {
+    std::size_t row = 0;
+    while (row < cycleBounds.size() && totalCycles > cycleBounds[row])
+        ++row;
+    return row;
+}
+
+std::optional<std::size_t> SpectrumColumn(float loadSpectrumFactor) {
+    for (std::size_t column = 0; column < spectrumBounds.size(); ++column)
+        if (loadSpectrumFactor <= spectrumBounds[column])
+            return column;
+    return std::nullopt;
+}
+
+std::optional<ClassCell> ClassCellOf(double totalCycles, float loadSpectrumFactor) {
+    const auto column = SpectrumColumn(loadSpectrumFactor);
     if (!column)
         return std::nullopt;
-    return classMatrix[cycleRow(totalCycles)][*column];
+    return ClassCell{CycleRow(totalCycles), *column};
+}
+
+std::string CycleBand(std::size_t row) {
+    return band(cycleBounds, row, "C");
+}
+
+std::string SpectrumBand(std::size_t column) {
+    return band(spectrumBounds, column, "Kp");
+}
+
+std::string ClassAt(ClassCell cell) {
+    return classMatrix[cell.row][cell.column];
+}
+
+std::optional<std::string> WorkingClass(double totalCycles, float loadSpectrumFactor) {
+    const auto cell = ClassCellOf(totalCycles, loadSpectrumFactor);
+    return cell ? std::optional<std::string>(ClassAt(*cell)) : std::nullopt;
 }
 
 ClassSelection SelectWorkingClass(const Duty &duty, const LoadSpectrum &spectrum,

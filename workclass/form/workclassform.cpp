@@ -2,6 +2,10 @@
 
 #include "runtime/core/numbers.h"
 
+#include <functional>
+#include <string>
+#include <vector>
+
 namespace workclass {
 namespace {
 
@@ -12,15 +16,27 @@ using runtime::Range;
 using runtime::Reading;
 using runtime::Required;
 
+// The name of a load or share, by its row: "载荷2", "载荷2所占百分比"; empty for other fields.
+QString loadRowName(const QString &name) {
+    for (std::size_t i = 0; i < field::Loads.size(); ++i) {
+        if (name == field::Loads[i])
+            return QStringLiteral("载荷%1").arg(i + 1);
+        if (name == field::Shares[i])
+            return QStringLiteral("载荷%1所占百分比").arg(i + 1);
+    }
+    return {};
+}
+
 // Load i and its share have no caption of their own: the window writes "吨      占" between
-// them. The first load is the spectrum's own; loads 2 to 5 are given only where the crane
-// lifts them, and a row left empty adds nothing.
+// them, and the sheet names them by their row. The first load is the spectrum's own; loads 2
+// to 5 are given only where the crane lifts them, and a row left empty adds nothing.
 FormField loadOf(std::size_t load) {
     return {.name = field::Loads[load],
             .symbol = QStringLiteral("Q%1").arg(load + 1),
             .unit = QStringLiteral("吨"),
             .reading = Reading::Lenient,
-            .takes = load == 0 ? Required(Range::Positive) : Optional(Range::NonNegative)};
+            .takes = load == 0 ? Required(Range::Positive) : Optional(Range::NonNegative),
+            .recordCaption = loadRowName(field::Loads[load])};
 }
 
 FormField shareOf(std::size_t load) {
@@ -28,7 +44,24 @@ FormField shareOf(std::size_t load) {
             .symbol = QStringLiteral("P%1").arg(load + 1),
             .unit = QStringLiteral("%"),
             .reading = Reading::Lenient,
-            .takes = load == 0 ? Required(Range::Percent) : Optional(Range::Percent)};
+            .takes = load == 0 ? Required(Range::Percent) : Optional(Range::Percent),
+            .recordCaption = loadRowName(field::Shares[load])};
+}
+
+// The window cuts the caption of the minutes per cycle in two around its field ("2、每",
+// "分钟循环一次"); the sheet names the quantity whole.
+FormField minutesPerCycle() {
+    FormField minutes = runtime::TypedField(field::MinutesPerCycle, "2、每", "T", "分钟循环一次",
+                                            Optional(Range::NonNegative));
+    minutes.recordCaption = QStringLiteral("每个工作循环时间");
+    return minutes;
+}
+
+FormField designLife() {
+    FormField life = runtime::TypedField(field::DesignLife, "3、设计寿命", "Y", "年(270天/年)",
+                                         Required(Range::Positive));
+    life.recordCaption = QStringLiteral("设计寿命（每年270个工作日）");
+    return life;
 }
 
 runtime::FormTable makeTable() {
@@ -37,10 +70,8 @@ runtime::FormTable makeTable() {
     runtime::FormTable table{
         runtime::TypedField(field::HoursPerDay, "1、每天工作时间", "t", "小时",
                             Required(Range::Positive)),
-        runtime::TypedField(field::MinutesPerCycle, "2、每", "T", "分钟循环一次",
-                            Optional(Range::NonNegative)),
-        runtime::TypedField(field::DesignLife, "3、设计寿命", "Y", "年(270天/年)",
-                            Required(Range::Positive)),
+        minutesPerCycle(),
+        designLife(),
         runtime::TypedField(field::MaximumLoad, "最大载荷", "Qmax", "吨",
                             Optional(Range::NonNegative)),
     };
@@ -59,37 +90,76 @@ const runtime::SharedSchema &workclassSchema() {
     return schema;
 }
 
-// The name of a load or share, by its row: "载荷2", "载荷2所占百分比"; empty for other fields.
-QString loadRowName(const QString &name) {
-    for (std::size_t i = 0; i < field::Loads.size(); ++i) {
-        if (name == field::Loads[i])
-            return QStringLiteral("载荷%1").arg(i + 1);
-        if (name == field::Shares[i])
-            return QStringLiteral("载荷%1所占百分比").arg(i + 1);
-    }
-    return {};
+// The units of the duty as a record writes them; the window's unit labels read on from its
+// captions ("分钟循环一次", "年(270天/年)").
+QString recordUnit(const runtime::SheetInput &input) {
+    if (input.symbol == u"t")
+        return QStringLiteral("h");
+    if (input.symbol == u"T")
+        return QStringLiteral("min");
+    if (input.symbol == u"Y")
+        return QStringLiteral("年");
+    return input.unit;
 }
 
-// The five loads and their shares have no caption of their own: the sheet names them by their
-// row.
-QList<runtime::SheetInput> namedInputs(const runtime::FormModel &form) {
-    QList<runtime::SheetInput> inputs = runtime::SheetInputs(form);
-    qsizetype i = 0;
-    for (const FormField &described : form.table()) {
-        if (!runtime::IsGiven(described))
-            continue;
-        if (inputs[i].caption.isEmpty())
-            inputs[i].caption = loadRowName(described.name);
-        ++i;
-    }
-    return inputs;
+// A value the class matrix is entered with, as the sheet writes it: the first of the writings
+// (shortest first) that lies in the same band as the value itself, so that a value next to a
+// bound of its band keeps the digits that place it there.
+std::string bandedText(const std::vector<std::string> &writings,
+                       const std::function<bool(double written)> &sameBand) {
+    for (const std::string &written : writings)
+        if (sameBand(runtime::ReadNumber(written)))
+            return written;
+    return writings.back();
 }
 
-// The selection of the form, with the class found; a stop in the engineer's words.
+// C to four significant digits (whole cycles from 1000 on), Kp to four significant digits;
+// more where that would carry either over a bound of its band.
+std::function<QString(const runtime::CalculationStep &)>
+lookupValueText(const ClassSelection &selection) {
+    const double cycles = selection.steps.empty() ? 0 : selection.steps.front().value;
+    const std::string cyclesText =
+        bandedText({runtime::RecordNumber(cycles), runtime::FormulaNumber(cycles),
+                    runtime::NumberText(cycles)},
+                   [cycles](double written) { return CycleRow(written) == CycleRow(cycles); });
+    const float factor = selection.loadSpectrumFactor;
+    const std::string factorText = bandedText(
+        {runtime::RecordNumber(factor), runtime::NumberText(factor)}, [factor](double written) {
+            return SpectrumColumn(runtime::ToSingle(written)) == SpectrumColumn(factor);
+        });
+    return [cyclesText, factorText](const runtime::CalculationStep &step) {
+        return QString::fromStdString(step.symbol == "C" ? cyclesText : factorText);
+    };
+}
+
+// The class as the class matrix gives it: the row of C (its utilisation class), the column of
+// Kp (its load state), and the class in their cell.
+QList<runtime::SheetVerdict> classVerdicts(const ClassSelection &selection,
+                                           const QString &cyclesText, const QString &factorText) {
+    const ClassCell cell = *selection.cell;
+    const QString utilisation = QStringLiteral("U%1").arg(cell.row);
+    const QString loadState = QStringLiteral("Q%1").arg(cell.column + 1);
+    return {
+        {QStringLiteral("利用等级"),
+         QStringLiteral("%1：%2（C = %3 次）")
+             .arg(utilisation, QString::fromStdString(CycleBand(cell.row)), cyclesText)},
+        {QStringLiteral("载荷状态"),
+         QStringLiteral("%1：%2（Kp = %3）")
+             .arg(loadState, QString::fromStdString(SpectrumBand(cell.column)), factorText)},
+        {QStringLiteral("工作级别"),
+         QStringLiteral("%1：由利用等级 %2 与载荷状态 %3 查工作级别表所得")
+             .arg(QString::fromStdString(*selection.workingClass), utilisation, loadState)},
+    };
+}
+
+// The selection of the form, with the class found and where the class matrix gives it; a stop
+// in the engineer's words.
 runtime::SheetContent workclassSheet(const runtime::FormModel &form) {
     const auto &workclassForm = static_cast<const WorkclassForm &>(form);
     runtime::SheetContent sheet;
-    sheet.inputs = namedInputs(form);
+    sheet.inputs = runtime::SheetInputs(form);
+    for (runtime::SheetInput &input : sheet.inputs)
+        input.unit = recordUnit(input);
     ClassSelection selection;
     try {
         selection = workclassForm.selection();
@@ -103,15 +173,12 @@ runtime::SheetContent workclassSheet(const runtime::FormModel &form) {
     else if (selection.stop)
         selection.stop = runtime::RuntimeError(
             selection.stop->kind(), workclassForm.stopText(*selection.stop).toStdString());
-    if (selection.workingClass)
-        sheet.verdicts.append(
-            {QStringLiteral("工作级别"), QString::fromStdString(*selection.workingClass)});
-    // Kp as the window's message names it; C in the same shortest form.
-    const float factor = selection.loadSpectrumFactor;
-    sheet.valueText = [factor](const runtime::CalculationStep &step) {
-        return QString::fromStdString(step.symbol == "Kp" ? runtime::NumberText(factor)
-                                                          : runtime::NumberText(step.value));
-    };
+    sheet.valueText = lookupValueText(selection);
+    if (selection.cell) {
+        const auto &steps = selection.steps;
+        sheet.verdicts =
+            classVerdicts(selection, sheet.valueText(steps[0]), sheet.valueText(steps[1]));
+    }
     sheet.outcome = std::move(selection);
     return sheet;
 }
