@@ -6,6 +6,23 @@
 #include <utility>
 
 namespace runtime {
+
+namespace {
+
+// Texts set while it lives come from the form itself (an action, a case, a reset), not from
+// the engineer: they make no result stale.
+class Settling {
+public:
+    explicit Settling(int &depth) : depth_(depth) { ++depth_; }
+    ~Settling() { --depth_; }
+    Settling(const Settling &) = delete;
+    Settling &operator=(const Settling &) = delete;
+
+private:
+    int &depth_;
+};
+
+} // namespace
 namespace {
 
 // The field as a case's message names it: its name in messages and its objectName.
@@ -76,6 +93,23 @@ void FormModel::setText(const QString &name, const QString &text) {
         return;
     texts_[index] = text;
     emit textChanged(name, text);
+    if (settling_ == 0 && IsGiven(described) && showsResults())
+        setStale(true);
+}
+
+bool FormModel::showsResults() const {
+    const FormTable &fields = table();
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        if (IsShown(fields[i]) && texts_[i] != fields[i].initialText)
+            return true;
+    return false;
+}
+
+void FormModel::setStale(bool stale) {
+    if (stale_ == stale)
+        return;
+    stale_ = stale;
+    emit resultsStaleChanged(stale);
 }
 
 double FormModel::number(const QString &name) const {
@@ -109,6 +143,8 @@ void FormModel::resetResults() {
 }
 
 void FormModel::reset() {
+    const Settling settling(settling_);
+    setStale(false);
     for (const FormField &described : table())
         if (described.kind != FieldKind::Option || described.initialText.isEmpty())
             setText(described.name, described.initialText);
@@ -148,6 +184,9 @@ bool FormModel::run(const QString &name) {
             continue;
         if (!isEnabled(name))
             return false;
+        // The results the action writes belong to the inputs shown.
+        setStale(false);
+        const Settling settling(settling_);
         // A stop is told to the engineer and ends the action; what it wrote before stands.
         try {
             action.run();
@@ -274,6 +313,8 @@ QString FormModel::applyCase(const QJsonObject &storedInputs, const QJsonObject 
                         .arg(spokenName(field(result.key())));
     if (!cause.isEmpty())
         return cause;
+    const Settling settling(settling_);
+    setStale(false);
     // A field the case does not name shows what it shows at program start.
     std::vector<std::pair<QString, QString>> all;
     for (const FormField &described : table())

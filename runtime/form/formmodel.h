@@ -54,6 +54,11 @@ public:
     // Every field back to its initial text and the kept state to program start.
     void reset();
 
+    // Do the results shown belong to other inputs than those shown? True once an input changes
+    // after a calculation wrote results; the next action run makes them current again (a case
+    // opened or the form reset as well).
+    bool resultsStale() const { return stale_; }
+
     // The actions, by the objectName of the button that runs them.
     QStringList actionNames() const;
     bool hasAction(const QString &name) const;
@@ -105,6 +110,8 @@ signals:
     void textChanged(const QString &name, const QString &text);
     // The kept state changed: what is enabled, which step a flow is at.
     void stateChanged();
+    // The results shown became stale (an input changed) or current again.
+    void resultsStaleChanged(bool stale);
 
 protected:
     // Adds an action run by the button of that objectName.
@@ -124,8 +131,13 @@ private:
         std::function<void()> run;
     };
 
+    void setStale(bool stale);
+    bool showsResults() const;
+
     SharedSchema schema_;
     std::vector<QString> texts_;
+    bool stale_ = false;
+    int settling_ = 0; // texts set by an action, a case or a reset, which make nothing stale
     std::vector<Action> actions_;
     std::function<void(const FormMessage &)> messenger_;
     std::function<int(const FormQuestion &)> answerer_;

@@ -25,6 +25,16 @@
 
 namespace formtest {
 
+// A question no test answers (whether to save a changed case when a window closes) takes
+// "不保存", or the last answer, instead of a message box that nobody could answer.
+inline const bool QuestionsNeverBlock = [] {
+    runtime::SetQuestionFunction([](const QString &, const QStringList &answers, const QString &) {
+        const auto dontSave = answers.indexOf(QStringLiteral("不保存"));
+        return static_cast<int>(dontSave >= 0 ? dontSave : answers.size() - 1);
+    });
+    return true;
+}();
+
 struct RecordedMessage {
     QString text;
     int kind = 0;

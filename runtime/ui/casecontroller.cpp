@@ -5,6 +5,7 @@
 
 #include "runtime/ui/filedialogs.h"
 #include "runtime/ui/formfields.h"
+#include "runtime/ui/formkeys.h"
 #include "runtime/ui/formtools.h"
 #include "runtime/ui/handlers.h"
 #include "runtime/ui/message.h"
@@ -34,12 +35,16 @@ CaseController::CaseController(QWidget *window, FormFields &fields, FormModel &f
     createMenus();
     makeRoomForMenuBar();
     window_->installEventFilter(this);
+    savedTexts_ = fieldTexts();
 }
 
 CaseController::CaseController(QWidget *window, FormFields &fields, FormModel &form,
                                const FormDescription &program)
     : CaseController(window, fields, form, program.info) {
+    calculations_ = program.caseActions;
+    FormKeys::Of(window)->setCalculations(program.caseActions);
     AddToolsMenu(*this, program);
+    AddCopyResults(*this);
 }
 
 CaseController *CaseController::Of(const QWidget *window) {
@@ -166,6 +171,7 @@ bool CaseController::saveCaseAs() {
 }
 
 bool CaseController::saveCaseTo(const QString &path) {
+    updateResults();
     CaseFile caseFile = currentCase();
     caseFile.saved = CaseTime(QDateTime::currentDateTime());
     const QString cause = WriteCase(path, caseFile);
@@ -213,6 +219,7 @@ void CaseController::caseShown(const QString &path) {
     currentFile_ = QFileInfo(path).absoluteFilePath();
     savedTexts_ = fieldTexts();
     tracking_ = true;
+    sheetEdited_ = false;
     showFileInTitle();
     rememberRecent(currentFile_);
     // Every window sharing the case, also through another one, follows.
@@ -244,6 +251,7 @@ void CaseController::keepCaseOnClose() {
 void CaseController::followCase(const CaseController &leader) {
     currentFile_ = leader.currentFile_;
     sheet_ = leader.sheet_;
+    sheetEdited_ = leader.sheetEdited_;
     savedTexts_ = leader.savedTexts_;
     tracking_ = leader.tracking_;
     showFileInTitle();
@@ -252,9 +260,28 @@ void CaseController::followCase(const CaseController &leader) {
 
 // Only the fields both the window and the case it last saved or opened hold are compared: the
 // windows that share a case do not all show every field of it.
+void CaseController::setSheet(const QJsonObject &sheet, bool edited) {
+    const bool changed = sheet != sheet_;
+    sheet_ = sheet;
+    sheetEdited_ = sheetEdited_ || (edited && changed);
+    for (CaseController *partner : std::as_const(partners_))
+        if (partner && partner->sheet_ != sheet) {
+            partner->sheet_ = sheet;
+            partner->sheetEdited_ = sheetEdited_;
+        }
+}
+
+void CaseController::updateResults() {
+    if (!form_.resultsStale())
+        return;
+    for (const QString &action : std::as_const(calculations_))
+        if (!form_.run(action))
+            return;
+}
+
 bool CaseController::hasUnsavedChanges() const {
-    if (!tracking_)
-        return false;
+    if (sheetEdited_)
+        return true;
     const QJsonObject now = fieldTexts();
     for (auto it = now.begin(); it != now.end(); ++it)
         if (savedTexts_.contains(it.key()) && savedTexts_.value(it.key()) != it.value())

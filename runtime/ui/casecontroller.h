@@ -88,10 +88,16 @@ public:
     // The calculation sheet's title block: as the opened case held it (empty before), written
     // into every case saved.
     QJsonObject sheet() const { return sheet_; }
-    void setSheet(const QJsonObject &sheet) { sheet_ = sheet; }
+    // Sets the title block of this window's case and of every window sharing it; edited, it
+    // is a change of the case that asks to be saved.
+    void setSheet(const QJsonObject &sheet, bool edited = false);
     QStringList recentCases() const;
-    // True when a case was opened or saved in this run and the fields differ from it.
+    // True when the fields differ from the case as last opened or saved (from program start
+    // for a case not yet saved), or its title block was edited since.
     bool hasUnsavedChanges() const;
+    // Brings results that no longer belong to the inputs up to date by running the case's
+    // calculation, so that a case saved or a sheet printed holds what the window shows.
+    void updateResults();
     // Asks whether to save unsaved changes first; false when the engineer cancels (or the
     // save fails), so that what was about to happen must not.
     bool maySetCaseAside();
@@ -143,8 +149,10 @@ private:
     std::function<void()> aboutHandler_;
     QString currentFile_;
     QJsonObject sheet_;
-    QJsonObject savedTexts_; // the fields as last opened or saved; empty before
-    bool tracking_ = false;
+    QJsonObject savedTexts_; // the fields as last opened or saved, or at program start
+    bool tracking_ = false;  // a case file was opened or saved
+    bool sheetEdited_ = false;
+    QStringList calculations_; // the case's actions, which bring its results up to date
 };
 
 } // namespace runtime

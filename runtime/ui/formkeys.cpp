@@ -39,8 +39,8 @@ FormKeys::FormKeys(QWidget *window) : QObject(window), window_(window) {
 }
 
 FormKeys *FormKeys::Of(QWidget *window) {
-    if (auto *keys = window->findChild<FormKeys *>(QStringLiteral("formKeys"),
-                                                   Qt::FindDirectChildrenOnly))
+    if (auto *keys =
+            window->findChild<FormKeys *>(QStringLiteral("formKeys"), Qt::FindDirectChildrenOnly))
         return keys;
     return new FormKeys(window);
 }

@@ -2,14 +2,18 @@
 
 #include "runtime/form/formmodel.h"
 #include "runtime/ui/casecontroller.h"
+#include "runtime/ui/formfields.h"
 #include "runtime/ui/handlers.h"
 #include "runtime/ui/lightestdialog.h"
 #include "runtime/ui/sweepdialog.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QDialog>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QWidget>
 #include <QWindow>
 
@@ -115,6 +119,53 @@ void AddToolsMenu(CaseController &cases, const FormDescription &program) {
             });
         });
     }
+}
+
+QString ResultsTable(const CaseController &cases) {
+    const FormFields &fields = cases.fields();
+    const FormModel &form = cases.form();
+    const QWidget *window = cases.menuBar()->parentWidget();
+    QStringList lines;
+    for (const FormField &field : form.table()) {
+        if (!fields.has(field.name) || field.kind == FieldKind::Option)
+            continue;
+        const QWidget *control = fields.control(field.name);
+        if (!control || !control->isVisibleTo(window))
+            continue;
+        QString caption =
+            QString::fromStdString(FieldName(ShownCaption(field.caption).toStdString()));
+        if (caption.isEmpty())
+            caption = field.symbol;
+        if (!field.unit.isEmpty())
+            caption += QStringLiteral("（%1）").arg(field.unit);
+        QString text = form.text(field.name);
+        text.replace(QRegularExpression(QStringLiteral("[\\t\\r\\n]+")), QStringLiteral(" "));
+        lines << caption + u'\t' + text;
+    }
+    return lines.join(u'\n') + u'\n';
+}
+
+void AddCopyResults(CaseController &cases) {
+    QMenuBar *menuBar = cases.menuBar();
+    auto *menu = menuBar->findChild<QMenu *>(QStringLiteral("editMenu"));
+    if (!menu) {
+        menu = new QMenu(QStringLiteral("编辑(&E)"), menuBar);
+        menu->setObjectName(QStringLiteral("editMenu"));
+        // Right after 文件, as desktop programs place it.
+        const QList<QAction *> entries = menuBar->actions();
+        const qsizetype file = entries.indexOf(cases.fileMenu()->menuAction());
+        menuBar->insertMenu(entries.value(file + 1), menu);
+    }
+    QAction *copy = menu->addAction(QStringLiteral("复制结果(&C)"));
+    copy->setObjectName(QStringLiteral("copyResults"));
+    copy->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    const QPointer<CaseController> shown(&cases);
+    QObject::connect(copy, &QAction::triggered, &cases, [shown] {
+        RunHandler([shown] {
+            if (shown)
+                QGuiApplication::clipboard()->setText(ResultsTable(*shown));
+        });
+    });
 }
 
 } // namespace runtime

@@ -53,4 +53,12 @@ private:
 // Adds the menu 工具(&T) before 帮助(&H) of the window's menu bar.
 void AddToolsMenu(CaseController &cases, const FormDescription &program);
 
+// The inputs and results the window shows, as a table of two columns separated by tabs for a
+// spreadsheet or a Word table: "caption（unit）", then the text; the window's fields in table
+// order.
+QString ResultsTable(const CaseController &cases);
+// Adds 编辑(&E) → 复制结果(&C) (copyResults, Ctrl+Shift+C), which puts ResultsTable on the
+// clipboard.
+void AddCopyResults(CaseController &cases);
+
 } // namespace runtime
