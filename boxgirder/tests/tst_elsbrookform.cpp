@@ -62,20 +62,6 @@ QStringList resultTexts(const BoxGirderForm &form) {
     return texts;
 }
 
-// Every text a sheet prints: its title block, headings, lines and the cells of its tables.
-QStringList documentTexts(const runtime::SheetDocument &document) {
-    QStringList texts;
-    for (const runtime::TitleRow &row : document.titleBlock)
-        for (const runtime::TitleCell &cell : row)
-            texts << cell.caption << cell.value;
-    for (const runtime::SheetBlock &block : document.blocks) {
-        texts << block.text << block.grid.columns;
-        for (const QStringList &row : block.grid.rows)
-            texts << row;
-    }
-    return texts;
-}
-
 QJsonObject inputsOf(const Girder &girder) {
     BoxGirderForm form;
     typeCrane(form, girder);
@@ -615,7 +601,7 @@ void ElsbrookFormTest::sheetRecordsTheFlow() {
     QCOMPARE(stop.isEmpty() ? sheet.verdicts.last().text : stop, conclusion);
 
     const runtime::SheetDocument document = runtime::BuildSheetDocument(sheet);
-    const QString printed = documentTexts(document).join(u'\n');
+    const QString printed = runtime::DocumentTexts(document).join(u'\n');
     if (!stop.isEmpty())
         QVERIFY(printed.contains(QStringLiteral("计算中止：") + stop));
     for (const char *unfit : {"e+", "Kg", "cm^", "吨", "跨  度"})

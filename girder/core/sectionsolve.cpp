@@ -162,7 +162,11 @@ void addVerdicts(Solving &solve, double weightPerMetre, double modulusX, double 
                solve.substitute(
                    "1.05×(%1+%2)/%3+0.15×(%1+%4)/%5",
                    {moments.deadLoad, moments.vertical, modulusX, moments.horizontal, modulusY}),
-               stress, "kg/cm²", runtime::StepCheck{allowableStress, "[σ]", holds}});
+               stress, "kg/cm²",
+               runtime::StepCheck{.allowable = allowableStress,
+                                  .allowableSymbol = "[σ]",
+                                  .passes = holds,
+                                  .strict = true}});
     solve.outcome.strong = holds;
 }
 

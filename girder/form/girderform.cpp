@@ -18,11 +18,6 @@ using runtime::Range;
 
 // A field whose caption on the window is not fit for a record (the window's own misspelling
 // "惯性距", or a caption that is a bare symbol) with the caption the sheet prints.
-FormField recorded(FormField field, const QString &recordCaption) {
-    field.recordCaption = recordCaption;
-    return field;
-}
-
 // The stiffness and strength verdicts show their prompts until solved.
 FormField verdict(const QString &name, const QString &prompt) {
     return {.name = name, .role = FieldRole::Verdict, .initialText = prompt};
@@ -100,10 +95,12 @@ FormTable girderTable() {
           runtime::TypedField(BeamWidth, "工字钢宽度B", "B", "mm",
                               runtime::Optional(Range::Positive)),
           runtime::TypedField(BeamArea, "工字钢截面面积S", "S", "cm^2", positive),
-          recorded(runtime::TypedField(BeamMomentX, "工字钢惯性距Ix", "Ix", "cm^4", positive),
-                   "工字钢惯性矩Ix"),
-          recorded(runtime::TypedField(BeamMomentY, "工字钢惯性距Iy", "Iy", "cm^4", positive),
-                   "工字钢惯性矩Iy")},
+          runtime::Recorded(
+              runtime::TypedField(BeamMomentX, "工字钢惯性距Ix", "Ix", "cm^4", positive),
+              "工字钢惯性矩Ix"),
+          runtime::Recorded(
+              runtime::TypedField(BeamMomentY, "工字钢惯性距Iy", "Iy", "cm^4", positive),
+              "工字钢惯性矩Iy")},
          "C"},
         GirderKind::IBeam);
     // Load and span typed in; the required moments of inertia proposed by the estimate (or
@@ -113,10 +110,10 @@ FormTable girderTable() {
     table.push_back(runtime::TypedField(Load, "载荷与葫芦总重", {}, "吨", basic));
     table.push_back(runtime::TypedField(Span, "跨度", {}, "米", basic));
     const runtime::Takes requirement = runtime::Optional(Range::Positive);
-    table.push_back(recorded(runtime::TypedField(RequiredMomentX, "Ix", "Ix", "cm^4", requirement),
-                             "要求垂直惯性矩"));
-    table.push_back(recorded(runtime::TypedField(RequiredMomentY, "Iy", "Iy", "cm^4", requirement),
-                             "要求水平惯性矩"));
+    table.push_back(runtime::Recorded(
+        runtime::TypedField(RequiredMomentX, "Ix", "Ix", "cm^4", requirement), "要求垂直惯性矩"));
+    table.push_back(runtime::Recorded(
+        runtime::TypedField(RequiredMomentY, "Iy", "Iy", "cm^4", requirement), "要求水平惯性矩"));
     return table;
 }
 

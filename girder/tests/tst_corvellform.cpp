@@ -68,20 +68,6 @@ QString tabOf(GirderKind kind) {
     return kind == GirderKind::Box ? BoxTab : BeamTab;
 }
 
-// Every text a sheet prints: its title block, headings, lines and the cells of its tables.
-QStringList documentTexts(const runtime::SheetDocument &document) {
-    QStringList texts;
-    for (const runtime::TitleRow &row : document.titleBlock)
-        for (const runtime::TitleCell &cell : row)
-            texts << cell.caption << cell.value;
-    for (const runtime::SheetBlock &block : document.blocks) {
-        texts << block.text << block.grid.columns;
-        for (const QStringList &row : block.grid.rows)
-            texts << row;
-    }
-    return texts;
-}
-
 // A case of the tab of a girder kind with its basic parameters, as a case file holds it.
 QJsonObject girderCase(GirderKind kind, const Entries &section, const Entries &basic) {
     QJsonObject inputs{{field::Tabs, tabOf(kind)}};
@@ -693,7 +679,7 @@ void CorvellFormTest::sheetVerdictsAreItsChecks() {
         QCOMPARE(sheet.verdicts[0].text, girder::StiffnessRecordText(stiff));
     }
 
-    const QString printed = documentTexts(runtime::BuildSheetDocument(sheet)).join(u'\n');
+    const QString printed = runtime::DocumentTexts(runtime::BuildSheetDocument(sheet)).join(u'\n');
     for (const char *unfit : {"e+", "e-0", "Kg", "KW", "cm^", "惯性距", "箱行", "!"})
         QVERIFY2(!printed.contains(QString::fromUtf8(unfit)), unfit);
 }

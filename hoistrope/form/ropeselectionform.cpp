@@ -44,11 +44,6 @@ FormField list(const QString &name, const QString &caption, const QStringList &i
 
 // A field whose caption on the window is a bare symbol or cut short, with the caption the
 // sheet prints.
-FormField recorded(FormField field, const QString &recordCaption) {
-    field.recordCaption = recordCaption;
-    return field;
-}
-
 // The lists on the left and the lengths on the right row by row, then the load and the
 // results, in reading order. The hook height, the spread and the load are needed for every
 // lift; the hook height and the load are greater than 0, while a spread of 0 is a lift on
@@ -60,18 +55,18 @@ const runtime::SharedSchema &ropeSchema() {
         strength.unit = "N/mm²";
         return std::make_shared<runtime::FormSchema>(runtime::FormTable{
             strength,
-            recorded(runtime::TypedField(field::HookHeight, "H（m）：", "H", "m",
-                                         Required(Range::Positive)),
-                     "吊钩高度"),
+            runtime::Recorded(runtime::TypedField(field::HookHeight, "H（m）：", "H", "m",
+                                                  Required(Range::Positive)),
+                              "吊钩高度"),
             list(field::Core, "绳芯材料：", {FibreCoreItem, SteelCoreItem}),
-            recorded(runtime::TypedField(field::Spread, "L（m）：", "L", "m",
-                                         Required(Range::NonNegative)),
-                     "吊点间距（四点起吊为载荷长度）"),
+            runtime::Recorded(runtime::TypedField(field::Spread, "L（m）：", "L", "m",
+                                                  Required(Range::NonNegative)),
+                              "吊点间距（四点起吊为载荷长度）"),
             list(field::Arrangement, "吊点分布：", {TwoSlingsItem, FourSlingsItem}),
-            recorded(runtime::TypedField(field::Width, "B（m）：", "B", "m",
-                                         Optional(Range::NonNegative)),
-                     "载荷宽度（四点起吊）"),
-            recorded(
+            runtime::Recorded(runtime::TypedField(field::Width, "B（m）：", "B", "m",
+                                                  Optional(Range::NonNegative)),
+                              "载荷宽度（四点起吊）"),
+            runtime::Recorded(
                 runtime::TypedField(field::Load, "载荷重：", "Q", "t", Required(Range::Positive)),
                 "载荷重量"),
             runtime::ShownField(field::RopeDiameter, "钢丝绳直径（mm）："),

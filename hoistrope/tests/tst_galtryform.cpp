@@ -49,20 +49,6 @@ QJsonObject caseOf(const Lift &lift) {
             {field::Arrangement, lift.slings}};
 }
 
-// Every text a sheet prints: its title block, headings, lines and the cells of its tables.
-QStringList documentTexts(const runtime::SheetDocument &document) {
-    QStringList texts;
-    for (const runtime::TitleRow &row : document.titleBlock)
-        for (const runtime::TitleCell &cell : row)
-            texts << cell.caption << cell.value;
-    for (const runtime::SheetBlock &block : document.blocks) {
-        texts << block.text << block.grid.columns;
-        for (const QStringList &row : block.grid.rows)
-            texts << row;
-    }
-    return texts;
-}
-
 } // namespace
 
 Q_DECLARE_METATYPE(Lift)
@@ -392,7 +378,7 @@ void GaltryFormTest::sheetChecksTheShackle() {
     QCOMPARE(captions, (QStringList{"钢丝绳公称抗拉强度", "吊钩高度", "绳芯材料",
                                     "吊点间距（四点起吊为载荷长度）", "吊点分布",
                                     "载荷宽度（四点起吊）", "载荷重量"}));
-    const QString printed = documentTexts(runtime::BuildSheetDocument(sheet)).join(u'\n');
+    const QString printed = runtime::DocumentTexts(runtime::BuildSheetDocument(sheet)).join(u'\n');
     for (const char *unfit : {"e+", "抱歉", "自己想办法", "（m）"})
         QVERIFY2(!printed.contains(QString::fromUtf8(unfit)), unfit);
 }

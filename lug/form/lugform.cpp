@@ -22,11 +22,6 @@ constexpr double LargestAngle = 180;
 
 // A field whose caption on the window is not fit for a record, with the caption the sheet
 // prints.
-FormField recorded(FormField field, const QString &recordCaption) {
-    field.recordCaption = recordCaption;
-    return field;
-}
-
 // Every value is needed: a load, a direction, a plate of some size and its allowable stress.
 const runtime::SharedSchema &lugSchema() {
     static const runtime::SharedSchema schema =
@@ -36,16 +31,16 @@ const runtime::SharedSchema &lugSchema() {
             runtime::TypedField(field::BaseLength, "吊耳底部L：", "L", "mm",
                                 Required(Range::Positive)),
             // The hole diameter alone is read strictly: it is halved through its text.
-            recorded(runtime::TypedField(field::HoleDiameter, "开孔直径(2r)：", "2r", "mm",
-                                         Required(Range::Positive), Reading::Strict),
-                     "开孔直径"),
+            runtime::Recorded(runtime::TypedField(field::HoleDiameter, "开孔直径(2r)：", "2r", "mm",
+                                                  Required(Range::Positive), Reading::Strict),
+                              "开孔直径"),
             runtime::TypedField(field::TopRadius, "上端圆角半径R：", "R", "mm",
                                 Required(Range::Positive)),
             runtime::TypedField(field::Thickness, "吊耳板厚度δ：", "δ", "mm",
                                 Required(Range::Positive)),
-            recorded(runtime::TypedField(field::Allowable, "对应[σ]值", "[σ]", "N/mm²",
-                                         Required(Range::Positive)),
-                     "许用应力"),
+            runtime::Recorded(runtime::TypedField(field::Allowable, "对应[σ]值", "[σ]", "N/mm²",
+                                                  Required(Range::Positive)),
+                              "许用应力"),
             runtime::ShownField(field::BaseVerdict, "断面A1－B1", {}, {}, FieldRole::Verdict),
             runtime::ShownField(field::BesideHoleVerdict, "断面A2－B2", {}, {}, FieldRole::Verdict),
             runtime::ShownField(field::HoleVerdict, "断面A3－B3", {}, {}, FieldRole::Verdict),

@@ -37,20 +37,6 @@ QJsonObject lugCase(const Lug &lug) {
             {field::Allowable, lug.allowable}};
 }
 
-// Every text a sheet prints: its title block, headings, lines and the cells of its tables.
-QStringList documentTexts(const runtime::SheetDocument &document) {
-    QStringList texts;
-    for (const runtime::TitleRow &row : document.titleBlock)
-        for (const runtime::TitleCell &cell : row)
-            texts << cell.caption << cell.value;
-    for (const runtime::SheetBlock &block : document.blocks) {
-        texts << block.text << block.grid.columns;
-        for (const QStringList &row : block.grid.rows)
-            texts << row;
-    }
-    return texts;
-}
-
 } // namespace
 
 // harnock's form driven as the engineer drives the window, with no window: verdicts, the
@@ -273,7 +259,7 @@ void HarnockFormTest::sheetVerdictsAreItsChecks() {
         captions << input.caption;
     QCOMPARE(captions, (QStringList{"吊耳受力F", "夹角θ", "吊耳底部L", "开孔直径", "上端圆角半径R",
                                     "吊耳板厚度δ", "许用应力"}));
-    const QString printed = documentTexts(runtime::BuildSheetDocument(sheet)).join(u'\n');
+    const QString printed = runtime::DocumentTexts(runtime::BuildSheetDocument(sheet)).join(u'\n');
     for (const char *unfit : {"e+", "!", "！", "吨"})
         QVERIFY2(!printed.contains(QString::fromUtf8(unfit)), unfit);
     static const QRegularExpression halfWidthComma(QStringLiteral("\\p{Han},|,\\p{Han}"));

@@ -26,17 +26,6 @@ struct Rope {
     QString construction;
 };
 
-// Every text the sheet's body prints: its lines and the cells of its tables.
-QStringList bodyTexts(const runtime::SheetDocument &document) {
-    QStringList texts;
-    for (const runtime::SheetBlock &block : document.blocks) {
-        texts << block.text << block.grid.columns;
-        for (const QStringList &row : block.grid.rows)
-            texts << row;
-    }
-    return texts;
-}
-
 } // namespace
 
 Q_DECLARE_METATYPE(Rope)
@@ -164,7 +153,7 @@ void IbbrinSheetTest::checksAreTheWindowsVerdicts() {
         inputs << input.caption + "/" + input.unit;
     QCOMPARE(inputs,
              QStringList({"钢丝绳受力/tf", "安全系数/", "钢丝绳强度等级/kgf/mm²", "钢丝绳型号/"}));
-    const QString body = bodyTexts(runtime::BuildSheetDocument(content)).join(u'\n');
+    const QString body = runtime::DocumentTexts(runtime::BuildSheetDocument(content)).join(u'\n');
     for (const char *unfit : {"e+", "吨力", "单位:", "所示", "&"})
         QVERIFY2(!body.contains(QString::fromUtf8(unfit)), unfit);
 }

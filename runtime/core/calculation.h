@@ -14,12 +14,14 @@
 namespace runtime {
 
 // A step that compares its value with an allowable value: a stress that must stay within it,
-// or (atLeast) a moment of inertia that must reach its requirement.
+// or (atLeast) a moment of inertia that must reach its requirement; strict when the value may
+// not equal it (σ < [σ]).
 struct StepCheck {
     double allowable = 0;
     std::string allowableSymbol; // "[σ]"
     bool passes = false;
     bool atLeast = false;
+    bool strict = false;
 };
 
 // How much of its allowable value a check uses: value ÷ allowable, or allowable ÷ value for a

@@ -18,6 +18,11 @@ FormField TypedField(const QString &name, const QString &caption, const QString 
     return field;
 }
 
+FormField Recorded(FormField field, const QString &recordCaption) {
+    field.recordCaption = recordCaption;
+    return field;
+}
+
 FormField ShownField(const QString &name, const QString &caption, const QString &symbol,
                      const QString &unit, FieldRole role) {
     return {.name = name, .role = role, .caption = caption, .symbol = symbol, .unit = unit};

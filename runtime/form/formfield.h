@@ -65,6 +65,9 @@ FormField TypedField(const QString &name, const QString &caption, const QString 
 // Required(Range::Positive)).
 FormField TypedField(const QString &name, const QString &caption, const QString &symbol,
                      const QString &unit, Takes takes, Reading reading = Reading::Lenient);
+// The field with the caption a record prints for it: Recorded(TypedField(…, "Ix", …),
+// "要求垂直惯性矩").
+FormField Recorded(FormField field, const QString &recordCaption);
 // A value the form shows, a result unless role says verdict, with its caption, symbol and unit.
 FormField ShownField(const QString &name, const QString &caption, const QString &symbol = {},
                      const QString &unit = {}, FieldRole role = FieldRole::Result);

@@ -45,6 +45,13 @@ bool hasChecks(const SheetContent &content) {
     return std::any_of(steps.begin(), steps.end(), [](const auto &step) { return step.check; });
 }
 
+// What a sheet without checks says once: a calculation that has none, or one that stopped
+// before it reached them.
+QString noChecksText(const SheetContent &content) {
+    return content.outcome.stop ? QStringLiteral("计算中止，未进行校核。")
+                                : QStringLiteral("本计算没有对照许用值的校核项目。");
+}
+
 SheetBlock block(SheetBlock::Kind kind, const QString &text) {
     SheetBlock made;
     made.kind = kind;
@@ -86,7 +93,7 @@ SheetGrid conclusionGrid(const SheetContent &content) {
     SheetGrid grid = checkGrid();
     addCheckRows(content, grid);
     if (!hasChecks(content))
-        grid.rows.append({QStringLiteral("本计算没有对照许用值的校核项目。")});
+        grid.rows.append({noChecksText(content)});
     for (const SheetVerdict &verdict : content.verdicts)
         grid.rows.append({verdict.caption, RecordSentence(verdict.text)});
     if (content.outcome.stop) {
@@ -139,19 +146,27 @@ void addSteps(const SheetContent &content, QList<SheetBlock> &blocks) {
         blocks << block(SheetBlock::Kind::Stop, QStringLiteral("计算中止：") + stopText(content));
 }
 
+// How the value stands to its allowable value: the rule when the check holds ("≤", "<",
+// "≥", ">"), its breach when it does not.
+QString relationText(const StepCheck &check) {
+    const bool below = check.passes != check.atLeast;
+    const bool equalAllowed = check.passes != check.strict;
+    if (below)
+        return equalAllowed ? QStringLiteral(" ≤ ") : QStringLiteral(" < ");
+    return equalAllowed ? QStringLiteral(" ≥ ") : QStringLiteral(" > ");
+}
+
 // Each check as its rule: "断面A1－B1应力 σ1 = 19.05 N/mm² ≤ [σ] = 170 N/mm²，合格".
 void addCheckLines(const SheetContent &content, QList<SheetBlock> &blocks) {
     if (!hasChecks(content)) {
-        blocks << block(SheetBlock::Kind::Note, QStringLiteral("本计算没有对照许用值的校核项目。"));
+        blocks << block(SheetBlock::Kind::Note, noChecksText(content));
         return;
     }
     for (const CalculationStep &step : content.outcome.steps) {
         if (!step.check)
             continue;
         const bool holds = step.check->passes;
-        const bool atLeast = step.check->atLeast;
-        const QString relation = holds ? (atLeast ? QStringLiteral(" ≥ ") : QStringLiteral(" ≤ "))
-                                       : (atLeast ? QStringLiteral(" < ") : QStringLiteral(" > "));
+        const QString relation = relationText(*step.check);
         const QString line =
             QStringLiteral("%1 = %2%3%4，%5")
                 .arg(checkCaption(step), valueWithUnit(StepValueText(content, step), step),
@@ -164,6 +179,13 @@ void addCheckLines(const SheetContent &content, QList<SheetBlock> &blocks) {
 }
 
 } // namespace
+
+QString SheetDocumentTitle(const ProgramInfo &program) {
+    // "…转速计算" becomes "…转速计算书", anything else "…计算书".
+    return program.purpose.endsWith(QStringLiteral("计算"))
+               ? program.purpose + u'书'
+               : program.purpose + QStringLiteral("计算书");
+}
 
 QString PageText(int page, int pages) {
     return QStringLiteral("第 %1 页 共 %2 页").arg(page).arg(pages);
@@ -196,7 +218,7 @@ QList<TitleRow> TitleBlockRows(const SheetContent &content) {
 
 SheetDocument BuildSheetDocument(const SheetContent &content) {
     SheetDocument document;
-    document.title = content.program.purpose + QStringLiteral("计算书");
+    document.title = SheetDocumentTitle(content.program);
     document.creator = QStringLiteral("%1 %2").arg(content.program.name, SuiteVersion());
     document.titleBlock = TitleBlockRows(content);
     document.picture = content.picture;
@@ -214,6 +236,19 @@ SheetDocument BuildSheetDocument(const SheetContent &content) {
     if (content.picture.paint)
         blocks << block(SheetBlock::Kind::Picture, QStringLiteral("4　简图"));
     return document;
+}
+
+QStringList DocumentTexts(const SheetDocument &document) {
+    QStringList texts;
+    for (const TitleRow &row : document.titleBlock)
+        for (const TitleCell &cell : row)
+            texts << cell.caption << cell.value;
+    for (const SheetBlock &block : document.blocks) {
+        texts << block.text << block.grid.columns;
+        for (const QStringList &row : block.grid.rows)
+            texts << row;
+    }
+    return texts;
 }
 
 } // namespace runtime

@@ -38,6 +38,8 @@ using TitleRow = QList<TitleCell>;
 // approved, each with room to sign; the program with its whole version and the date; the case
 // file, its 校验码 and the page. The program's description gives way before its version.
 QList<TitleRow> TitleBlockRows(const SheetContent &content);
+// The sheet's title: the program's purpose as a 计算书.
+QString SheetDocumentTitle(const ProgramInfo &program);
 // "第 %1 页 共 %2 页"
 QString PageText(int page, int pages);
 
@@ -81,5 +83,9 @@ struct SheetDocument {
 // and verdict, the conclusions, the stop); 1 the inputs; 2 each step with its formula, the
 // numbers and the result, and the tables; 3 each check as its rule; 4 the picture.
 SheetDocument BuildSheetDocument(const SheetContent &content);
+
+// Every text the document prints: its title block, headings, lines and the cells of its tables,
+// in order.
+QStringList DocumentTexts(const SheetDocument &document);
 
 } // namespace runtime

@@ -485,7 +485,7 @@ QByteArray SheetPdf(const SheetContent &content) {
         writer.setResolution(600);
         prepareA4(writer);
         writer.setCreator(QStringLiteral("%1 %2").arg(content.program.name, SuiteVersion()));
-        writer.setTitle(content.program.purpose + QStringLiteral("计算书"));
+        writer.setTitle(SheetDocumentTitle(content.program));
         PaintSheet(writer, content);
     }
     return ReproduciblePdf(buffer.data(), content.title.printedDate());
@@ -580,6 +580,8 @@ SheetController *SheetController::Of(const QWidget *window) {
 }
 
 SheetContent SheetController::content() const {
+    // The window, the case and the sheet agree: stale results are computed anew first.
+    cases_->updateResults();
     SheetContent content = content_();
     content.program = cases_->info();
     content.title = title();
@@ -592,7 +594,7 @@ SheetTitle SheetController::title() const {
 }
 
 void SheetController::setTitle(const SheetTitle &title) {
-    cases_->setSheet(title.toJson());
+    cases_->setSheet(title.toJson(), true);
     RememberSheetTitle(title);
 }
 

@@ -33,17 +33,6 @@ QString evaluated(const QString &formula) {
     return value ? QString::number(*value, 'g', 12) : QStringLiteral("(no formula)");
 }
 
-// Every text the sheet's body prints: its lines and the cells of its tables.
-QStringList bodyTexts(const runtime::SheetDocument &document) {
-    QStringList texts;
-    for (const runtime::SheetBlock &block : document.blocks) {
-        texts << block.text << block.grid.columns;
-        for (const QStringList &row : block.grid.rows)
-            texts << row;
-    }
-    return texts;
-}
-
 // The rows of the sheet's report table, each as one text, as a reader gets them back.
 QStringList tableRows(const runtime::SheetContent &content) {
     QStringList rows;
@@ -203,7 +192,7 @@ void TolvaneSheetTest::recordWords() {
     for (qsizetype i = 0; i < expected.size(); ++i)
         QVERIFY2(conclusions[i].startsWith(expected[i]), qPrintable(conclusions[i]));
 
-    const QString body = bodyTexts(runtime::BuildSheetDocument(content)).join(u'\n');
+    const QString body = runtime::DocumentTexts(runtime::BuildSheetDocument(content)).join(u'\n');
     for (const char *unfit : {"e+", "请", "时, ", "高度为："})
         QVERIFY2(!body.contains(QString::fromUtf8(unfit)), unfit);
 }

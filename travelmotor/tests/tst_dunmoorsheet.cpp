@@ -26,17 +26,6 @@ const QStringList Quantities{"Text1", "Text2", "Text3", "Text4",
 const Typed WorkedExample{"10000", "5000", "0", "400", "30", "2", "0.9", "1.2"};
 const Typed GantryWithWind{"20000", "8000", "300", "500", "40", "4", "0.85", "1.2"};
 
-// Every text the sheet's body prints: its lines and the cells of its tables.
-QStringList bodyTexts(const runtime::SheetDocument &document) {
-    QStringList texts;
-    for (const runtime::SheetBlock &block : document.blocks) {
-        texts << block.text << block.grid.columns;
-        for (const QStringList &row : block.grid.rows)
-            texts << row;
-    }
-    return texts;
-}
-
 } // namespace
 
 class DunmoorSheetTest : public QObject, formtest::CaseFixture<travelmotor::MainWindow> {
@@ -159,7 +148,7 @@ void DunmoorSheetTest::wheelCheckIsTheWindowsNotice() {
     QCOMPARE(checked->check->passes, !notice);
     QCOMPARE(runtime::StepValueText(content, *checked), wheel);
 
-    const QString body = bodyTexts(runtime::BuildSheetDocument(content)).join(u'\n');
+    const QString body = runtime::DocumentTexts(runtime::BuildSheetDocument(content)).join(u'\n');
     QCOMPARE(body.contains(QStringLiteral("大于滚动摩擦系数表的最大车轮直径 800 mm，f 按 0 计")),
              notice);
     for (const char *unfit : {"e+", "Kg", "KW", "Nm", "您", "请", "(室外)"})

@@ -25,17 +25,6 @@ using Typed = QStringList;
 // 10 t at 50, 30 and 20 %: Kp = 0.5391.
 const Typed WorkedExample{"8", "5", "20", "10", "10", "50", "5", "30", "2", "20"};
 
-// Every text the sheet's body prints: its lines and the cells of its tables.
-QStringList bodyTexts(const runtime::SheetDocument &document) {
-    QStringList texts;
-    for (const runtime::SheetBlock &block : document.blocks) {
-        texts << block.text << block.grid.columns;
-        for (const QStringList &row : block.grid.rows)
-            texts << row;
-    }
-    return texts;
-}
-
 // The sheet of a case typed into the form alone, with no window.
 runtime::SheetContent sheetOfTyped(const Typed &typed) {
     workclass::WorkclassForm form;
@@ -188,7 +177,7 @@ void ArdmereSheetTest::recordWords() {
                                             "设计寿命（每年270个工作日）/年", "最大载荷/t",
                                             "载荷1/t", "载荷1所占百分比/%"}));
 
-    const QString body = bodyTexts(runtime::BuildSheetDocument(content)).join(u'\n');
+    const QString body = runtime::DocumentTexts(runtime::BuildSheetDocument(content)).join(u'\n');
     QVERIFY(body.contains("本计算没有对照许用值的校核项目。"));
     for (const char *unfit : {"e+", "Kp,max", "2、每", "分钟循环一次", "小时", "(270"})
         QVERIFY2(!body.contains(QString::fromUtf8(unfit)), unfit);
