@@ -39,8 +39,13 @@ const Typed HoleFails{{"Text1(0)", "20"}, {"Text2", "90"},    {"Text1(1)", "300"
                       {"Text1(2)", "60"}, {"Text1(3)", "70"}, {"Text1(4)", "20"},
                       {"Text6", "170"}};
 
-const runtime::SheetTitle Title{"港口门机改造", "GJ-2026-017", "张工",
-                                "李工",         "王工",        "2026-12-12"};
+const runtime::SheetTitle Title{.project = "港口门机改造",
+                                .projectNumber = "GJ-2026-017",
+                                .revision = "B",
+                                .calculatedBy = "张工",
+                                .checkedBy = "李工",
+                                .approvedBy = "王工",
+                                .date = "2026-12-12"};
 
 // Answers the title block dialog with the given title, as the engineer types it.
 class TitleAnswerer {
