@@ -35,6 +35,7 @@
 #include <QRadioButton>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStandardPaths>
 #include <QStringDecoder>
 #include <QStringEncoder>
@@ -109,7 +110,23 @@ struct Run {
     int exitCode = -1;
     QByteArray out;
     QByteArray err;
+    QList<QByteArray> fingerprints; // --check: the 校验码 of each file, apart from its verdicts
 };
+
+// The 校验码 lines a re-check prints for each file ("FILE\t校验码\t1a2b3c4d"), taken out of its
+// output so that the verdicts compare as they read; each must hold eight hex digits.
+void takeFingerprints(Run &run) {
+    static const QRegularExpression line(QStringLiteral("^[^\t]+\t校验码\t([0-9a-f]{8})(\t.*)?$"));
+    QList<QByteArray> kept;
+    for (const QByteArray &printed : run.out.split('\n')) {
+        const QRegularExpressionMatch found = line.match(QString::fromUtf8(printed));
+        if (found.hasMatch())
+            run.fingerprints << found.captured(1).toLatin1();
+        else
+            kept << printed;
+    }
+    run.out = kept.join('\n');
+}
 
 // The program as a process on a machine without a display.
 Run runProgram(const QString &executable, const QStringList &arguments, const QString &folder) {
@@ -123,8 +140,13 @@ Run runProgram(const QString &executable, const QStringList &arguments, const QS
     process.start(executable, arguments);
     if (!process.waitForFinished(60000))
         return {};
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            process.readAllStandardOutput(), process.readAllStandardError()};
+    Run run{process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            process.readAllStandardOutput(),
+            process.readAllStandardError(),
+            {}};
+    if (arguments.contains(QStringLiteral("--check")))
+        takeFingerprints(run);
+    return run;
 }
 
 Table readTable(const QByteArray &bytes) {
@@ -805,6 +827,8 @@ class BatchRunTest : public QObject {
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(QString::fromUtf8(run.out).split('\n', Qt::SkipEmptyParts),
                  (QStringList{files[0] + "\t一致", files[1] + "\t一致", files[2] + "\t一致"}));
+        // Each case's 校验码, as its sheet prints it: three cases of other inputs, three codes.
+        QCOMPARE(QSet<QByteArray>(run.fingerprints.begin(), run.fingerprints.end()).size(), 3);
 
         QJsonObject edited = formtest::ReadJson(files[1]);
         QJsonObject results = edited["results"].toObject();

@@ -251,14 +251,14 @@ QTextBlock sectionEnd(const QTextBlock &heading) {
     return last;
 }
 
-// A short section (a third of a page or less) split over two pages, which leaves its last
+// A short section (half a page or less) split over two pages, which leaves its last
 // lines alone on a page: it starts on the next page whole.
 bool shortSectionSplit(const QTextDocument &document, const QTextBlock &heading) {
     const QTextBlock last = sectionEnd(heading);
     const QRectF end = document.documentLayout()->blockBoundingRect(last);
     const double top = document.documentLayout()->blockBoundingRect(heading).top();
     const double page = document.pageSize().height();
-    return pageOf(document, last) != pageOf(document, heading) && end.bottom() - top < page / 3;
+    return pageOf(document, last) != pageOf(document, heading) && end.bottom() - top < page / 2;
 }
 
 // The first block of what is to start a new page, with the headings and captions before it
@@ -580,8 +580,6 @@ SheetController *SheetController::Of(const QWidget *window) {
 }
 
 SheetContent SheetController::content() const {
-    // The window, the case and the sheet agree: stale results are computed anew first.
-    cases_->updateResults();
     SheetContent content = content_();
     content.program = cases_->info();
     content.title = title();
@@ -594,7 +592,7 @@ SheetTitle SheetController::title() const {
 }
 
 void SheetController::setTitle(const SheetTitle &title) {
-    cases_->setSheet(title.toJson(), true);
+    cases_->setSheet(title.toJson());
     RememberSheetTitle(title);
 }
 
