@@ -40,7 +40,8 @@ function(add_crane_program name)
     endif()
     qt_add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES})
-    set_target_properties(${name} PROPERTIES WIN32_EXECUTABLE ON)
+    # What it computes is also the one line of its manual page (cmake/Packaging.cmake).
+    set_target_properties(${name} PROPERTIES WIN32_EXECUTABLE ON CRANE_COMMENT "${ARG_COMMENT}")
     install(TARGETS ${name} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
     set(PROGRAM_NAME ${name})

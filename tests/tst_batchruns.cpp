@@ -35,6 +35,7 @@
 #include <QRadioButton>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStandardPaths>
 #include <QStringDecoder>
 #include <QStringEncoder>
@@ -109,7 +110,23 @@ struct Run {
     int exitCode = -1;
     QByteArray out;
     QByteArray err;
+    QList<QByteArray> fingerprints; // --check: the 校验码 of each file, apart from its verdicts
 };
+
+// The 校验码 lines a re-check prints for each file ("FILE\t校验码\t1a2b3c4d"), taken out of its
+// output so that the verdicts compare as they read; each must hold eight hex digits.
+void takeFingerprints(Run &run) {
+    static const QRegularExpression line(QStringLiteral("^[^\t]+\t校验码\t([0-9a-f]{8})(\t.*)?$"));
+    QList<QByteArray> kept;
+    for (const QByteArray &printed : run.out.split('\n')) {
+        const QRegularExpressionMatch found = line.match(QString::fromUtf8(printed));
+        if (found.hasMatch())
+            run.fingerprints << found.captured(1).toLatin1();
+        else
+            kept << printed;
+    }
+    run.out = kept.join('\n');
+}
 
 // The program as a process on a machine without a display.
 Run runProgram(const QString &executable, const QStringList &arguments, const QString &folder) {
@@ -123,8 +140,13 @@ Run runProgram(const QString &executable, const QStringList &arguments, const QS
     process.start(executable, arguments);
     if (!process.waitForFinished(60000))
         return {};
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            process.readAllStandardOutput(), process.readAllStandardError()};
+    Run run{process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            process.readAllStandardOutput(),
+            process.readAllStandardError(),
+            {}};
+    if (arguments.contains(QStringLiteral("--check")))
+        takeFingerprints(run);
+    return run;
 }
 
 Table readTable(const QByteArray &bytes) {
@@ -252,6 +274,33 @@ QPair<QStringList, QStringList> describedFields(const QString &executable, const
         (input ? fields.first : fields.second) << cells.value(0);
     }
     return fields;
+}
+
+// A table's header in the window's words: each input's caption as --describe prints it, or its
+// symbol where inputs share that caption, or its objectName where neither is its own.
+QStringList windowWords(const QString &executable, const QString &folder) {
+    QList<QStringList> inputs;
+    const Run described = runProgram(executable, {"--describe"}, folder);
+    for (const QString &line : QString::fromUtf8(described.out).split('\n', Qt::SkipEmptyParts))
+        if (const QStringList cells = line.split('\t');
+            cells.value(1) == "input" || cells.value(1) == "choice")
+            inputs << cells;
+    const auto holding = [&inputs](int column, const QString &text) {
+        return std::count_if(inputs.begin(), inputs.end(),
+                             [&](const QStringList &cells) { return cells[column] == text; });
+    };
+    QStringList words;
+    for (const QStringList &cells : inputs) {
+        const QString caption = cells.value(2);
+        const QString symbol = cells.value(3);
+        if (!caption.isEmpty() && holding(2, caption) == 1)
+            words << caption;
+        else if (!symbol.isEmpty() && holding(3, symbol) == 1 && holding(2, symbol) == 0)
+            words << symbol;
+        else
+            words << cells[0];
+    }
+    return words;
 }
 
 // The results of a fenwold section as its input dialog and report page give them: the
@@ -444,6 +493,62 @@ class BatchRunTest : public QObject {
         QCOMPARE(batch.size(), cases.size());
         for (qsizetype i = 1; i < cases.size(); ++i)
             QCOMPARE(batch[i], windowRow(subject, columns, resultNames, cases[i]));
+    }
+
+    // A table headed by the window's words gives, row by row, the results of the same table
+    // headed by objectNames; its input columns keep the header as given.
+    void headersInTheWindowsWords_data() { subjects_data(); }
+    void headersInTheWindowsWords() {
+        QFETCH(Subject, subject);
+        QRandomGenerator random(15);
+        const auto [columns, resultNames] = describedFields(subject.executable, folder_.path());
+        const QStringList words = windowWords(subject.executable, folder_.path());
+        QCOMPARE(words.size(), columns.size());
+        qsizetype inWords = 0;
+        for (qsizetype i = 0; i < columns.size(); ++i)
+            inWords += words[i] != columns[i];
+        QVERIFY(inWords * 2 >= columns.size());
+        Table byNames{columns};
+        Table byWords{words};
+        for (int i = 0; i < 30; ++i) {
+            byNames << subject.randomCase(random);
+            byWords << byNames.last();
+        }
+        const Run named = runProgram(
+            subject.executable, {"--batch", writeTable(folder_.filePath("named.csv"), byNames)},
+            folder_.path());
+        const Run worded = runProgram(
+            subject.executable, {"--batch", writeTable(folder_.filePath("worded.csv"), byWords)},
+            folder_.path());
+        QCOMPARE(worded.exitCode, 0);
+        const Table namedResults = readTable(named.out);
+        const Table wordedResults = readTable(worded.out);
+        QCOMPARE(wordedResults.value(0), words + resultNames + QStringList{"消息"});
+        QCOMPARE(wordedResults.mid(1), namedResults.mid(1));
+    }
+
+    // Words that name no one input are refused in every row's 消息, naming the inputs meant:
+    // a caption two inputs share, and two columns naming one input.
+    void headersNamingNoOneInput_data() {
+        QTest::addColumn<QString>("executable");
+        QTest::addColumn<QByteArray>("table");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("a caption two options share")
+            << TOLVANE_PROGRAM << QByteArray("所有动滑轮大小相等,起升高度H\n1,20000\n")
+            << "“所有动滑轮大小相等”可指 Option1、Option4";
+        QTest::newRow("an input by objectName and caption")
+            << HARNOCK_PROGRAM << QByteArray("Text1(0),Text2, 吊耳受力F： \n10,45,10\n")
+            << "列“Text1(0)”和“ 吊耳受力F： ”都是输入项 Text1(0)";
+    }
+    void headersNamingNoOneInput() {
+        QFETCH(QString, executable);
+        QFETCH(QByteArray, table);
+        QFETCH(QString, message);
+        const Run run = runTable(executable, "no-one-input.csv", table);
+        QCOMPARE(run.exitCode, 0);
+        const Table rows = readTable(run.out);
+        QCOMPARE(rows.size(), 2);
+        QVERIFY2(rows[1].last().contains(message), qPrintable(rows[1].last()));
     }
 
     // Cases saved by the window are re-checked each on its own, whatever the files before
@@ -722,6 +827,8 @@ class BatchRunTest : public QObject {
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(QString::fromUtf8(run.out).split('\n', Qt::SkipEmptyParts),
                  (QStringList{files[0] + "\t一致", files[1] + "\t一致", files[2] + "\t一致"}));
+        // Each case's 校验码, as its sheet prints it: three cases of other inputs, three codes.
+        QCOMPARE(QSet<QByteArray>(run.fingerprints.begin(), run.fingerprints.end()).size(), 3);
 
         QJsonObject edited = formtest::ReadJson(files[1]);
         QJsonObject results = edited["results"].toObject();

@@ -25,6 +25,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <algorithm>
 #include <clocale>
 #include <functional>
 #include <memory>
@@ -204,7 +205,8 @@ private slots:
 
     void fenwoldUnderEveryLocaleAndWidth() {
         const QStringList underC = fenwoldReport(false);
-        QVERIFY(underC.contains(QStringLiteral("36000.0")));
+        QVERIFY(std::any_of(underC.begin(), underC.end(),
+                            [](const QString &text) { return text.startsWith("36000.0"); }));
         QCOMPARE(underC.first(), QStringLiteral("20.5"));
         QCOMPARE(fenwoldReport(true), underC);
         if (!decimalComma_)

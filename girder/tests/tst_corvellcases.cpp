@@ -3,6 +3,7 @@
 #include "ui/mainwindow.h"
 
 #include <QJsonDocument>
+#include <QRegularExpression>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -213,7 +214,13 @@ void CorvellCasesTest::checkOfASavedCaseAgrees() {
     check.setProcessEnvironment(environment);
     check.start(CORVELL_PROGRAM, {"--check", path});
     QVERIFY(check.waitForFinished(30000));
-    QCOMPARE(QString::fromUtf8(check.readAllStandardOutput()), path + "\t一致\n");
+    // The case's 校验码, then its verdict.
+    const QString out = QString::fromUtf8(check.readAllStandardOutput());
+    QVERIFY2(QRegularExpression("^" + QRegularExpression::escape(path) + "\t校验码\t[0-9a-f]{8}\n")
+                 .match(out)
+                 .hasMatch(),
+             qPrintable(out));
+    QVERIFY(out.endsWith("\n" + path + "\t一致\n"));
     QCOMPARE(check.exitCode(), 0);
 }
 

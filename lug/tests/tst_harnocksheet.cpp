@@ -138,7 +138,7 @@ void HarnockSheetTest::menuEntries() {
     for (const char *name : {"sheetInfo", "sheetPreview", "sheetPrint"})
         formtest::Trigger(window_.get(), name);
     runtime::SetSheetDialogFunction(previous);
-    QCOMPARE(pages, 3);
+    QCOMPARE(pages, 4);
     QCOMPARE(recorder_->messages.size(), 0);
     QCOMPARE(runtime::SheetController::Of(window_.get())->title().toJson(),
              runtime::SheetTitle().toJson());
@@ -186,7 +186,7 @@ void HarnockSheetTest::pdfHoldsTheCase() {
                          Title.date,
                          "harnock",
                          runtime::SuiteVersion(),
-                         "第 1 页 共 3 页",
+                         "第 1 页 共 4 页",
                          "1　输入参数",
                          "2　计算过程",
                          "3　校核结论",
@@ -227,8 +227,10 @@ void HarnockSheetTest::odtIsOpenDocument() {
     QCOMPARE(unzipped(path("lug.odt"), "mimetype"),
              QStringLiteral("mimetype\napplication/vnd.oasis.opendocument.text"));
     const QString content = unzipped(path("lug.odt"), "content.xml");
-    for (const char *part : {"校核结论", "经校核，安全可靠", "项目名称", "σL"})
+    for (const char *part : {"校核结论", "经校核，安全可靠", "σL"})
         QVERIFY2(content.contains(QString::fromUtf8(part)), part);
+    // The title block heads every page: it lives in the page style.
+    QVERIFY(unzipped(path("lug.odt"), "styles.xml").contains(QStringLiteral("项目名称")));
 }
 
 void HarnockSheetTest::failedExportKeepsOldFile() {
@@ -242,14 +244,14 @@ void HarnockSheetTest::failedExportKeepsOldFile() {
 
     // A folder that cannot be made (below a regular file), and a name that is neither PDF
     // nor ODT: each says why, and the sheet written before stays as it was.
-    for (const QString &target : {path("kept.pdf") + "/sub/sheet.pdf", path("sheet.docx")}) {
+    for (const QString &target : {path("kept.pdf") + "/sub/sheet.pdf", path("sheet.txt")}) {
         TriggerWithFile(window_.get(), "sheetExport", target);
         QVERIFY(!QFile::exists(target));
     }
     QCOMPARE(recorder_->messages.size(), 2);
     QVERIFY2(recorder_->messages[0].text.contains("没有写入任何文件"),
              qPrintable(recorder_->texts()[0]));
-    QVERIFY2(recorder_->messages[1].text.contains(".pdf 或 .odt"),
+    QVERIFY2(recorder_->messages[1].text.contains(".docx 或 .odt"),
              qPrintable(recorder_->texts()[1]));
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), old);
@@ -267,7 +269,7 @@ void HarnockSheetTest::headlessSheet_data() {
     QTest::newRow("no case") << "missing.harnock"
                              << "missing.pdf" << 2 << "文件不存在";
     QTest::newRow("other type") << "good.harnock"
-                                << "good.txt" << 2 << ".pdf 或 .odt";
+                                << "good.txt" << 2 << ".docx 或 .odt";
 }
 
 void HarnockSheetTest::headlessSheet() {

@@ -56,9 +56,11 @@ QString helpText(const QString &program, const QString &usage, const QString &us
                "      列出程序的输入项和结果项，每行一项，制表符分隔\n"
                "      prints the program's fields, one a line, tab separated\n"
                "  --batch IN.csv\n"
-               "      逐行计算 IN.csv（UTF-8，逗号分隔，首行为输入项名称）中的算例，不需要显示器\n"
-               "      computes each row of IN.csv (UTF-8, comma separated, a header of input "
-               "names) as a case, with no display needed\n"
+               "      逐行计算 IN.csv（UTF-8，逗号分隔，首行为输入项的名称、标题或符号，见 "
+               "--describe）中的算例，不需要显示器\n"
+               "      computes each row of IN.csv (UTF-8, comma separated, a header naming "
+               "inputs by objectName, caption or symbol, as --describe prints them) as a case, "
+               "with no display needed\n"
                "      IN.csv 为 - 时从标准输入读取 / - reads the table from standard input\n"
                "  --out OUT.csv\n"
                "      结果表写入 OUT.csv（默认写到标准输出）\n"
@@ -141,15 +143,27 @@ QStringList textsOf(const std::vector<std::string> &cells) {
     return texts;
 }
 
-// What is wrong with the header for every row: the columns the program cannot take.
+// What is wrong with the header for every row: the columns the program cannot take, and a
+// field named twice (by the same words, or by its objectName and its caption).
 QString headerProblem(const QStringList &columns, const BatchProgram &program) {
     QStringList problems;
-    for (qsizetype i = 0; i < columns.size(); ++i) {
-        const QString problem = program.columnProblem(columns[i]);
-        if (!problem.isEmpty())
+    QStringList fields;
+    for (const QString &column : columns) {
+        if (const QString problem = program.columnProblem(column); !problem.isEmpty()) {
             problems << problem;
-        else if (columns.indexOf(columns[i]) < i)
-            problems << QStringLiteral("列“%1”重复 / column %1 is given twice").arg(columns[i]);
+            fields << QString();
+            continue;
+        }
+        fields << program.columnField(column);
+        const qsizetype first = fields.indexOf(fields.last());
+        if (first == fields.size() - 1)
+            continue;
+        if (columns[first] == column)
+            problems << QStringLiteral("列“%1”重复 / column %1 is given twice").arg(column);
+        else
+            problems << QStringLiteral("列“%1”和“%2”都是输入项 %3 / columns %1 and %2 both "
+                                       "name %3")
+                            .arg(columns[first], column, fields.last());
     }
     return problems.join(MessageSeparator);
 }

@@ -69,6 +69,9 @@ public:
     virtual QStringList resultColumns() const = 0;
     // Why a column of the input table cannot be taken; empty when it names an input.
     virtual QString columnProblem(const QString &column) const = 0;
+    // The field a column that can be taken names (a caption, say, names an objectName): two
+    // columns naming one field are refused. The column itself by default.
+    virtual QString columnField(const QString &column) const { return column; }
     // The columns of the rows to come, once, when every one of them can be taken.
     virtual void takeColumns(const QStringList &columns) = 0;
     // Computes one case from its row (UTF-8 cells as given, one per column) into results (one

@@ -39,15 +39,29 @@ public:
 
     QStringList resultColumns() const override { return resultNames_; }
 
+    // A column names an input by its objectName, or by its caption or symbol as --describe
+    // prints them, the words of the window; a caption or symbol two inputs share names neither.
     QString columnProblem(const QString &column) const override {
-        const int index = prototype_->schema().indexOf(column);
-        if (index >= 0 && IsGiven(prototype_->table()[static_cast<std::size_t>(index)]))
+        QString ambiguity;
+        if (!inputOf(column, ambiguity).isEmpty())
             return {};
+        if (!FieldsNamed(prototype_->schema(), column.trimmed(), true).isEmpty())
+            return ambiguity;
         return QStringLiteral("未知的列“%1”，不是 %2 的输入项 / unknown column %1")
             .arg(column, program_.info.name);
     }
 
-    void takeColumns(const QStringList &columns) override { columns_ = columns; }
+    QString columnField(const QString &column) const override {
+        QString unknown;
+        const QString input = inputOf(column, unknown);
+        return input.isEmpty() ? column : input;
+    }
+
+    void takeColumns(const QStringList &columns) override {
+        columns_.clear();
+        for (const QString &column : columns)
+            columns_ << columnField(column);
+    }
 
     void runCase(const std::vector<std::string> &cells, std::vector<std::string> &results,
                  QStringList &messages) override {
@@ -68,10 +82,15 @@ public:
     }
 
 private:
+    // The input a column names, the spaces a spreadsheet may leave around it aside.
+    QString inputOf(const QString &column, QString &cause) const {
+        return FieldOfName(prototype_->schema(), column.trimmed(), true, cause);
+    }
+
     const FormDescription &program_;
     std::unique_ptr<FormModel> prototype_; // the form as at program start, for its table
     QStringList resultNames_;
-    QStringList columns_;
+    QStringList columns_; // the objectName of each column's input
 };
 
 int describe(const FormDescription &program) {

@@ -158,10 +158,6 @@ QString relationText(const StepCheck &check) {
 
 // Each check as its rule: "断面A1－B1应力 σ1 = 19.05 N/mm² ≤ [σ] = 170 N/mm²，合格".
 void addCheckLines(const SheetContent &content, QList<SheetBlock> &blocks) {
-    if (!hasChecks(content)) {
-        blocks << block(SheetBlock::Kind::Note, noChecksText(content));
-        return;
-    }
     for (const CalculationStep &step : content.outcome.steps) {
         if (!step.check)
             continue;
@@ -231,8 +227,11 @@ SheetDocument BuildSheetDocument(const SheetContent &content) {
     blocks << tableBlock(inputGrid(content));
     blocks << block(SheetBlock::Kind::Heading, QStringLiteral("2　计算过程"));
     addSteps(content, blocks);
-    blocks << block(SheetBlock::Kind::Heading, QStringLiteral("3　校核"));
-    addCheckLines(content, blocks);
+    // A calculation without checks has said so in its 结论; it has no section of checks.
+    if (hasChecks(content)) {
+        blocks << block(SheetBlock::Kind::Heading, QStringLiteral("3　校核结论"));
+        addCheckLines(content, blocks);
+    }
     if (content.picture.paint)
         blocks << block(SheetBlock::Kind::Picture, QStringLiteral("4　简图"));
     return document;

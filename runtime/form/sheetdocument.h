@@ -81,7 +81,8 @@ struct SheetDocument {
 
 // The sheet of a content: the title; 结论 (every check with value, allowable value, utilisation
 // and verdict, the conclusions, the stop); 1 the inputs; 2 each step with its formula, the
-// numbers and the result, and the tables; 3 each check as its rule; 4 the picture.
+// numbers and the result, and the tables; 3 each check as its rule, for a calculation that has
+// checks; 4 the picture.
 SheetDocument BuildSheetDocument(const SheetContent &content);
 
 // Every text the document prints: its title block, headings, lines and the cells of its tables,

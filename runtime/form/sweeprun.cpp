@@ -47,25 +47,6 @@ QString rangeValues(const QStringList &parts, QStringList &values) {
     return {};
 }
 
-// The objectNames of the fields of the schema that a name given on the command line matches.
-QStringList fieldsNamed(const FormSchema &schema, const QString &name, bool inputs) {
-    QStringList byCaption;
-    QStringList bySymbol;
-    for (const FormField &field : schema.table()) {
-        if (IsGiven(field) != inputs)
-            continue;
-        if (field.name == name)
-            return {field.name};
-        const QString caption = ShownCaption(field.caption);
-        if (!caption.isEmpty() && (caption == name || QString::fromStdString(FieldName(
-                                                          field.caption.toStdString())) == name))
-            byCaption << field.name;
-        else if (!field.symbol.isEmpty() && field.symbol == name)
-            bySymbol << field.name;
-    }
-    return byCaption.isEmpty() ? bySymbol : byCaption;
-}
-
 } // namespace
 
 double SweepOrderingKey(const QString &text, bool descending) {
@@ -163,8 +144,26 @@ const QStringList &PlateThicknessSeries() {
     return series;
 }
 
+QStringList FieldsNamed(const FormSchema &schema, const QString &name, bool inputs) {
+    QStringList byCaption;
+    QStringList bySymbol;
+    for (const FormField &field : schema.table()) {
+        if (IsGiven(field) != inputs)
+            continue;
+        if (field.name == name)
+            return {field.name};
+        const QString caption = ShownCaption(field.caption);
+        if (!caption.isEmpty() && (caption == name || QString::fromStdString(FieldName(
+                                                          field.caption.toStdString())) == name))
+            byCaption << field.name;
+        else if (!field.symbol.isEmpty() && field.symbol == name)
+            bySymbol << field.name;
+    }
+    return byCaption.isEmpty() ? bySymbol : byCaption;
+}
+
 QString FieldOfName(const FormSchema &schema, const QString &name, bool inputs, QString &cause) {
-    const QStringList named = fieldsNamed(schema, name, inputs);
+    const QStringList named = FieldsNamed(schema, name, inputs);
     if (named.size() == 1)
         return named.first();
     const QString kind = inputs ? QStringLiteral("输入项") : QStringLiteral("结果项");

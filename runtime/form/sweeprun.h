@@ -42,6 +42,11 @@ struct SweepAxis {
 // text cannot be taken.
 QString ReadSweepAxis(const QString &text, const FormSchema &schema, SweepAxis &axis);
 
+// The objectNames of the fields, among those of the roles given, that a name given on the
+// command line or as a table's column matches: the field of that objectName alone, else every
+// field of that caption (with or without its colon), else every field of that symbol.
+QStringList FieldsNamed(const FormSchema &schema, const QString &name, bool inputs);
+
 // The field a name given on the command line means, among the fields of the roles given: its
 // objectName, its caption (with or without its colon) or its symbol, when only one field has
 // it. Empty, with the cause, when none or several do.

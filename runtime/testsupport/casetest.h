@@ -267,6 +267,7 @@ protected:
     }
     void startTest() {
         QSettings("cranecalc", program_).clear();
+        QSettings("cranecalc", "cranecalc").remove("sheet"); // the suite's title block
         // Made before the window, it takes what the window says as it opens.
         recorder_ = std::make_unique<MessageRecorder>();
         window_ = newWindow();

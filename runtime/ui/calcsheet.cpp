@@ -251,14 +251,14 @@ QTextBlock sectionEnd(const QTextBlock &heading) {
     return last;
 }
 
-// A short section (a third of a page or less) split over two pages, which leaves its last
+// A short section (half a page or less) split over two pages, which leaves its last
 // lines alone on a page: it starts on the next page whole.
 bool shortSectionSplit(const QTextDocument &document, const QTextBlock &heading) {
     const QTextBlock last = sectionEnd(heading);
     const QRectF end = document.documentLayout()->blockBoundingRect(last);
     const double top = document.documentLayout()->blockBoundingRect(heading).top();
     const double page = document.pageSize().height();
-    return pageOf(document, last) != pageOf(document, heading) && end.bottom() - top < page / 3;
+    return pageOf(document, last) != pageOf(document, heading) && end.bottom() - top < page / 2;
 }
 
 // The first block of what is to start a new page, with the headings and captions before it
@@ -290,8 +290,8 @@ QTextBlock cellBlock(const QTextTable &table, int row) {
     return table.cellAt(row, 0).firstCursorPosition().block();
 }
 
-// A table that fits on one page is split: its header alone at a page's foot, a single row
-// alone at the head of the next, or any split of a table a page holds whole.
+// A table split so that its header stands alone at a page's foot or its last row alone at the
+// head of the next page. (A split elsewhere is fine: the header repeats on the new page.)
 bool splitBadly(const QTextDocument &document, const QTextTable &table) {
     const int rows = table.rows();
     if (rows < 2)
@@ -300,10 +300,7 @@ bool splitBadly(const QTextDocument &document, const QTextTable &table) {
     const int last = pageOf(document, cellBlock(table, rows - 1));
     if (first == last)
         return false;
-    const double height =
-        document.documentLayout()->frameBoundingRect(const_cast<QTextTable *>(&table)).height();
-    return height < document.pageSize().height() ||
-           pageOf(document, cellBlock(table, 1)) != first ||
+    return pageOf(document, cellBlock(table, 1)) != first ||
            pageOf(document, cellBlock(table, rows - 2)) != last;
 }
 
