@@ -3,9 +3,9 @@
 #include "ui/mainwindow.h"
 
 #include <QJsonDocument>
-#include <QRegularExpression>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 
 using formtest::Find;

@@ -60,7 +60,8 @@ void GaltryCasesTest::tabFollowsReadingOrder() {
     const QStringList inputs = formtest::Cases(window_.get())->fields().inputNames();
     QCOMPARE(inputs, (QStringList{"klqd", "Text1", "sxcz", "Text2", "ddfb", "Text3", "Text5"}));
     compareTabWithReading(window_.get(), inputs);
-    const QStringList rightColumn{"Text3", "Text5", "Command1", "Text4", "Text6"};
+    // The results below the button are passed over by Tab.
+    const QStringList rightColumn{"Text3", "Text5", "Command1"};
     QCOMPARE(formtest::FocusOrder(window_.get(), rightColumn), rightColumn);
 }
 

@@ -224,10 +224,17 @@ void HarnockCasesTest::unsavedChanges() {
     QFETCH(bool, closed);
     QFETCH(QString, savedForce);
     formtest::QuestionAnswerer answerer(answer);
-    // A window never saved or opened closes without a question.
+    // A window never saved asks as well once something was typed; to save it, it asks for a
+    // name first (cancelled here, so the window stays).
     auto untitled = newWindow();
     formtest::TypeInto(Find<QLineEdit>(untitled.get(), "Text1(0)"), "3");
-    QVERIFY(untitled->close());
+    {
+        formtest::FileDialogAnswerer noName;
+        QCOMPARE(untitled->close(), answer == "不保存");
+        QCOMPARE(noName.modes.size(), answer == "保存" ? 1 : 0);
+    }
+    QCOMPARE(answerer.questions.size(), 1);
+    answerer.questions.clear();
 
     const QString saved = savedExample("unsaved.harnock", window_.get());
     QVERIFY(window_->close());
@@ -253,6 +260,8 @@ void HarnockCasesTest::failedSaveKeepsOldFile() {
     const QByteArray old = file.readAll();
     file.close();
     formtest::TypeInto(Find<QLineEdit>(window_.get(), "Text1(0)"), "12");
+    // Computed, so that the save has no stale results to compute first (and no notice to give).
+    formtest::Click(Find<QPushButton>(window_.get(), "Command1"));
     recorder_->clear();
 
     // A folder that cannot be made: below a regular file. The case stays where it was.

@@ -146,17 +146,7 @@ QString ResultsTable(const CaseController &cases) {
 }
 
 void AddCopyResults(CaseController &cases) {
-    QMenuBar *menuBar = cases.menuBar();
-    auto *menu = menuBar->findChild<QMenu *>(QStringLiteral("editMenu"));
-    if (!menu) {
-        menu = new QMenu(QStringLiteral("编辑(&E)"), menuBar);
-        menu->setObjectName(QStringLiteral("editMenu"));
-        // Right after 文件, as desktop programs place it.
-        const QList<QAction *> entries = menuBar->actions();
-        const qsizetype file = entries.indexOf(cases.fileMenu()->menuAction());
-        menuBar->insertMenu(entries.value(file + 1), menu);
-    }
-    QAction *copy = menu->addAction(QStringLiteral("复制结果(&C)"));
+    auto *copy = new QAction(QStringLiteral("复制结果(&C)"), cases.menuBar());
     copy->setObjectName(QStringLiteral("copyResults"));
     copy->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
     const QPointer<CaseController> shown(&cases);
@@ -166,6 +156,7 @@ void AddCopyResults(CaseController &cases) {
                 QGuiApplication::clipboard()->setText(ResultsTable(*shown));
         });
     });
+    cases.addFileActions({copy});
 }
 
 } // namespace runtime

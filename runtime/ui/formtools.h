@@ -57,8 +57,9 @@ void AddToolsMenu(CaseController &cases, const FormDescription &program);
 // spreadsheet or a Word table: "caption（unit）", then the text; the window's fields in table
 // order.
 QString ResultsTable(const CaseController &cases);
-// Adds 编辑(&E) → 复制结果(&C) (copyResults, Ctrl+Shift+C), which puts ResultsTable on the
-// clipboard.
+// Adds 文件 → 复制结果(&C) (copyResults, Ctrl+Shift+C), which puts ResultsTable on the
+// clipboard. (In 文件 rather than a menu 编辑 of its own, whose Alt+E the windows' buttons
+// already use.)
 void AddCopyResults(CaseController &cases);
 
 } // namespace runtime

@@ -65,8 +65,9 @@ void DunmoorCasesTest::tabFollowsReadingOrder() {
     QCOMPARE(inputs, (QStringList{"Combo1", "Text1", "Text2", "Text3", "Text4", "Text5", "Text6",
                                   "Text7", "Text8"}));
     compareTabWithReading(window_.get(), inputs);
-    // The buttons come in their places: clear after the quantities, sizing before the results.
-    const QStringList all{"Text8", "Command2", "Command1", "Text9", "Text10", "Text11"};
+    // The buttons come in their places: clear after the quantities, then sizing; Tab passes over
+    // the results.
+    const QStringList all{"Text8", "Command2", "Command1"};
     QCOMPARE(formtest::FocusOrder(window_.get(), all), all);
 }
 

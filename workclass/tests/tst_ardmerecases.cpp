@@ -43,8 +43,8 @@ void ArdmereCasesTest::tabFollowsReadingOrder() {
     const QStringList inputs = formtest::Cases(window_.get())->fields().inputNames();
     QCOMPARE(inputs.size(), 14);
     compareTabWithReading(window_.get(), inputs);
-    // The calculate button stands above the class it finds.
-    const QStringList rightColumn{"Command1", "Text15", "Command4"};
+    // The calculate button stands above the class it finds, which Tab passes over.
+    const QStringList rightColumn{"Command1", "Command4"};
     QCOMPARE(formtest::FocusOrder(window_.get(), rightColumn), rightColumn);
 }
 
