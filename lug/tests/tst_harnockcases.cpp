@@ -105,6 +105,9 @@ void HarnockCasesTest::tabFollowsReadingOrder() {
     const QStringList inputs = Cases(window_.get())->fields().inputNames();
     QCOMPARE(inputs.size(), 7);
     compareTabWithReading(window_.get(), inputs);
+    // From [σ], the last value typed, Tab goes on to 确定.
+    auto *allowable = Find<QLineEdit>(window_.get(), "Text6");
+    QCOMPARE(allowable->nextInFocusChain(), Find<QPushButton>(window_.get(), "Command1"));
 }
 
 void HarnockCasesTest::roundTrip() {

@@ -67,7 +67,9 @@ void LugCheckWindow::createWidgets() {
     picture->setGeometry(362, 14, 388, 300);
 
     checkButton_ = runtime::AddButton(checking, "Command1", "确     定", QRect(14, 24, 104, 30));
-    // The button stands left of the conclusion: Tab reaches it first.
+    // [σ] is the last value typed: Tab goes from it to the button, which stands left of the
+    // conclusion.
+    QWidget::setTabOrder(fields_->control(field::Allowable), checkButton_);
     QWidget::setTabOrder(checkButton_, fields_->control(field::Conclusion));
 }
 
