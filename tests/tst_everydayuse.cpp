@@ -4,6 +4,7 @@
 #include "runtime/ui/formview.h"
 
 #include <QClipboard>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
@@ -95,6 +96,24 @@ private slots:
             lines.contains("断面A1－B1\t" + Find<QLineEdit>(window_.get(), "Text3(0)")->text()));
         for (const QString &line : lines)
             QCOMPARE(line.count(u'\t'), 1);
+    }
+
+    // The sheet's export suggests the case's folder and name, or for a case not saved the
+    // documents folder and the program's caption.
+    void exportSuggestsTheCasesPlace() {
+        {
+            formtest::FileDialogAnswerer cancel;
+            formtest::Trigger(window_.get(), "sheetExport");
+            QCOMPARE(cancel.suggestions.size(), 1);
+            QCOMPARE(QFileInfo(cancel.suggestions[0]).fileName(),
+                     formtest::Cases(window_.get())->info().caption + ".pdf");
+        }
+        typeLug();
+        QTemporaryDir folder;
+        formtest::TriggerWithFile(window_.get(), "caseSave", folder.filePath("吊耳.harnock"));
+        formtest::FileDialogAnswerer cancel;
+        formtest::Trigger(window_.get(), "sheetExport");
+        QCOMPARE(cancel.suggestions.value(0), folder.filePath("吊耳.pdf"));
     }
 
 private:

@@ -4,6 +4,7 @@
 #include "runtime/form/savefile.h"
 #include "runtime/ui/calcsheet.h"
 #include "runtime/ui/casecontroller.h"
+#include "runtime/ui/filedialogs.h"
 #include "runtime/ui/formfields.h"
 #include "runtime/ui/formview.h"
 #include "runtime/ui/formwidgets.h"
@@ -19,7 +20,6 @@
 #include <QBuffer>
 #include <QCloseEvent>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
@@ -170,9 +170,9 @@ void ResultWindow::showResults() {
 }
 
 void ResultWindow::exportDrawing() {
-    QString fileName = QFileDialog::getSaveFileName(
-        this, QStringLiteral("图纸输出"), QDir::home().filePath(QStringLiteral("elsbrook.pdf")),
-        QStringLiteral("PDF 文件 (*.pdf)"));
+    QString fileName = runtime::AskFileName(
+        runtime::FileDialogMode::Save, this, QStringLiteral("图纸输出"),
+        cases_->suggestedPath(QStringLiteral("pdf")), QStringLiteral("PDF 文件 (*.pdf)"));
     if (fileName.isEmpty())
         return;
     if (QFileInfo(fileName).suffix().isEmpty())

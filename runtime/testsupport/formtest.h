@@ -98,9 +98,10 @@ class FileDialogAnswerer {
 public:
     explicit FileDialogAnswerer(QString path = {}) : path_(std::move(path)) {
         previous_ = runtime::SetFileDialogFunction([this](runtime::FileDialogMode mode, QWidget *,
-                                                          const QString &, const QString &,
+                                                          const QString &, const QString &suggested,
                                                           const QString &) {
             modes << mode;
+            suggestions << suggested;
             return path_;
         });
     }
@@ -110,6 +111,7 @@ public:
 
     void setPath(const QString &path) { path_ = path; }
     QList<runtime::FileDialogMode> modes;
+    QStringList suggestions; // the file or folder each dialog suggested
 
 private:
     QString path_;

@@ -638,6 +638,9 @@ void SheetController::preview() {
 void SheetController::print() {
     QPrinter printer(QPrinter::HighResolution);
     prepareA4(printer);
+    // Printed to a file, the sheet goes beside its case, under its name.
+    printer.setOutputFileName(cases_->suggestedPath(QStringLiteral("pdf")));
+    printer.setOutputFormat(QPrinter::NativeFormat);
     QPrintDialog dialog(&printer, window());
     dialog.setObjectName(QStringLiteral("sheetPrintDialog"));
     if (runSheetDialog(dialog) == QDialog::Accepted)
@@ -645,13 +648,8 @@ void SheetController::print() {
 }
 
 void SheetController::exportChosen() {
-    const QString caseFile = cases_->currentFile();
-    const QString suggested = caseFile.isEmpty() ? QString()
-                                                 : QFileInfo(caseFile).path() + QLatin1Char('/') +
-                                                       QFileInfo(caseFile).completeBaseName() +
-                                                       QStringLiteral(".pdf");
     QString path = AskFileName(
-        FileDialogMode::Save, window(), QStringLiteral("导出计算书"), suggested,
+        FileDialogMode::Save, window(), QStringLiteral("导出计算书"), cases_->suggestedPath("pdf"),
         QStringLiteral("PDF 文件 (*.pdf);;Word 文档 (*.docx);;OpenDocument 文本 (*.odt)"));
     if (path.isEmpty())
         return;

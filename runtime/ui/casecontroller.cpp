@@ -17,6 +17,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QWidget>
 
 namespace runtime {
@@ -114,6 +115,16 @@ void CaseController::makeRoomForMenuBar() {
 void CaseController::addFileActions(const QList<QAction *> &actions) {
     fileMenu_->insertActions(recentSeparator_, actions);
     fileMenu_->insertSeparator(recentSeparator_);
+}
+
+QString CaseController::suggestedPath(const QString &extension) const {
+    if (!currentFile_.isEmpty()) {
+        const QFileInfo file(currentFile_);
+        return file.dir().filePath(file.completeBaseName() + u'.' + extension);
+    }
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QDir(documents.isEmpty() ? QDir::homePath() : documents)
+        .filePath(info_.caption + u'.' + extension);
 }
 
 QString CaseController::fileFilter() const {

@@ -85,6 +85,10 @@ public:
     bool saveCaseTo(const QString &path);
 
     QString currentFile() const { return currentFile_; }
+    // Where an export of the case is suggested: beside its file with its name and the given
+    // extension ("pdf"), or for a case not saved in the documents folder under the program's
+    // caption.
+    QString suggestedPath(const QString &extension) const;
     // The calculation sheet's title block: as the opened case held it (empty before), written
     // into every case saved.
     QJsonObject sheet() const { return sheet_; }
