@@ -6,7 +6,6 @@
 #include <utility>
 
 namespace runtime {
-
 namespace {
 
 // Texts set while it lives come from the form itself (an action, a case, a reset), not from
@@ -21,9 +20,6 @@ public:
 private:
     int &depth_;
 };
-
-} // namespace
-namespace {
 
 // The field as a case's message names it: its name in messages and its objectName.
 QString spokenName(const FormField &field) {
