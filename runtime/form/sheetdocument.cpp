@@ -250,4 +250,14 @@ QStringList DocumentTexts(const SheetDocument &document) {
     return texts;
 }
 
+SheetBook BookOf(const SheetDocument &document) {
+    SheetBook book;
+    book.title = document.title;
+    book.creator = document.creator;
+    book.date = document.date;
+    book.language = document.language;
+    book.parts = {document};
+    return book;
+}
+
 } // namespace runtime

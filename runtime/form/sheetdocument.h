@@ -51,6 +51,9 @@ struct SheetGrid {
     QList<QStringList> rows;
     // Cells whose text marks a failure (不合格), printed in the failure's colour: row, column.
     QList<QPair<int, int>> failing;
+    // A book's table of contents: for each row, empty or the anchor of the part (SheetDocument::
+    // anchor) whose first page the row's last cell shows; each format fills that page in.
+    QStringList pageAnchors;
 };
 
 struct SheetBlock {
@@ -77,7 +80,23 @@ struct SheetDocument {
     SheetPicture picture; // drawn where the Picture block stands
     QString date;         // the sheet's date (yyyy-MM-dd), which also stamps the file's parts
     QString language = QStringLiteral("zh-CN");
+    // In a book, the name a contents row points at to give this part's first page; empty: none.
+    QString anchor;
 };
+
+// A book of calculation sheets bound into one document: its parts (a cover, the contents, a
+// summary, then one sheet per chapter) each begin on a new page under their own title block,
+// and the pages are numbered through the whole book ("第 N 页 共 M 页").
+struct SheetBook {
+    QString title;   // the document's title in its properties: "起重机计算书"
+    QString creator; // "cranecalc 1.0.0"
+    QString date;    // yyyy-MM-dd, which also stamps the file's parts
+    QString language = QStringLiteral("zh-CN");
+    QList<SheetDocument> parts;
+};
+
+// One sheet as a book of one part: its title, creator, date and language are the book's.
+SheetBook BookOf(const SheetDocument &document);
 
 // The sheet of a content: the title; 结论 (every check with value, allowable value, utilisation
 // and verdict, the conclusions, the stop); 1 the inputs; 2 each step with its formula, the

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "runtime/form/sheetcontent.h"
+#include "runtime/form/sheetdocument.h"
 #include "runtime/ui/casecontroller.h"
 
 #include <QByteArray>
@@ -33,6 +34,19 @@ QByteArray SheetPdf(const SheetContent &content);
 // file identifier derived from its content, so that two prints of one case compare equal by
 // their checksum.
 QByteArray ReproduciblePdf(QByteArray pdf, const QString &date);
+// A book of sheets (sheetdocument.h) paged and painted the same way: each part from a new page
+// under its own title block, the pages numbered through the book, each contents row given the
+// first page of the part it points at.
+void PaintSheetBook(QPagedPaintDevice &device, const SheetBook &book);
+QByteArray SheetBookPdf(const SheetBook &book);
+// The number of PDF pages each part of the book takes, in order.
+QList<int> BookPartPages(const SheetBook &book);
+// Writes the book as PDF, Word or OpenDocument text, as ExportSheet does.
+QString ExportSheetBook(const QString &path, const SheetBook &book);
+// The book's print preview and printing, through the sheet's dialog function below.
+void PreviewSheetBook(QWidget *parent, const SheetBook &book);
+void PrintSheetBook(QWidget *parent, const SheetBook &book);
+
 // Writes the sheet as PDF, Word (.docx) or OpenDocument text (.odt), by the name's extension,
 // through SaveFile: a failure keeps the old file. Returns the cause of a failure, empty on
 // success; another extension is refused.

@@ -14,4 +14,10 @@ namespace runtime {
 QByteArray SheetDocx(const SheetDocument &document);
 QByteArray SheetOdf(const SheetDocument &document);
 
+// A book (sheetdocument.h): one section per part, each with its own title block as its page
+// header, the page fields running through the whole book, and each contents row's page a
+// reference to the bookmark of the part it points at.
+QByteArray SheetBookDocx(const SheetBook &book);
+QByteArray SheetBookOdf(const SheetBook &book);
+
 } // namespace runtime
