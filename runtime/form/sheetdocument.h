@@ -2,6 +2,7 @@
 
 #include "runtime/form/sheetcontent.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -97,6 +98,15 @@ struct SheetBook {
 
 // One sheet as a book of one part: its title, creator, date and language are the book's.
 SheetBook BookOf(const SheetDocument &document);
+
+// Whether any table of the part is a table of contents (a row with a page anchor).
+bool HasContents(const SheetDocument &part);
+// The first page of each part that has an anchor, counted through the book from the number of
+// pages each part takes (partPages, in the parts' order).
+QHash<QString, int> BookFirstPages(const SheetBook &book, const QList<int> &partPages);
+// The part with the last cell of each contents row showing the first page of the part the row
+// points at; a row pointing at no part of firstPages keeps its cell as it is.
+SheetDocument WithContentsPages(SheetDocument part, const QHash<QString, int> &firstPages);
 
 // The sheet of a content: the title; 结论 (every check with value, allowable value, utilisation
 // and verdict, the conclusions, the stop); 1 the inputs; 2 each step with its formula, the

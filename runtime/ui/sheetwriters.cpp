@@ -1474,4 +1474,13 @@ QByteArray SheetOdf(const SheetDocument &document) {
     return ZipArchive(entries, sheetDate(document));
 }
 
+// Until the writers bind books: the first part alone.
+QByteArray SheetBookDocx(const SheetBook &book) {
+    return SheetDocx(book.parts.value(0));
+}
+
+QByteArray SheetBookOdf(const SheetBook &book) {
+    return SheetOdf(book.parts.value(0));
+}
+
 } // namespace runtime
