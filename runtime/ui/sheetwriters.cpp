@@ -1277,36 +1277,6 @@ QString picturePath(int number) {
     return number == 1 ? PicturePath : QStringLiteral("Pictures/picture%1.png").arg(number);
 }
 
-// The style of a part's first paragraph, which starts a page of the part's master page:
-// "TitleOnPage" for a sheet that starts with its title, numbered on for the parts after.
-QString startStyle(SheetBlock::Kind kind, int part) {
-    const char *stem = "Note";
-    switch (kind) {
-    case SheetBlock::Kind::Title:
-        stem = "Title";
-        break;
-    case SheetBlock::Kind::Heading:
-    case SheetBlock::Kind::Picture:
-        stem = "Heading";
-        break;
-    case SheetBlock::Kind::Caption:
-        stem = "Caption";
-        break;
-    case SheetBlock::Kind::Formula:
-        stem = "Formula";
-        break;
-    case SheetBlock::Kind::Stop:
-        stem = "Stop";
-        break;
-    case SheetBlock::Kind::Note:
-        break;
-    case SheetBlock::Kind::Table:
-        stem = "Blank";
-        break;
-    }
-    return numbered(QLatin1String(stem) + QStringLiteral("OnPage"), part + 1);
-}
-
 // The common style a part's first paragraph takes its look from.
 QString startStyleParent(SheetBlock::Kind kind) {
     switch (kind) {
@@ -1318,6 +1288,13 @@ QString startStyleParent(SheetBlock::Kind kind) {
     default:
         return paragraphStyle(kind);
     }
+}
+
+// The style of a part's first paragraph, which starts a page of the part's master page: its
+// common style's name with "OnPage" ("TitleOnPage" for a sheet, which starts with its title),
+// numbered on for the parts after the first.
+QString startStyle(SheetBlock::Kind kind, int part) {
+    return numbered(startStyleParent(kind) + QStringLiteral("OnPage"), part + 1);
 }
 
 SheetBlock::Kind firstKind(const SheetDocument &document) {
