@@ -131,11 +131,17 @@ private:
         std::function<void()> run;
     };
 
+    // The position of a field in the table; a name that is no field ends the program.
+    std::size_t indexOf(const QString &name) const;
+    // Puts a text into the field at that position.
+    void store(std::size_t index, const QString &text);
     void setStale(bool stale);
-    bool showsResults() const;
+    // Does any result or verdict show something else than its initial text?
+    bool showsResults() const { return changedResults_ > 0; }
 
     SharedSchema schema_;
     std::vector<QString> texts_;
+    int changedResults_ = 0; // results and verdicts that show another text than at start
     bool stale_ = false;
     int settling_ = 0; // texts set by an action, a case or a reset, which make nothing stale
     std::vector<Action> actions_;
