@@ -466,7 +466,8 @@ void GirderForm::resetTab(GirderKind kind, bool inputsToo) {
 void GirderForm::solveTab(GirderKind kind) {
     if (shownKind() != kind)
         return;
-    resetTab(kind, false);
+    if (showsResults()) // a fresh form, as a batch row's, has none to put back
+        resetTab(kind, false);
     // The fields show values alone; the sheet works the formulas out when it is printed.
     GirderSolve solved;
     if (kind == GirderKind::Box) {
@@ -558,9 +559,13 @@ bool passes(const runtime::FormModel &form) {
 // The theoretical weight G per metre of the girder of the tab shown, as its field shows it.
 std::optional<double> weightPerMetre(const runtime::FormModel &form) {
     const auto &girder = static_cast<const GirderForm &>(form);
-    for (const auto &[quantity, name] : ResultFields(girder.shownKind()))
-        if (quantity == Result::Weight && runtime::StartsWithNumber(form.text(name).toStdString()))
-            return runtime::ReadNumber(form.text(name).toStdString());
+    for (const auto &[quantity, name] : ResultFields(girder.shownKind())) {
+        if (quantity != Result::Weight)
+            continue;
+        const std::string shown = form.text(name).toStdString();
+        if (runtime::StartsWithNumber(shown))
+            return runtime::ReadNumber(shown);
+    }
     return std::nullopt;
 }
 

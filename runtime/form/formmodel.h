@@ -51,6 +51,8 @@ public:
     // writes each result as it reaches it, so that an action that stops leaves no result of an
     // earlier calculation beside its own.
     void resetResults();
+    // Does any result or verdict show another text than its initial one?
+    bool showsResults() const { return changedResults_ > 0; }
     // Every field back to its initial text and the kept state to program start.
     void reset();
 
@@ -136,8 +138,6 @@ private:
     // Puts a text into the field at that position.
     void store(std::size_t index, const QString &text);
     void setStale(bool stale);
-    // Does any result or verdict show something else than its initial text?
-    bool showsResults() const { return changedResults_ > 0; }
 
     SharedSchema schema_;
     std::vector<QString> texts_;
