@@ -140,6 +140,7 @@ private:
     CraneParameters fillRequirements();
     // The results and verdicts of a solve into the fields of the girder's tab.
     void showSolve(GirderKind kind, const GirderSolve &solved);
+    // The estimate button: both requirements proposed from load and span.
     void estimate();
     // The estimate of the required moments of inertia from load and span into their fields:
     // those asked for.
