@@ -39,15 +39,36 @@ void requirePositive(double value, GirderStop cause) {
         throw runtime::RuntimeError(runtime::ErrorKind::InvalidCall, cause);
 }
 
+// A step as a solve reaches it: its symbol and value, and what the sheet prints beside them.
+struct Step {
+    std::string_view symbol;
+    std::string_view meaning;
+    std::string_view formula;
+    std::string substituted;
+    double value = 0;
+    std::string_view unit;
+    std::optional<runtime::StepCheck> check = {};
+};
+
 // A solve under way: the outcome it fills, and whether its steps carry their worked formulas.
 struct Solving {
     GirderSolve &outcome;
     Working working;
 
-    double add(runtime::CalculationStep step) { return outcome.add(std::move(step)); }
+    bool withFormulas() const { return working == Working::Formulas; }
+    // Records the step, its words only when the steps carry their formulas (the fields read
+    // the values alone), and gives its value back.
+    double add(Step step) {
+        if (!withFormulas())
+            return outcome.add(
+                {std::string(step.symbol), {}, {}, {}, step.value, {}, std::move(step.check)});
+        return outcome.add({std::string(step.symbol), std::string(step.meaning),
+                            std::string(step.formula), std::move(step.substituted), step.value,
+                            std::string(step.unit), std::move(step.check)});
+    }
     // The formula with its numbers put in, when the steps carry them.
     std::string substitute(std::string_view pattern, std::initializer_list<double> numbers) const {
-        return working == Working::Formulas ? runtime::Substitute(pattern, numbers) : std::string();
+        return withFormulas() ? runtime::Substitute(pattern, numbers) : std::string();
     }
 };
 
@@ -77,9 +98,11 @@ Moments MomentsOf(double weightPerMetre, double load, double span) {
 
 // The weight steps both girder kinds share: G from S with the weld factor, Gz over the span.
 double addWeight(Solving &solve, double area, double weldFactor) {
+    const std::string formula =
+        solve.withFormulas() ? "S×0.785×" + runtime::FormulaNumber(weldFactor) : std::string();
     return solve.add({"G",
                       "理论重量",
-                      "S×0.785×" + runtime::FormulaNumber(weldFactor),
+                      formula,
                       solve.substitute("%1×%2×%3", {area, steelWeightPerArea, weldFactor}),
                       area * steelWeightPerArea * weldFactor,
                       "kg/m",
@@ -99,9 +122,10 @@ void addTotalWeight(Solving &solve, double weight, double span) {
 void addModulusX(Solving &solve, double momentX, double centroid, const char *centroidSymbol,
                  GirderStop cause) {
     requireNonZero(centroid, cause);
+    const std::string formula = std::string("Ix/") + centroidSymbol;
     solve.add({"Wx",
                "截面模数",
-               std::string("Ix/") + centroidSymbol,
+               formula,
                solve.substitute("%1/%2", {momentX, centroid}),
                momentX / centroid,
                "cm³",
@@ -476,23 +500,14 @@ GirderSolve SolveIBeamGirder(const IBeamSection &section, const CraneParameters 
     return solving(working, [&](Solving &solve) { solveIBeam(solve, section, crane); });
 }
 
-GirderSolve EstimateRequiredMoments(double load, double span) {
-    GirderSolve solve;
-    solve.add({"[Ix]",
-               "要求垂直惯性矩",
-               "80×P×L²",
-               runtime::Substitute("80×%1×%2²", {load, span}),
-               80 * load * power(span, 2),
-               "cm⁴",
-               {}});
-    solve.add({"[Iy]",
-               "要求水平惯性矩",
-               "20×P×L²",
-               runtime::Substitute("20×%1×%2²", {load, span}),
-               runtime::ToSingle(20 * load * power(span, 2)),
-               "cm⁴",
-               {}});
-    return solve;
+GirderSolve EstimateRequiredMoments(double load, double span, Working working) {
+    GirderSolve outcome;
+    Solving solve{outcome, working};
+    solve.add({"[Ix]", "要求垂直惯性矩", "80×P×L²", solve.substitute("80×%1×%2²", {load, span}),
+               80 * load * power(span, 2), "cm⁴"});
+    solve.add({"[Iy]", "要求水平惯性矩", "20×P×L²", solve.substitute("20×%1×%2²", {load, span}),
+               runtime::ToSingle(20 * load * power(span, 2)), "cm⁴"});
+    return outcome;
 }
 
 bool MomentReaches(double moment, double required) {

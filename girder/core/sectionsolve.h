@@ -100,9 +100,10 @@ struct IBeamSection {
     double beamMomentY = 0;               // Iyi, cm^4
 };
 
-// What the steps of a solve carry besides their values: their formulas with the numbers put
-// in, as the calculation sheet prints them, or nothing more, as the form's fields need (writing
-// out the numbers costs most of a solve's time).
+// What the steps of a solve carry besides their symbols, values and checks: their meanings,
+// formulas and formulas with the numbers put in, as the calculation sheet prints them, or
+// nothing more, as the form's fields need (writing out the numbers costs most of a solve's
+// time).
 enum class Working { Formulas, ValuesOnly };
 
 // Welded box girder: S, G, Yc, Ix, Wx, Iy, Wy, total weight, stiffness, strength.
@@ -115,7 +116,7 @@ GirderSolve SolveIBeamGirder(const IBeamSection &section, const CraneParameters 
 
 // Proposes the required moments of inertia from load and span: Ix = 80·P·L², then
 // Iy = 20·P·L² as a single (steps of RequiredMomentX and RequiredMomentY).
-GirderSolve EstimateRequiredMoments(double load, double span);
+GirderSolve EstimateRequiredMoments(double load, double span, Working working = Working::Formulas);
 
 // A moment of inertia reaches its requirement.
 bool MomentReaches(double moment, double required);

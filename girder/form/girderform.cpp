@@ -374,7 +374,7 @@ QString StopRecordText(GirderStop stop) {
 GirderForm::GirderForm() : FormModel(girderSchema()) {
     addAction(SolveBoxAction, [this] { solveTab(GirderKind::Box); });
     addAction(ClearBoxAction, [this] { resetTab(GirderKind::Box, true); });
-    addAction(EstimateAction, [this] { propose(false); });
+    addAction(EstimateAction, [this] { estimate(); });
     addAction(SolveBeamAction, [this] { solveTab(GirderKind::IBeam); });
     addAction(ClearBeamAction, [this] { resetTab(GirderKind::IBeam, true); });
 }
@@ -424,7 +424,8 @@ CraneParameters GirderForm::crane() const {
     const bool proposeX = isBlank(field::RequiredMomentX);
     const bool proposeY = isBlank(field::RequiredMomentY);
     if (proposeX || proposeY) {
-        const GirderSolve estimate = EstimateRequiredMoments(crane.load, crane.span);
+        const GirderSolve estimate =
+            EstimateRequiredMoments(crane.load, crane.span, Working::ValuesOnly);
         auto shown = [&estimate](Result quantity) {
             return runtime::ReadNumber(
                 ResultText(quantity, *estimate.value(quantity)).toStdString());
@@ -461,20 +462,46 @@ void GirderForm::resetTab(GirderKind kind, bool inputsToo) {
 // A solve button stands on its girder's tab and is pressed only while the tab is shown; a
 // case presses both, so that the girder of the tab it shows is solved. A solve puts back only
 // its tab's results and verdicts: the other girder's stay, and a stop leaves none of an
-// earlier solve beside its own. Every input is read before anything is written; a requirement
-// left empty is then filled with the estimate, as the estimate button fills it, so that the
-// stiffness is always checked against a requirement the engineer sees.
+// earlier solve beside its own.
 void GirderForm::solveTab(GirderKind kind) {
     if (shownKind() != kind)
         return;
-    resetTab(kind, false);
-    checkNumbers(TabInputs(kind));
-    checkNumbers({field::Load, field::Span, field::RequiredMomentX, field::RequiredMomentY});
-    propose(true);
+    if (showsResults()) // a fresh form, as a batch row's, has none to put back
+        resetTab(kind, false);
     // The fields show values alone; the sheet works the formulas out when it is printed.
-    const GirderSolve solved = solve(kind, Working::ValuesOnly);
-    // Each quantity reached, found in one pass over the steps, written in the order of the
-    // frames: a value that cannot be shown stops the writing there.
+    GirderSolve solved;
+    if (kind == GirderKind::Box) {
+        const BoxSection section = boxSection();
+        solved = SolveBoxGirder(section, fillRequirements(), Working::ValuesOnly);
+    } else {
+        const IBeamSection section = beamSection();
+        solved = SolveIBeamGirder(section, fillRequirements(), Working::ValuesOnly);
+    }
+    showSolve(kind, solved);
+}
+
+// Read after the girder's section, as the engineer fills them in, so that every input is read
+// before anything is written. A requirement left empty is then filled with the estimate, as
+// the estimate button fills it, and taken as its field shows it, so that the stiffness is
+// always checked against a requirement the engineer sees.
+CraneParameters GirderForm::fillRequirements() {
+    using namespace field;
+    CraneParameters crane{number(Load), number(Span), number(RequiredMomentX),
+                          number(RequiredMomentY)};
+    const bool proposeX = isBlank(RequiredMomentX);
+    const bool proposeY = isBlank(RequiredMomentY);
+    propose(crane.load, crane.span, proposeX, proposeY);
+    if (proposeX)
+        crane.requiredMomentX = number(RequiredMomentX);
+    if (proposeY)
+        crane.requiredMomentY = number(RequiredMomentY);
+    return crane;
+}
+
+// Each quantity reached, found in one pass over the steps, written in the order of the
+// frames: a value that cannot be shown stops the writing there. Then the verdicts reached,
+// and a step that could not be computed: the results before it stand, the cause is told.
+void GirderForm::showSolve(GirderKind kind, const GirderSolve &solved) {
     std::array<std::optional<double>, ResultCount> reached;
     for (const runtime::CalculationStep &step : solved.steps)
         if (const std::optional<Result> quantity = QuantityOfStep(step.symbol))
@@ -487,27 +514,28 @@ void GirderForm::solveTab(GirderKind kind) {
         setText(StiffnessField(kind), StiffnessText(*solved.stiff));
     if (solved.strong)
         setText(StrengthField(kind), StrengthText(*solved.strong));
-    // A step that could not be computed: the results before it stand, the cause is told.
     if (solved.stop)
         throw *solved.stop;
 }
 
-// The estimate fills the required moments of inertia, which the engineer may type over: both
-// of them from the button, only those left empty from a solve. Load and span are read first;
-// the requirements it fills go back to their initial texts, then Ix is shown before a zero
-// proposal asks for the basic parameters, Iy after it.
-void GirderForm::propose(bool emptyOnly) {
+// The estimate button: load and span read first, then both requirements proposed.
+void GirderForm::estimate() {
     const double load = number(field::Load);
     const double span = number(field::Span);
-    const bool proposeX = !emptyOnly || isBlank(field::RequiredMomentX);
-    const bool proposeY = !emptyOnly || isBlank(field::RequiredMomentY);
+    propose(load, span, true, true);
+}
+
+// The estimate fills the required moments of inertia, which the engineer may type over. The
+// requirements it fills go back to their initial texts, then Ix is shown before a zero
+// proposal asks for the basic parameters, Iy after it.
+void GirderForm::propose(double load, double span, bool proposeX, bool proposeY) {
     if (!proposeX && !proposeY)
         return;
     if (proposeX)
         clear(field::RequiredMomentX);
     if (proposeY)
         clear(field::RequiredMomentY);
-    const GirderSolve estimate = EstimateRequiredMoments(load, span);
+    const GirderSolve estimate = EstimateRequiredMoments(load, span, Working::ValuesOnly);
     const double requiredMomentX = *estimate.value(Result::RequiredMomentX);
     if (proposeX)
         setText(field::RequiredMomentX, ResultText(Result::RequiredMomentX, requiredMomentX));
@@ -531,9 +559,13 @@ bool passes(const runtime::FormModel &form) {
 // The theoretical weight G per metre of the girder of the tab shown, as its field shows it.
 std::optional<double> weightPerMetre(const runtime::FormModel &form) {
     const auto &girder = static_cast<const GirderForm &>(form);
-    for (const auto &[quantity, name] : ResultFields(girder.shownKind()))
-        if (quantity == Result::Weight && runtime::StartsWithNumber(form.text(name).toStdString()))
-            return runtime::ReadNumber(form.text(name).toStdString());
+    for (const auto &[quantity, name] : ResultFields(girder.shownKind())) {
+        if (quantity != Result::Weight)
+            continue;
+        const std::string shown = form.text(name).toStdString();
+        if (runtime::StartsWithNumber(shown))
+            return runtime::ReadNumber(shown);
+    }
     return std::nullopt;
 }
 

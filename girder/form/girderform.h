@@ -136,9 +136,15 @@ public:
 
 private:
     void solveTab(GirderKind kind);
-    // The estimate of the required moments of inertia into their fields: both, or only those
-    // left empty.
-    void propose(bool emptyOnly);
+    // The basic parameters with every required moment of inertia the solve checks against.
+    CraneParameters fillRequirements();
+    // The results and verdicts of a solve into the fields of the girder's tab.
+    void showSolve(GirderKind kind, const GirderSolve &solved);
+    // The estimate button: both requirements proposed from load and span.
+    void estimate();
+    // The estimate of the required moments of inertia from load and span into their fields:
+    // those asked for.
+    void propose(double load, double span, bool proposeX, bool proposeY);
     // The fields of a tab back to their initial texts: what it shows, or its inputs too.
     void resetTab(GirderKind kind, bool inputsToo);
 };

@@ -64,41 +64,45 @@ FormModel::FormModel(SharedSchema schema, QObject *parent)
 
 FormModel::~FormModel() = default;
 
-const QString &FormModel::text(const QString &name) const {
+std::size_t FormModel::indexOf(const QString &name) const {
     const int index = schema_->indexOf(name);
     if (index < 0)
         schema_->field(name); // ends the program, naming the field it has not got
-    return texts_[static_cast<std::size_t>(index)];
+    return static_cast<std::size_t>(index);
+}
+
+const QString &FormModel::text(const QString &name) const {
+    return texts_[indexOf(name)];
 }
 
 void FormModel::setText(const QString &name, const QString &text) {
-    const FormField &described = field(name);
-    const auto index = static_cast<std::size_t>(schema_->indexOf(name));
+    const std::size_t index = indexOf(name);
+    const FormField &described = table()[index];
     if (described.kind == FieldKind::Option && text == u"1") {
         // Options of one group exclude each other, as option buttons in one frame do.
         for (std::size_t other = 0; other < texts_.size(); ++other) {
-            const FormField &candidate = schema_->table()[other];
+            const FormField &candidate = table()[other];
             if (other != index && candidate.kind == FieldKind::Option &&
                 candidate.group == described.group && !texts_[other].isEmpty()) {
-                texts_[other].clear();
+                store(other, {});
                 emit textChanged(candidate.name, texts_[other]);
             }
         }
     }
     if (texts_[index] == text)
         return;
-    texts_[index] = text;
+    store(index, text);
     emit textChanged(name, text);
     if (settling_ == 0 && IsGiven(described) && showsResults())
         setStale(true);
 }
 
-bool FormModel::showsResults() const {
-    const FormTable &fields = table();
-    for (std::size_t i = 0; i < fields.size(); ++i)
-        if (IsShown(fields[i]) && texts_[i] != fields[i].initialText)
-            return true;
-    return false;
+void FormModel::store(std::size_t index, const QString &text) {
+    const FormField &described = table()[index];
+    if (IsShown(described))
+        changedResults_ +=
+            int(text != described.initialText) - int(texts_[index] != described.initialText);
+    texts_[index] = text;
 }
 
 void FormModel::setStale(bool stale) {
@@ -109,8 +113,9 @@ void FormModel::setStale(bool stale) {
 }
 
 double FormModel::number(const QString &name) const {
-    const FormField &described = field(name);
-    const std::string text = this->text(name).toStdString();
+    const std::size_t index = indexOf(name);
+    const FormField &described = table()[index];
+    const std::string text = texts_[index].toStdString();
     try {
         return ReadFieldNumber(text, described.reading, {}, schema_->wording(), described.takes);
     } catch (const RuntimeError &) {
@@ -274,11 +279,18 @@ void FormModel::setInputs(const std::vector<std::pair<QString, QString>> &typed)
 
 void FormModel::copyInputs(const FormModel &from) {
     Q_ASSERT(from.schema_ == schema_);
-    std::vector<std::pair<QString, QString>> typed;
-    for (const FormField &described : table())
-        if (IsGiven(described))
-            typed.emplace_back(described.name, from.text(described.name));
-    setInputs(typed);
+    // The other model's options already exclude each other in their groups, so every input
+    // takes its text as it stands there, with no group to settle.
+    bool changed = false;
+    for (std::size_t i = 0; i < texts_.size(); ++i) {
+        if (!IsGiven(table()[i]) || texts_[i] == from.texts_[i])
+            continue;
+        store(i, from.texts_[i]);
+        emit textChanged(table()[i].name, texts_[i]);
+        changed = true;
+    }
+    if (changed && settling_ == 0 && showsResults())
+        setStale(true);
 }
 
 QString FormModel::applyInputs(const QJsonObject &inputs) {

@@ -51,6 +51,8 @@ public:
     // writes each result as it reaches it, so that an action that stops leaves no result of an
     // earlier calculation beside its own.
     void resetResults();
+    // Does any result or verdict show another text than its initial one?
+    bool showsResults() const { return changedResults_ > 0; }
     // Every field back to its initial text and the kept state to program start.
     void reset();
 
@@ -131,11 +133,15 @@ private:
         std::function<void()> run;
     };
 
+    // The position of a field in the table; a name that is no field ends the program.
+    std::size_t indexOf(const QString &name) const;
+    // Puts a text into the field at that position.
+    void store(std::size_t index, const QString &text);
     void setStale(bool stale);
-    bool showsResults() const;
 
     SharedSchema schema_;
     std::vector<QString> texts_;
+    int changedResults_ = 0; // results and verdicts that show another text than at start
     bool stale_ = false;
     int settling_ = 0; // texts set by an action, a case or a reset, which make nothing stale
     std::vector<Action> actions_;

@@ -81,6 +81,8 @@ private slots:
     void inputsThatDoNotFitChangeNothing_data();
     void inputsThatDoNotFitChangeNothing();
     void inputsRoundTrip();
+    void inputsCopiedFromAnotherForm();
+    void inputChangedAfterResultsMakesThemStale();
     void freshCaseIgnoresTheOneBefore();
 };
 
@@ -181,6 +183,43 @@ void FormModelTest::inputsRoundTrip() {
     QCOMPARE(copy.applyInputs(form.inputTexts()), QString());
     QCOMPARE(copy.inputTexts(), form.inputTexts());
     QVERIFY(copy.isSelected("Option2") && !copy.isSelected("Option1"));
+}
+
+void FormModelTest::inputsCopiedFromAnotherForm() {
+    SmallForm from;
+    from.setText("Text1", "7");
+    from.setText("Option2", "1");
+    from.setText("Combo1", "A7");
+    SmallForm to;
+    to.setText("Text1", "1");
+    to.setText("Text2", "2");
+    QVERIFY(to.run("Command1"));
+    to.copyInputs(from);
+    QCOMPARE(to.inputTexts(), from.inputTexts());
+    QVERIFY(to.isSelected("Option2") && !to.isSelected("Option1"));
+    QCOMPARE(to.text("Text3"), QString("2"));
+    QVERIFY(to.resultsStale()); // its result belongs to the inputs it had
+}
+
+void FormModelTest::inputChangedAfterResultsMakesThemStale() {
+    SmallForm form;
+    form.setText("Text1", "3");
+    form.setText("Text2", "2");
+    QVERIFY(!form.resultsStale()); // nothing shown yet
+    QVERIFY(form.run("Command1"));
+    QVERIFY(!form.resultsStale());
+    form.setText("Combo1", "A7");
+    QVERIFY(form.resultsStale());
+    // A stop after its first result: that result shows, and an input changed makes it stale.
+    form.setText("Text2", "-1");
+    QVERIFY(!form.run("Command1"));
+    QVERIFY(!form.resultsStale());
+    form.setText("Text1", "4");
+    QVERIFY(form.resultsStale());
+    // Every result back to its initial text: nothing shown is stale any more.
+    form.reset();
+    form.setText("Text1", "5");
+    QVERIFY(!form.resultsStale());
 }
 
 void FormModelTest::freshCaseIgnoresTheOneBefore() {
