@@ -1,5 +1,6 @@
 #include "runtime/ui/sheetwriters.h"
 
+#include "runtime/ui/calcsheet.h"
 #include "runtime/ui/sheetxml.h"
 #include "runtime/ui/sheetzip.h"
 #include "runtime/ui/suitefaces.h"
@@ -48,13 +49,29 @@ QString millimetres(double value) {
 
 // The sheet's date, which stamps the file's parts and its properties; a date typed in
 // another form stamps nothing but the zip's earliest day.
-QDate sheetDate(const SheetDocument &document) {
-    return QDate::fromString(document.date, Qt::ISODate);
+QDate sheetDate(const QString &date) {
+    return QDate::fromString(date, Qt::ISODate);
 }
 
 QString noonOf(QDate date, bool withZone) {
     return date.toString(Qt::ISODate) + QStringLiteral("T12:00:00") +
            (withZone ? QStringLiteral("Z") : QString());
+}
+
+// The book with each contents row showing the first page of the part it points at, as the PDF
+// pages the book, so that the page references read right before a word processor updates them.
+SheetBook withContentsPages(SheetBook book) {
+    if (std::none_of(book.parts.begin(), book.parts.end(), HasContents))
+        return book;
+    const QHash<QString, int> firstPages = BookFirstPages(book, BookPartPages(book));
+    for (SheetDocument &part : book.parts)
+        part = WithContentsPages(std::move(part), firstPages);
+    return book;
+}
+
+// "rIdHeader", "rIdHeader2", …: the first of a kind keeps the plain name.
+QString numbered(const QString &name, int number) {
+    return number == 1 ? name : name + QString::number(number);
 }
 
 bool hasPicture(const SheetDocument &document) {
@@ -239,10 +256,15 @@ void paragraphStart(QXmlStreamWriter &xml, const ParagraphLook &look) {
     xml.writeEndElement();
 }
 
-void paragraph(QXmlStreamWriter &xml, const ParagraphLook &look, const QString &text,
-               const RunLook &runLook = {}) {
-    paragraphStart(xml, look);
-    run(xml, text, runLook);
+// A paragraph's properties that make it take next to no room: a line of 1 pt.
+void tinyParagraph(QXmlStreamWriter &xml) {
+    EmptyElement(xml, "w:spacing",
+                 {{"w:before", QStringLiteral("0")},
+                  {"w:after", QStringLiteral("0")},
+                  {"w:line", QStringLiteral("20")},
+                  {"w:lineRule", QStringLiteral("exact")}});
+    StartElement(xml, "w:rPr");
+    value(xml, "w:sz", QStringLiteral("2"));
     xml.writeEndElement();
 }
 
@@ -252,16 +274,8 @@ void closingParagraph(QXmlStreamWriter &xml, const QString &style, bool tiny) {
     StartElement(xml, "w:p");
     StartElement(xml, "w:pPr");
     value(xml, "w:pStyle", style);
-    if (tiny) {
-        EmptyElement(xml, "w:spacing",
-                     {{"w:before", QStringLiteral("0")},
-                      {"w:after", QStringLiteral("0")},
-                      {"w:line", QStringLiteral("20")},
-                      {"w:lineRule", QStringLiteral("exact")}});
-        StartElement(xml, "w:rPr");
-        value(xml, "w:sz", QStringLiteral("2"));
-        xml.writeEndElement();
-    }
+    if (tiny)
+        tinyParagraph(xml);
     xml.writeEndElement();
     xml.writeEndElement();
 }
@@ -350,7 +364,12 @@ void tableRow(QXmlStreamWriter &xml, const SheetGrid &grid, const QList<int> &wi
         cellStart(xml, {spannedWidth(widths, column, span), span});
         paragraphStart(xml, {QStringLiteral("TableText"),
                              cellAlignment(grid, column, span, look.header), look.keepNext});
-        run(xml, cells[cell], {look.header, !look.header && IsFailing(grid, rowIndex, cell), 0});
+        const RunLook runLook{look.header, !look.header && IsFailing(grid, rowIndex, cell), 0};
+        const QString anchor = look.header ? QString() : grid.pageAnchors.value(rowIndex);
+        if (!anchor.isEmpty() && cell + 1 == cells.size())
+            field(xml, QStringLiteral("PAGEREF %1 \\h").arg(anchor), cells[cell], runLook);
+        else
+            run(xml, cells[cell], runLook);
         xml.writeEndElement();
         xml.writeEndElement();
         column += span;
@@ -377,7 +396,16 @@ void table(QXmlStreamWriter &xml, const SheetGrid &grid) {
     xml.writeEndElement();
 }
 
-void drawing(QXmlStreamWriter &xml, const SheetPicture &picture) {
+// The picture's relation and file in the package: the book's first picture is image1.png.
+QString imageRelation(int number) {
+    return numbered(ImageRelation, number);
+}
+
+QString imageFile(int number) {
+    return QStringLiteral("image%1.png").arg(number);
+}
+
+void drawing(QXmlStreamWriter &xml, const SheetPicture &picture, int number) {
     const QSizeF size = pictureSize(picture);
     const QString width = emu(size.width());
     const QString height = emu(size.height());
@@ -394,7 +422,7 @@ void drawing(QXmlStreamWriter &xml, const SheetPicture &picture) {
                   {"distL", QStringLiteral("0")},
                   {"distR", QStringLiteral("0")}});
     EmptyElement(xml, "wp:extent", {{"cx", width}, {"cy", height}});
-    EmptyElement(xml, "wp:docPr", {{"id", QStringLiteral("1")}, {"name", PictureName}});
+    EmptyElement(xml, "wp:docPr", {{"id", QString::number(number)}, {"name", PictureName}});
     StartElement(xml, "wp:cNvGraphicFramePr");
     EmptyElement(xml, "a:graphicFrameLocks", {{"xmlns:a", drawingMain}, {"noChangeAspect", "1"}});
     xml.writeEndElement();
@@ -402,12 +430,11 @@ void drawing(QXmlStreamWriter &xml, const SheetPicture &picture) {
     StartElement(xml, "a:graphicData", {{"uri", pictureNamespace}});
     StartElement(xml, "pic:pic", {{"xmlns:pic", pictureNamespace}});
     StartElement(xml, "pic:nvPicPr");
-    EmptyElement(xml, "pic:cNvPr",
-                 {{"id", QStringLiteral("1")}, {"name", QStringLiteral("image1.png")}});
+    EmptyElement(xml, "pic:cNvPr", {{"id", QString::number(number)}, {"name", imageFile(number)}});
     EmptyElement(xml, "pic:cNvPicPr");
     xml.writeEndElement();
     StartElement(xml, "pic:blipFill");
-    EmptyElement(xml, "a:blip", {{"r:embed", ImageRelation}});
+    EmptyElement(xml, "a:blip", {{"r:embed", imageRelation(number)}});
     StartElement(xml, "a:stretch");
     EmptyElement(xml, "a:fillRect");
     xml.writeEndElement();
@@ -450,36 +477,80 @@ QString paragraphStyle(SheetBlock::Kind kind) {
     return QStringLiteral("SheetNote");
 }
 
-void body(QXmlStreamWriter &xml, const SheetDocument &document) {
+// Where a part's own pieces go in the package: its page header, its picture if it has one.
+struct PartFiles {
+    int index = 0;   // the part's place in the book, from 0
+    int header = 0;  // header<n>.xml
+    int picture = 0; // media/image<n>.png; 0: none
+};
+
+QList<PartFiles> partFiles(const SheetBook &book) {
+    QList<PartFiles> files;
+    int pictures = 0;
+    for (int part = 0; part < book.parts.size(); ++part)
+        files.append({part, part + 1, hasPicture(book.parts[part]) ? ++pictures : 0});
+    return files;
+}
+
+QString headerRelation(const PartFiles &files) {
+    return numbered(HeaderRelation, files.header);
+}
+
+QString headerFile(const PartFiles &files) {
+    return QStringLiteral("header%1.xml").arg(files.header);
+}
+
+// The mark a contents row's page reference points at: the part's start.
+void bookmark(QXmlStreamWriter &xml, const PartFiles &files, const QString &anchor) {
+    const QString id = QString::number(files.index);
+    EmptyElement(xml, "w:bookmarkStart", {{"w:id", id}, {"w:name", anchor}});
+    EmptyElement(xml, "w:bookmarkEnd", {{"w:id", id}});
+}
+
+// A part's blocks; true when the last is a table, which a paragraph must follow.
+bool body(QXmlStreamWriter &xml, const SheetDocument &document, const PartFiles &files) {
     bool afterTable = false;
+    bool first = true;
     for (const SheetBlock &block : document.blocks) {
+        const bool marked = std::exchange(first, false) && !document.anchor.isEmpty();
         if (block.kind == SheetBlock::Kind::Table) {
             if (block.grid.columns.isEmpty())
                 continue;
             // Two tables in a row would run together into one.
             if (afterTable)
                 closingParagraph(xml, QStringLiteral("Normal"), false);
+            if (marked)
+                bookmark(xml, files, document.anchor);
             table(xml, block.grid);
             afterTable = true;
             continue;
         }
         afterTable = false;
         const bool picture = block.kind == SheetBlock::Kind::Picture;
-        paragraph(xml, {paragraphStyle(block.kind), {}, false, picture}, block.text);
-        if (picture && hasPicture(document))
-            drawing(xml, document.picture);
+        paragraphStart(xml, {paragraphStyle(block.kind), {}, false, picture});
+        if (marked)
+            bookmark(xml, files, document.anchor);
+        run(xml, block.text);
+        xml.writeEndElement();
+        if (picture && files.picture > 0)
+            drawing(xml, document.picture, files.picture);
     }
-    if (afterTable)
-        closingParagraph(xml, QStringLiteral("Normal"), false);
+    return afterTable;
 }
 
-void sectionProperties(QXmlStreamWriter &xml, const SheetDocument &document) {
+// A part's pages: its title block as the page header over a top margin that makes room for
+// it, the page number in the footer, numbered on from the part before. In a book each part is
+// a section that starts a new page.
+void sectionProperties(QXmlStreamWriter &xml, const SheetDocument &document, const PartFiles &files,
+                       bool inBook) {
     const double titleBlockHeight = document.titleBlock.size() * TitleRowHeight;
     StartElement(xml, "w:sectPr");
     EmptyElement(xml, "w:headerReference",
-                 {{"w:type", QStringLiteral("default")}, {"r:id", HeaderRelation}});
+                 {{"w:type", QStringLiteral("default")}, {"r:id", headerRelation(files)}});
     EmptyElement(xml, "w:footerReference",
                  {{"w:type", QStringLiteral("default")}, {"r:id", FooterRelation}});
+    if (inBook)
+        value(xml, "w:type", QStringLiteral("nextPage"));
     EmptyElement(xml, "w:pgSz", {{"w:w", twipsText(PageWidth)}, {"w:h", twipsText(PageHeight)}});
     EmptyElement(xml, "w:pgMar",
                  {{"w:top", twipsText(PageMargin + titleBlockHeight + TitleGap)},
@@ -492,12 +563,26 @@ void sectionProperties(QXmlStreamWriter &xml, const SheetDocument &document) {
     xml.writeEndElement();
 }
 
+// The end of a part that another follows: a paragraph of next to no height holding the
+// part's section.
+void sectionBreak(QXmlStreamWriter &xml, const SheetDocument &document, const PartFiles &files) {
+    StartElement(xml, "w:p");
+    StartElement(xml, "w:pPr");
+    value(xml, "w:pStyle", QStringLiteral("Normal"));
+    tinyParagraph(xml);
+    sectionProperties(xml, document, files, true);
+    xml.writeEndElement();
+    xml.writeEndElement();
+}
+
 void namespaces(QXmlStreamWriter &xml) {
     xml.writeAttribute(QStringLiteral("xmlns:w"), MainNamespace);
     xml.writeAttribute(QStringLiteral("xmlns:r"), RelationNamespace);
 }
 
-QByteArray documentPart(const SheetDocument &document) {
+QByteArray documentPart(const SheetBook &book) {
+    const QList<PartFiles> files = partFiles(book);
+    const bool inBook = book.parts.size() > 1;
     return XmlPart([&](QXmlStreamWriter &xml) {
         StartElement(xml, "w:document");
         namespaces(xml);
@@ -506,8 +591,17 @@ QByteArray documentPart(const SheetDocument &document) {
             QStringLiteral(
                 "http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing"));
         StartElement(xml, "w:body");
-        body(xml, document);
-        sectionProperties(xml, document);
+        for (const PartFiles &part : files) {
+            const SheetDocument &document = book.parts[part.index];
+            const bool afterTable = body(xml, document, part);
+            if (part.index + 1 < files.size()) {
+                sectionBreak(xml, document, part);
+                continue;
+            }
+            if (afterTable)
+                closingParagraph(xml, QStringLiteral("Normal"), false);
+            sectionProperties(xml, document, part, inBook);
+        }
         xml.writeEndElement();
         xml.writeEndElement();
     });
@@ -728,7 +822,7 @@ QByteArray packageRelations() {
     });
 }
 
-QByteArray documentRelations(bool withPicture) {
+QByteArray documentRelations(const QList<PartFiles> &files) {
     return XmlPart([&](QXmlStreamWriter &xml) {
         StartElement(
             xml, "Relationships",
@@ -738,18 +832,22 @@ QByteArray documentRelations(bool withPicture) {
                      QStringLiteral("styles.xml"));
         relationship(xml, QStringLiteral("rIdSettings"), RelationTypes + "settings",
                      QStringLiteral("settings.xml"));
-        relationship(xml, HeaderRelation, RelationTypes + "header", QStringLiteral("header1.xml"));
+        for (const PartFiles &part : files)
+            relationship(xml, headerRelation(part), RelationTypes + "header", headerFile(part));
         relationship(xml, FooterRelation, RelationTypes + "footer", QStringLiteral("footer1.xml"));
-        if (withPicture)
-            relationship(xml, ImageRelation, RelationTypes + "image",
-                         QStringLiteral("media/image1.png"));
+        for (const PartFiles &part : files)
+            if (part.picture > 0)
+                relationship(xml, imageRelation(part.picture), RelationTypes + "image",
+                             QStringLiteral("media/") + imageFile(part.picture));
         xml.writeEndElement();
     });
 }
 
-QByteArray contentTypes(bool withPicture) {
+QByteArray contentTypes(const QList<PartFiles> &files) {
     const QString office =
         QStringLiteral("application/vnd.openxmlformats-officedocument.wordprocessingml.");
+    const bool withPicture = std::any_of(files.begin(), files.end(),
+                                         [](const PartFiles &part) { return part.picture > 0; });
     return XmlPart([&](QXmlStreamWriter &xml) {
         StartElement(
             xml, "Types",
@@ -767,26 +865,25 @@ QByteArray contentTypes(bool withPicture) {
             EmptyElement(xml, "Default",
                          {{"Extension", QStringLiteral("png")},
                           {"ContentType", QStringLiteral("image/png")}});
-        const std::pair<const char *, QString> parts[] = {
-            {"/word/document.xml", office + "document.main+xml"},
-            {"/word/styles.xml", office + "styles+xml"},
-            {"/word/settings.xml", office + "settings+xml"},
-            {"/word/header1.xml", office + "header+xml"},
-            {"/word/footer1.xml", office + "footer+xml"},
-            {"/docProps/core.xml",
-             QStringLiteral("application/vnd.openxmlformats-package.core-properties+xml")},
-            {"/docProps/app.xml",
-             QStringLiteral(
-                 "application/vnd.openxmlformats-officedocument.extended-properties+xml")},
+        const auto override = [&](const QString &part, const QString &type) {
+            EmptyElement(xml, "Override", {{"PartName", part}, {"ContentType", type}});
         };
-        for (const auto &[part, type] : parts)
-            EmptyElement(xml, "Override",
-                         {{"PartName", QLatin1String(part)}, {"ContentType", type}});
+        override(QStringLiteral("/word/document.xml"), office + "document.main+xml");
+        override(QStringLiteral("/word/styles.xml"), office + "styles+xml");
+        override(QStringLiteral("/word/settings.xml"), office + "settings+xml");
+        for (const PartFiles &part : files)
+            override(QStringLiteral("/word/") + headerFile(part), office + "header+xml");
+        override(QStringLiteral("/word/footer1.xml"), office + "footer+xml");
+        override(QStringLiteral("/docProps/core.xml"),
+                 QStringLiteral("application/vnd.openxmlformats-package.core-properties+xml"));
+        override(QStringLiteral("/docProps/app.xml"),
+                 QStringLiteral(
+                     "application/vnd.openxmlformats-officedocument.extended-properties+xml"));
         xml.writeEndElement();
     });
 }
 
-QByteArray coreProperties(const SheetDocument &document) {
+QByteArray coreProperties(const SheetBook &document) {
     return XmlPart([&](QXmlStreamWriter &xml) {
         StartElement(
             xml, "cp:coreProperties",
@@ -799,7 +896,7 @@ QByteArray coreProperties(const SheetDocument &document) {
         TextElement(xml, "dc:title", document.title);
         TextElement(xml, "dc:creator", document.creator);
         TextElement(xml, "dc:language", document.language);
-        const QDate date = sheetDate(document);
+        const QDate date = sheetDate(document.date);
         if (date.isValid()) {
             for (const char *name : {"dcterms:created", "dcterms:modified"}) {
                 StartElement(xml, name, {{"xsi:type", QStringLiteral("dcterms:W3CDTF")}});
@@ -811,7 +908,7 @@ QByteArray coreProperties(const SheetDocument &document) {
     });
 }
 
-QByteArray appProperties(const SheetDocument &document) {
+QByteArray appProperties(const SheetBook &document) {
     return XmlPart([&](QXmlStreamWriter &xml) {
         StartElement(
             xml, "Properties",
@@ -901,9 +998,16 @@ void span(QXmlStreamWriter &xml, const QString &content, bool failing) {
     xml.writeEndElement();
 }
 
+// The mark a contents row's page reference points at; none for an empty name.
+void bookmark(QXmlStreamWriter &xml, const QString &name) {
+    if (!name.isEmpty())
+        EmptyElement(xml, "text:bookmark", {{"text:name", name}});
+}
+
 void paragraph(QXmlStreamWriter &xml, const QString &style, const QString &content,
-               bool failing = false) {
+               bool failing = false, const QString &bookmarkName = {}) {
     StartElement(xml, "text:p", {{"text:style-name", style}});
+    bookmark(xml, bookmarkName);
     span(xml, content, failing);
     xml.writeEndElement();
 }
@@ -1018,6 +1122,18 @@ void columns(QXmlStreamWriter &xml, const QString &table, qsizetype count) {
                      {{"table:style-name", table + QStringLiteral(".C%1").arg(column + 1)}});
 }
 
+// A contents row's page: a reference to the page of the part's bookmark, showing the page it
+// had when written.
+void pageReference(QXmlStreamWriter &xml, const QString &style, const QString &anchor,
+                   const QString &shown) {
+    StartElement(xml, "text:p", {{"text:style-name", style}});
+    StartElement(xml, "text:bookmark-ref",
+                 {{"text:reference-format", QStringLiteral("page")}, {"text:ref-name", anchor}});
+    text(xml, shown);
+    xml.writeEndElement();
+    xml.writeEndElement();
+}
+
 QString cellParagraphStyle(const SheetGrid &grid, int column, int span, bool header) {
     if (header)
         return QStringLiteral("CellHeading");
@@ -1034,8 +1150,12 @@ void tableRow(QXmlStreamWriter &xml, const SheetGrid &grid, const QStringList &c
     for (int cell = 0; cell < cells.size(); ++cell) {
         const int span = header ? 1 : CellSpan(grid, cells, cell);
         cellStart(xml, QStringLiteral("Cell"), span);
-        paragraph(xml, cellParagraphStyle(grid, column, span, header), cells[cell],
-                  !header && IsFailing(grid, rowIndex, cell));
+        const QString style = cellParagraphStyle(grid, column, span, header);
+        const QString anchor = header ? QString() : grid.pageAnchors.value(rowIndex);
+        if (!anchor.isEmpty() && cell + 1 == cells.size())
+            pageReference(xml, style, anchor, cells[cell]);
+        else
+            paragraph(xml, style, cells[cell], !header && IsFailing(grid, rowIndex, cell));
         cellEnd(xml, span);
         column += span;
     }
@@ -1059,7 +1179,7 @@ void table(QXmlStreamWriter &xml, const SheetGrid &grid, int number) {
     xml.writeEndElement();
 }
 
-void pictureFrame(QXmlStreamWriter &xml, const SheetPicture &picture) {
+void pictureFrame(QXmlStreamWriter &xml, const SheetPicture &picture, const QString &path) {
     const QSizeF size = pictureSize(picture);
     StartElement(xml, "text:p", {{"text:style-name", QStringLiteral("PictureParagraph")}});
     StartElement(xml, "draw:frame",
@@ -1069,7 +1189,7 @@ void pictureFrame(QXmlStreamWriter &xml, const SheetPicture &picture) {
                   {"svg:height", millimetres(size.height())},
                   {"draw:z-index", QStringLiteral("0")}});
     EmptyElement(xml, "draw:image",
-                 {{"xlink:href", PicturePath},
+                 {{"xlink:href", path},
                   {"xlink:type", QStringLiteral("simple")},
                   {"xlink:show", QStringLiteral("embed")},
                   {"xlink:actuate", QStringLiteral("onLoad")}});
@@ -1077,9 +1197,11 @@ void pictureFrame(QXmlStreamWriter &xml, const SheetPicture &picture) {
     xml.writeEndElement();
 }
 
-void heading(QXmlStreamWriter &xml, const QString &style, const QString &content) {
+void heading(QXmlStreamWriter &xml, const QString &style, const QString &content,
+             const QString &bookmarkName = {}) {
     StartElement(xml, "text:h",
                  {{"text:style-name", style}, {"text:outline-level", QStringLiteral("1")}});
+    bookmark(xml, bookmarkName);
     text(xml, content);
     xml.writeEndElement();
 }
@@ -1087,7 +1209,7 @@ void heading(QXmlStreamWriter &xml, const QString &style, const QString &content
 QString paragraphStyle(SheetBlock::Kind kind) {
     switch (kind) {
     case SheetBlock::Kind::Title:
-        return QStringLiteral("TitleOnPage");
+        return QStringLiteral("Title");
     case SheetBlock::Kind::Caption:
         return QStringLiteral("Sheet_20_Caption");
     case SheetBlock::Kind::Formula:
@@ -1103,14 +1225,113 @@ QString paragraphStyle(SheetBlock::Kind kind) {
     return QStringLiteral("Sheet_20_Note");
 }
 
-// The styles content.xml's body names: its tables', the first paragraph's, which starts the
-// master page that carries the title block, and the picture's.
-void contentStyles(QXmlStreamWriter &xml, const SheetDocument &document) {
+// How the book's parts lie in the document: each starts on the master page of its title block
+// (one master page for each title block that differs), and has its picture, if any.
+struct PartPlace {
+    int index = 0;   // the part's place in the book, from 0
+    int master = 0;  // its master page, from 0
+    int picture = 0; // its picture's number, from 1; 0: none
+};
+
+struct BookPlan {
+    QList<PartPlace> parts;
+    QList<int> masterParts; // each master page's first part
+};
+
+bool sameTitleBlock(const QList<TitleRow> &one, const QList<TitleRow> &other) {
+    const auto sameCell = [](const TitleCell &a, const TitleCell &b) {
+        return a.caption == b.caption && a.value == b.value && a.width == b.width &&
+               a.kind == b.kind;
+    };
+    return std::equal(one.begin(), one.end(), other.begin(), other.end(),
+                      [&](const TitleRow &a, const TitleRow &b) {
+                          return std::equal(a.begin(), a.end(), b.begin(), b.end(), sameCell);
+                      });
+}
+
+BookPlan bookPlan(const SheetBook &book) {
+    BookPlan plan;
+    int pictures = 0;
+    for (int part = 0; part < book.parts.size(); ++part) {
+        const SheetDocument &document = book.parts[part];
+        const auto known =
+            std::find_if(plan.masterParts.begin(), plan.masterParts.end(), [&](int first) {
+                return sameTitleBlock(book.parts[first].titleBlock, document.titleBlock);
+            });
+        const int masterIndex = static_cast<int>(known - plan.masterParts.begin());
+        if (known == plan.masterParts.end())
+            plan.masterParts << part;
+        plan.parts.append({part, masterIndex, hasPicture(document) ? ++pictures : 0});
+    }
+    return plan;
+}
+
+// "Standard", "Standard2", …: the master page of the first title block is the default one.
+QString masterPageName(int master) {
+    return numbered(QStringLiteral("Standard"), master + 1);
+}
+
+QString picturePath(int number) {
+    return number == 1 ? PicturePath : QStringLiteral("Pictures/picture%1.png").arg(number);
+}
+
+// The style of a part's first paragraph, which starts a page of the part's master page:
+// "TitleOnPage" for a sheet that starts with its title, numbered on for the parts after.
+QString startStyle(SheetBlock::Kind kind, int part) {
+    const char *stem = "Note";
+    switch (kind) {
+    case SheetBlock::Kind::Title:
+        stem = "Title";
+        break;
+    case SheetBlock::Kind::Heading:
+    case SheetBlock::Kind::Picture:
+        stem = "Heading";
+        break;
+    case SheetBlock::Kind::Caption:
+        stem = "Caption";
+        break;
+    case SheetBlock::Kind::Formula:
+        stem = "Formula";
+        break;
+    case SheetBlock::Kind::Stop:
+        stem = "Stop";
+        break;
+    case SheetBlock::Kind::Note:
+        break;
+    case SheetBlock::Kind::Table:
+        stem = "Blank";
+        break;
+    }
+    return numbered(QLatin1String(stem) + QStringLiteral("OnPage"), part + 1);
+}
+
+// The common style a part's first paragraph takes its look from.
+QString startStyleParent(SheetBlock::Kind kind) {
+    switch (kind) {
+    case SheetBlock::Kind::Heading:
+    case SheetBlock::Kind::Picture:
+        return QStringLiteral("Heading_20_1");
+    case SheetBlock::Kind::Table:
+        return QStringLiteral("Standard");
+    default:
+        return paragraphStyle(kind);
+    }
+}
+
+SheetBlock::Kind firstKind(const SheetDocument &document) {
+    return document.blocks.isEmpty() ? SheetBlock::Kind::Table : document.blocks.first().kind;
+}
+
+// The styles content.xml's body names: its tables', each part's first paragraph's, which
+// starts the master page that carries the part's title block, and the picture's.
+void contentStyles(QXmlStreamWriter &xml, const SheetBook &book, const BookPlan &plan) {
     StartElement(xml, "office:automatic-styles");
     int number = 0;
-    for (const SheetBlock &block : document.blocks)
-        if (block.kind == SheetBlock::Kind::Table && !block.grid.columns.isEmpty())
-            tableStyles(xml, tableName(++number), ColumnShares(block.grid), KeptWhole(block.grid));
+    for (const SheetDocument &document : book.parts)
+        for (const SheetBlock &block : document.blocks)
+            if (block.kind == SheetBlock::Kind::Table && !block.grid.columns.isEmpty())
+                tableStyles(xml, tableName(++number), ColumnShares(block.grid),
+                            KeptWhole(block.grid));
     rowAndCellStyles(xml, {}, 0);
     const std::pair<const char *, const char *> cellAlignments[] = {
         {"CellLeft", "start"}, {"CellCentre", "center"}, {"CellRight", "end"}};
@@ -1122,10 +1343,13 @@ void contentStyles(QXmlStreamWriter &xml, const SheetDocument &document) {
               });
     style(xml, QStringLiteral("CellHeading"), "paragraph",
           {{"style:parent-style-name", QStringLiteral("Table_20_Heading")}}, [] {});
-    style(xml, QStringLiteral("TitleOnPage"), "paragraph",
-          {{"style:parent-style-name", QStringLiteral("Title")},
-           {"style:master-page-name", QStringLiteral("Standard")}},
-          [] {});
+    for (const PartPlace &part : plan.parts) {
+        const SheetBlock::Kind kind = firstKind(book.parts[part.index]);
+        style(xml, startStyle(kind, part.index), "paragraph",
+              {{"style:parent-style-name", startStyleParent(kind)},
+               {"style:master-page-name", masterPageName(part.master)}},
+              [] {});
+    }
     style(xml, QStringLiteral("PictureHeading"), "paragraph",
           {{"style:parent-style-name", QStringLiteral("Heading_20_1")}}, [&] {
               EmptyElement(xml, "style:paragraph-properties",
@@ -1141,36 +1365,48 @@ void contentStyles(QXmlStreamWriter &xml, const SheetDocument &document) {
     xml.writeEndElement();
 }
 
-void body(QXmlStreamWriter &xml, const SheetDocument &document) {
-    int tables = 0;
-    for (const SheetBlock &block : document.blocks) {
+// A part's blocks, its first paragraph starting its master page and carrying its bookmark (a
+// part that starts with a table starts with an empty paragraph for them); tables numbers the
+// tables through the book.
+void body(QXmlStreamWriter &xml, const SheetDocument &document, const PartPlace &place,
+          int &tables) {
+    const SheetBlock::Kind first = firstKind(document);
+    const QString start = startStyle(first, place.index);
+    if (first == SheetBlock::Kind::Table)
+        paragraph(xml, start, {}, false, document.anchor);
+    for (qsizetype index = 0; index < document.blocks.size(); ++index) {
+        const SheetBlock &block = document.blocks[index];
+        const bool starts = index == 0;
+        const QString mark = starts ? document.anchor : QString();
         switch (block.kind) {
         case SheetBlock::Kind::Table:
             if (!block.grid.columns.isEmpty())
                 table(xml, block.grid, ++tables);
             break;
         case SheetBlock::Kind::Heading:
-            heading(xml, QStringLiteral("Heading_20_1"), block.text);
+            heading(xml, starts ? start : QStringLiteral("Heading_20_1"), block.text, mark);
             break;
         case SheetBlock::Kind::Picture:
-            heading(xml, QStringLiteral("PictureHeading"), block.text);
-            if (hasPicture(document))
-                pictureFrame(xml, document.picture);
+            heading(xml, starts ? start : QStringLiteral("PictureHeading"), block.text, mark);
+            if (place.picture > 0)
+                pictureFrame(xml, document.picture, picturePath(place.picture));
             break;
         default:
-            paragraph(xml, paragraphStyle(block.kind), block.text);
+            paragraph(xml, starts ? start : paragraphStyle(block.kind), block.text, false, mark);
         }
     }
 }
 
-QByteArray contentPart(const SheetDocument &document) {
+QByteArray contentPart(const SheetBook &book, const BookPlan &plan) {
     return XmlPart([&](QXmlStreamWriter &xml) {
         StartElement(xml, "office:document-content");
         namespaces(xml);
-        contentStyles(xml, document);
+        contentStyles(xml, book, plan);
         StartElement(xml, "office:body");
         StartElement(xml, "office:text");
-        body(xml, document);
+        int tables = 0;
+        for (const PartPlace &part : plan.parts)
+            body(xml, book.parts[part.index], part, tables);
         xml.writeEndElement();
         xml.writeEndElement();
         xml.writeEndElement();
@@ -1339,11 +1575,13 @@ const QString TitleBlockPrefix = QStringLiteral("TitleBlock");
 
 // The title block as one table whose columns are cut at each cell's edge, a cell spanning the
 // columns between its edges.
-void titleBlock(QXmlStreamWriter &xml, const QList<TitleRow> &rows) {
+void titleBlock(QXmlStreamWriter &xml, const QList<TitleRow> &rows, int master) {
     const TitleGrid grid = TitleGridOf(rows);
+    const QString tableStyle = numbered(TitleBlockTable, master + 1);
     StartElement(xml, "table:table",
-                 {{"table:name", QStringLiteral("标题栏")}, {"table:style-name", TitleBlockTable}});
-    columns(xml, TitleBlockTable, grid.shares.size());
+                 {{"table:name", numbered(QStringLiteral("标题栏"), master + 1)},
+                  {"table:style-name", tableStyle}});
+    columns(xml, tableStyle, grid.shares.size());
     for (int row = 0; row < rows.size(); ++row) {
         StartElement(xml, "table:table-row", {{"table:style-name", TitleBlockPrefix + "Row"}});
         for (int cell = 0; cell < rows[row].size(); ++cell) {
@@ -1363,24 +1601,28 @@ void titleBlock(QXmlStreamWriter &xml, const QList<TitleRow> &rows) {
     xml.writeEndElement();
 }
 
-void masterPage(QXmlStreamWriter &xml, const SheetDocument &document) {
+// A master page for each title block: the title block as its header, the page number in its
+// footer.
+void masterPages(QXmlStreamWriter &xml, const SheetBook &book, const BookPlan &plan) {
     StartElement(xml, "office:master-styles");
-    StartElement(xml, "style:master-page",
-                 {{"style:name", QStringLiteral("Standard")},
-                  {"style:page-layout-name", QStringLiteral("A4")}});
-    StartElement(xml, "style:header");
-    titleBlock(xml, document.titleBlock);
-    xml.writeEndElement();
-    StartElement(xml, "style:footer");
-    StartElement(xml, "text:p", {{"text:style-name", QStringLiteral("Footer")}});
-    pageFields(xml);
-    xml.writeEndElement();
-    xml.writeEndElement();
-    xml.writeEndElement();
+    for (int master = 0; master < plan.masterParts.size(); ++master) {
+        StartElement(xml, "style:master-page",
+                     {{"style:name", masterPageName(master)},
+                      {"style:page-layout-name", QStringLiteral("A4")}});
+        StartElement(xml, "style:header");
+        titleBlock(xml, book.parts[plan.masterParts[master]].titleBlock, master);
+        xml.writeEndElement();
+        StartElement(xml, "style:footer");
+        StartElement(xml, "text:p", {{"text:style-name", QStringLiteral("Footer")}});
+        pageFields(xml);
+        xml.writeEndElement();
+        xml.writeEndElement();
+        xml.writeEndElement();
+    }
     xml.writeEndElement();
 }
 
-QByteArray stylesPart(const SheetDocument &document) {
+QByteArray stylesPart(const SheetBook &book, const BookPlan &plan) {
     return XmlPart([&](QXmlStreamWriter &xml) {
         StartElement(xml, "office:document-styles");
         namespaces(xml);
@@ -1388,15 +1630,17 @@ QByteArray stylesPart(const SheetDocument &document) {
         commonStyles(xml);
         StartElement(xml, "office:automatic-styles");
         pageLayout(xml);
-        tableStyles(xml, TitleBlockTable, TitleGridOf(document.titleBlock).shares, true);
+        for (int master = 0; master < plan.masterParts.size(); ++master)
+            tableStyles(xml, numbered(TitleBlockTable, master + 1),
+                        TitleGridOf(book.parts[plan.masterParts[master]].titleBlock).shares, true);
         rowAndCellStyles(xml, TitleBlockPrefix, TitleRowHeight);
         xml.writeEndElement();
-        masterPage(xml, document);
+        masterPages(xml, book, plan);
         xml.writeEndElement();
     });
 }
 
-QByteArray metaPart(const SheetDocument &document) {
+QByteArray metaPart(const SheetBook &document) {
     return XmlPart([&](QXmlStreamWriter &xml) {
         StartElement(xml, "office:document-meta");
         namespaces(xml);
@@ -1404,7 +1648,7 @@ QByteArray metaPart(const SheetDocument &document) {
         TextElement(xml, "meta:generator", document.creator);
         TextElement(xml, "dc:title", document.title);
         TextElement(xml, "dc:language", document.language);
-        const QDate date = sheetDate(document);
+        const QDate date = sheetDate(document.date);
         if (date.isValid()) {
             TextElement(xml, "meta:creation-date", noonOf(date, false));
             TextElement(xml, "dc:date", noonOf(date, false));
@@ -1414,7 +1658,7 @@ QByteArray metaPart(const SheetDocument &document) {
     });
 }
 
-QByteArray manifest(bool withPicture) {
+QByteArray manifest(const BookPlan &plan) {
     return XmlPart([&](QXmlStreamWriter &xml) {
         StartElement(xml, "manifest:manifest",
                      {{"xmlns:manifest",
@@ -1430,8 +1674,9 @@ QByteArray manifest(bool withPicture) {
                       {"manifest:media-type", MimeType}});
         for (const char *part : {"content.xml", "styles.xml", "meta.xml"})
             entry(QLatin1String(part), QStringLiteral("text/xml"));
-        if (withPicture)
-            entry(PicturePath, QStringLiteral("image/png"));
+        for (const PartPlace &part : plan.parts)
+            if (part.picture > 0)
+                entry(picturePath(part.picture), QStringLiteral("image/png"));
         xml.writeEndElement();
     });
 }
@@ -1441,37 +1686,53 @@ QByteArray manifest(bool withPicture) {
 } // namespace
 
 QByteArray SheetDocx(const SheetDocument &document) {
-    const bool withPicture = hasPicture(document);
-    QList<ZipEntry> entries{
-        {QStringLiteral("[Content_Types].xml"), docx::contentTypes(withPicture)},
-        {QStringLiteral("_rels/.rels"), docx::packageRelations()},
-        {QStringLiteral("docProps/core.xml"), docx::coreProperties(document)},
-        {QStringLiteral("docProps/app.xml"), docx::appProperties(document)},
-        {QStringLiteral("word/document.xml"), docx::documentPart(document)},
-        {QStringLiteral("word/_rels/document.xml.rels"), docx::documentRelations(withPicture)},
-        {QStringLiteral("word/styles.xml"), docx::stylesPart()},
-        {QStringLiteral("word/settings.xml"), docx::settingsPart()},
-        {QStringLiteral("word/header1.xml"), docx::headerPart(document)},
-        {QStringLiteral("word/footer1.xml"), docx::footerPart()},
-    };
-    if (withPicture)
-        entries.append({QStringLiteral("word/media/image1.png"), picturePng(document.picture)});
-    return ZipArchive(entries, sheetDate(document));
+    return SheetBookDocx(BookOf(document));
 }
 
 QByteArray SheetOdf(const SheetDocument &document) {
-    const bool withPicture = hasPicture(document);
+    return SheetBookOdf(BookOf(document));
+}
+
+QByteArray SheetBookDocx(const SheetBook &unnumbered) {
+    const SheetBook book = withContentsPages(unnumbered);
+    const QList<docx::PartFiles> files = docx::partFiles(book);
+    QList<ZipEntry> entries{
+        {QStringLiteral("[Content_Types].xml"), docx::contentTypes(files)},
+        {QStringLiteral("_rels/.rels"), docx::packageRelations()},
+        {QStringLiteral("docProps/core.xml"), docx::coreProperties(book)},
+        {QStringLiteral("docProps/app.xml"), docx::appProperties(book)},
+        {QStringLiteral("word/document.xml"), docx::documentPart(book)},
+        {QStringLiteral("word/_rels/document.xml.rels"), docx::documentRelations(files)},
+        {QStringLiteral("word/styles.xml"), docx::stylesPart()},
+        {QStringLiteral("word/settings.xml"), docx::settingsPart()},
+    };
+    for (const docx::PartFiles &part : files)
+        entries.append({QStringLiteral("word/") + docx::headerFile(part),
+                        docx::headerPart(book.parts[part.index])});
+    entries.append({QStringLiteral("word/footer1.xml"), docx::footerPart()});
+    for (const docx::PartFiles &part : files)
+        if (part.picture > 0)
+            entries.append({QStringLiteral("word/media/") + docx::imageFile(part.picture),
+                            picturePng(book.parts[part.index].picture)});
+    return ZipArchive(entries, sheetDate(book.date));
+}
+
+QByteArray SheetBookOdf(const SheetBook &unnumbered) {
+    const SheetBook book = withContentsPages(unnumbered);
+    const odf::BookPlan plan = odf::bookPlan(book);
     // The mimetype comes first and uncompressed, so that a reader knows the file by its bytes.
     QList<ZipEntry> entries{
         {QStringLiteral("mimetype"), odf::MimeType.toUtf8(), true},
-        {QStringLiteral("META-INF/manifest.xml"), odf::manifest(withPicture)},
-        {QStringLiteral("meta.xml"), odf::metaPart(document)},
-        {QStringLiteral("styles.xml"), odf::stylesPart(document)},
-        {QStringLiteral("content.xml"), odf::contentPart(document)},
+        {QStringLiteral("META-INF/manifest.xml"), odf::manifest(plan)},
+        {QStringLiteral("meta.xml"), odf::metaPart(book)},
+        {QStringLiteral("styles.xml"), odf::stylesPart(book, plan)},
+        {QStringLiteral("content.xml"), odf::contentPart(book, plan)},
     };
-    if (withPicture)
-        entries.append({odf::PicturePath, picturePng(document.picture)});
-    return ZipArchive(entries, sheetDate(document));
+    for (const odf::PartPlace &part : plan.parts)
+        if (part.picture > 0)
+            entries.append(
+                {odf::picturePath(part.picture), picturePng(book.parts[part.index].picture)});
+    return ZipArchive(entries, sheetDate(book.date));
 }
 
 } // namespace runtime
