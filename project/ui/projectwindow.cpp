@@ -23,7 +23,7 @@ ProjectWindow::ProjectWindow(const QString &projectPath, QWidget *parent) : QWid
                                                   program.info.purpose));
     layout->addWidget(programs);
     layout->addWidget(new QLabel(projectPath, this));
-    setFixedSize(640, 420);
+    setFixedSize(960, 640);
 }
 
 } // namespace project
