@@ -130,11 +130,13 @@ runtime::BatchCommand ReadProjectCommand(const QStringList &arguments) {
         runtime::UsageError(ProjectProgram, QStringLiteral("只有 --check 和 --sheet / only --check "
                                                            "and --sheet"));
     QStringList projects;
+    bool onlyFiles = false; // after "--", a name beginning with "-" is a file
     for (const QString &argument : command.others) {
-        if (argument == QStringLiteral("--"))
+        if (!onlyFiles && argument == QStringLiteral("--")) {
+            onlyFiles = true;
             continue;
-        if (argument.startsWith(u'-') && !QFileInfo::exists(argument) &&
-            !command.others.contains(QStringLiteral("--")))
+        }
+        if (!onlyFiles && argument.startsWith(u'-') && !QFileInfo::exists(argument))
             runtime::UsageError(ProjectProgram,
                                 QStringLiteral("未知的选项 / unknown option: %1").arg(argument));
         projects << argument;
