@@ -87,21 +87,24 @@ SheetGrid checkGrid() {
     return grid;
 }
 
-// 结论: what a checker reads first. Every check with its numbers, the conclusions the
-// calculation states, and where it stopped; a calculation without checks says so once.
-SheetGrid conclusionGrid(const SheetContent &content) {
+} // namespace
+
+SheetGrid ConclusionGrid(const SheetContent &content, ConclusionRows rows) {
     SheetGrid grid = checkGrid();
     addCheckRows(content, grid);
     if (!hasChecks(content))
         grid.rows.append({noChecksText(content)});
-    for (const SheetVerdict &verdict : content.verdicts)
-        grid.rows.append({verdict.caption, RecordSentence(verdict.text)});
+    if (rows == ConclusionRows::WithVerdicts)
+        for (const SheetVerdict &verdict : content.verdicts)
+            grid.rows.append({verdict.caption, RecordSentence(verdict.text)});
     if (content.outcome.stop) {
         grid.failing.append({static_cast<int>(grid.rows.size()), 1});
         grid.rows.append({QStringLiteral("计算中止"), stopText(content)});
     }
     return grid;
 }
+
+namespace {
 
 SheetGrid inputGrid(const SheetContent &content) {
     SheetGrid grid;
@@ -222,7 +225,7 @@ SheetDocument BuildSheetDocument(const SheetContent &content) {
     QList<SheetBlock> &blocks = document.blocks;
     blocks << block(SheetBlock::Kind::Title, document.title);
     blocks << block(SheetBlock::Kind::Heading, QStringLiteral("结论"));
-    blocks << tableBlock(conclusionGrid(content));
+    blocks << tableBlock(ConclusionGrid(content));
     blocks << block(SheetBlock::Kind::Heading, QStringLiteral("1　输入参数"));
     blocks << tableBlock(inputGrid(content));
     blocks << block(SheetBlock::Kind::Heading, QStringLiteral("2　计算过程"));
