@@ -253,6 +253,29 @@ private slots:
         QTest::mouseClick(window->childAt(centre), Qt::LeftButton);
         QCOMPARE(clicks.count(), 1);
     }
+
+    // A window that fits but was placed partly off the screen area comes back onto it whole,
+    // its title bar first, at its size and without scroll bars.
+    void windowPlacedPartlyOffScreenComesBack_data() {
+        QTest::addColumn<QPoint>("place");
+        QTest::newRow("past the lower right corner") << QPoint(300, 200);
+        QTest::newRow("title bar above the top") << QPoint(-50, -30);
+    }
+    void windowPlacedPartlyOffScreenComesBack() {
+        QFETCH(QPoint, place);
+        const QRect area(0, 0, 480, 320);
+        const auto previous =
+            runtime::SetScreenAreaFunction([area](const QWidget *) { return area; });
+        std::unique_ptr<QWidget> window = windowWithFarButton(QStringLiteral("placed"), {380, 240});
+        window->move(place);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        runtime::SetScreenAreaFunction(previous);
+
+        QVERIFY(area.contains(window->frameGeometry()));
+        QCOMPARE(window->size(), QSize(380, 240));
+        QVERIFY(!window->findChild<QScrollArea *>());
+    }
 };
 
 QTEST_MAIN(DesktopTest)
