@@ -10,11 +10,14 @@ namespace runtime {
 // Kinds of message box, as the form programs name them.
 enum MessageKind { PlainMessage = 0, InformationMessage = 64 };
 
-// A message: its text, kind and title (empty: the program's name).
+// A message: its text, kind and title (empty: the program's name). A message that only
+// reminds may carry a key: its box then offers "以后不再提示", and once the engineer ticks it
+// the message is not shown again.
 struct FormMessage {
     QString text;
     int kind = PlainMessage;
     QString title{};
+    QString dontShowAgainKey{};
 };
 
 // A question: the answers in order and the one Enter gives; the last answer is what Escape

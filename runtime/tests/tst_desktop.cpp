@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -83,11 +84,49 @@ private slots:
         QTimer::singleShot(0, [&okText] {
             auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
             QVERIFY(box);
+            QVERIFY(!box->checkBox());
             okText = box->button(QMessageBox::Ok)->text();
             box->button(QMessageBox::Ok)->click();
         });
         runtime::ShowMessage(QStringLiteral("参数未全部输入！"));
         QCOMPARE(okText, QStringLiteral("确定"));
+    }
+
+    // A reminder's box offers "以后不再提示"; once ticked the reminder stays away, later
+    // messages without the key still come, and an unticked reminder comes back.
+    void reminderStaysAwayOnceTicked_data() {
+        QTest::addColumn<bool>("ticked");
+        QTest::newRow("left unticked") << false;
+        QTest::newRow("ticked") << true;
+    }
+    void reminderStaysAwayOnceTicked() {
+        QFETCH(bool, ticked);
+        QSettings(QStringLiteral("cranecalc"), QCoreApplication::applicationName()).clear();
+        const QString reminder = QStringLiteral("注意！本设计中所有长度单位为 mm ");
+        QString offered;
+        QObject guard;
+        QTimer::singleShot(0, &guard, [&offered, ticked] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            QVERIFY(box && box->checkBox());
+            offered = box->checkBox()->text();
+            if (ticked)
+                box->checkBox()->click();
+            box->button(QMessageBox::Ok)->click();
+        });
+        runtime::ShowMessage(reminder, 0, QStringLiteral("信息提示"), QStringLiteral("units"));
+        QCOMPARE(offered, QStringLiteral("以后不再提示"));
+
+        QStringList shown;
+        const auto previous = runtime::SetMessageFunction(
+            [&shown](const QString &text, int, const QString &) { shown << text; });
+        runtime::ShowMessage(reminder, 0, QStringLiteral("信息提示"), QStringLiteral("units"));
+        runtime::ShowMessage(QStringLiteral("参数未全部输入！"));
+        runtime::SetMessageFunction(previous);
+        QSettings(QStringLiteral("cranecalc"), QCoreApplication::applicationName()).clear();
+        const QStringList expected =
+            ticked ? QStringList{QStringLiteral("参数未全部输入！")}
+                   : QStringList{reminder, QStringLiteral("参数未全部输入！")};
+        QCOMPARE(shown, expected);
     }
 
     void fileDialogReadsChinese() {
@@ -213,6 +252,29 @@ private slots:
         QCOMPARE(window->childAt(centre), button);
         QTest::mouseClick(window->childAt(centre), Qt::LeftButton);
         QCOMPARE(clicks.count(), 1);
+    }
+
+    // A window that fits but was placed partly off the screen area comes back onto it whole,
+    // its title bar first, at its size and without scroll bars.
+    void windowPlacedPartlyOffScreenComesBack_data() {
+        QTest::addColumn<QPoint>("place");
+        QTest::newRow("past the lower right corner") << QPoint(300, 200);
+        QTest::newRow("title bar above the top") << QPoint(-50, -30);
+    }
+    void windowPlacedPartlyOffScreenComesBack() {
+        QFETCH(QPoint, place);
+        const QRect area(0, 0, 480, 320);
+        const auto previous =
+            runtime::SetScreenAreaFunction([area](const QWidget *) { return area; });
+        std::unique_ptr<QWidget> window = windowWithFarButton(QStringLiteral("placed"), {380, 240});
+        window->move(place);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        runtime::SetScreenAreaFunction(previous);
+
+        QVERIFY(area.contains(window->frameGeometry()));
+        QCOMPARE(window->size(), QSize(380, 240));
+        QVERIFY(!window->findChild<QScrollArea *>());
     }
 };
 

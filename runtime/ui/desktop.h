@@ -27,12 +27,15 @@ bool LoadChineseTranslations();
 void PressFocusedButtonsWithEnter();
 
 // Every top-level window the program shows is fitted to the screen when it is first shown
-// (FitWindowToScreen).
+// (FitWindowToScreen), and once more when the window manager's frame around it is known.
 void FitShownWindowsToScreen();
 
-// When the window is larger than the screen area it may take, its contents move into a scroll
-// area and the window takes that area, so that every control can still be reached; a window
-// that fits is left as it is. True when the window was fitted.
+// When the window with its frame is larger than the screen area it may take, its contents move
+// into a scroll area that starts with their top left corner, and the window takes that area
+// with its title bar on the screen, so that every control can still be reached; a window that
+// fits is left as it is. A window fitted before is fitted again to the area and frame of now.
+// The scroll area is named "screenFitScroll".
+// True when the window was fitted.
 bool FitWindowToScreen(QWidget *window);
 
 // The screen area a window may take: its screen's available geometry. Tests put a smaller one

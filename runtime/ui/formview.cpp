@@ -131,8 +131,9 @@ void BindAction(QAbstractButton *button, FormModel &form) {
 }
 
 void ShowFormMessages(FormModel &form) {
-    form.setMessenger(
-        [](const FormMessage &message) { ShowMessage(message.text, message.kind, message.title); });
+    form.setMessenger([](const FormMessage &message) {
+        ShowMessage(message.text, message.kind, message.title, message.dontShowAgainKey);
+    });
     form.setAnswerer([](const FormQuestion &question) {
         return AskQuestion(question.text, question.answers, question.title);
     });

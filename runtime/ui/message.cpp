@@ -1,8 +1,10 @@
 #include "runtime/ui/message.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSettings>
 
 namespace runtime {
 namespace {
@@ -12,10 +14,42 @@ QString boxTitle(const QString &title) {
     return title.isEmpty() ? QCoreApplication::applicationName() : title;
 }
 
-void showMessageBox(const QString &text, int kind, const QString &title) {
+// The running program's settings, where the engineer's choices about its boxes are kept.
+QSettings programSettings() {
+    return QSettings(QStringLiteral("cranecalc"), QCoreApplication::applicationName());
+}
+
+QString silencedSetting(const QString &dontShowAgainKey) {
+    return QStringLiteral("messages/silenced/") + dontShowAgainKey;
+}
+
+// Whether the engineer has asked not to be shown the reminder of this key again.
+bool isSilenced(const QString &dontShowAgainKey) {
+    return !dontShowAgainKey.isEmpty() &&
+           programSettings().value(silencedSetting(dontShowAgainKey)).toBool();
+}
+
+// The box itself; with a key it offers not to be shown again and keeps the engineer's tick.
+void showBoxOfMessage(const QString &text, int kind, const QString &title,
+                      const QString &dontShowAgainKey) {
     QMessageBox box(kind == InformationMessage ? QMessageBox::Information : QMessageBox::NoIcon,
                     boxTitle(title), text, QMessageBox::Ok, QApplication::activeWindow());
+    if (!dontShowAgainKey.isEmpty())
+        box.setCheckBox(new QCheckBox(QStringLiteral("以后不再提示")));
     box.exec();
+    if (box.checkBox() && box.checkBox()->isChecked())
+        programSettings().setValue(silencedSetting(dontShowAgainKey), true);
+}
+
+void showMessageBox(const QString &text, int kind, const QString &title) {
+    showBoxOfMessage(text, kind, title, {});
+}
+
+// The box is the suite's own unless a test or a tool has put its function in its place.
+bool isTheBox(const MessageFunction &function) {
+    using Box = void (*)(const QString &, int, const QString &);
+    const Box *target = function.target<Box>();
+    return target && *target == showMessageBox;
 }
 
 MessageFunction &currentMessageFunction() {
@@ -55,8 +89,14 @@ QuestionFunction SetQuestionFunction(QuestionFunction function) {
     return previous;
 }
 
-void ShowMessage(const QString &text, int kind, const QString &title) {
-    currentMessageFunction()(text, kind, title);
+void ShowMessage(const QString &text, int kind, const QString &title,
+                 const QString &dontShowAgainKey) {
+    if (isSilenced(dontShowAgainKey))
+        return;
+    if (isTheBox(currentMessageFunction()))
+        showBoxOfMessage(text, kind, title, dontShowAgainKey);
+    else
+        currentMessageFunction()(text, kind, title);
 }
 
 MessageFunction SetMessageFunction(MessageFunction function) {

@@ -11,11 +11,15 @@ namespace runtime {
 
 // The one message function of the form programs: a modal box with the exact text and title.
 // Kind 64 shows the information icon, kind 0 none. Without a title the box bears the
-// program's name.
-void ShowMessage(const QString &text, int kind = PlainMessage, const QString &title = {});
+// program's name. A reminder passes a key: its box offers the check box "以后不再提示", the
+// program's settings keep the engineer's tick under that key, and once ticked the message is
+// not shown again.
+void ShowMessage(const QString &text, int kind = PlainMessage, const QString &title = {},
+                 const QString &dontShowAgainKey = {});
 
-// What ShowMessage calls. Tests put a recorder here so that no box blocks them; the previous
-// function is returned so that it can be put back.
+// What ShowMessage calls for a message that is to be shown. Tests put a recorder here so that
+// no box blocks them (a reminder reaches it like any message, without its check box); the
+// previous function is returned so that it can be put back.
 using MessageFunction = std::function<void(const QString &text, int kind, const QString &title)>;
 MessageFunction SetMessageFunction(MessageFunction function);
 

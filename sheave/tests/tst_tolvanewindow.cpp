@@ -4,14 +4,18 @@
 #include "ui/form1.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTextCursor>
+#include <QTimer>
 
 using formtest::Click;
 using formtest::Find;
@@ -70,6 +74,8 @@ private slots:
     void textsInCutFaces();
     void absurdSessionShowsNoUndefinedValue();
     void startsChoosingWithEveryPicture();
+    void noticeComesUntilTicked_data();
+    void noticeComesUntilTicked();
     void arrangementRunsThroughItsStates_data();
     void arrangementRunsThroughItsStates();
     void nextChoiceResetsTheRows();
@@ -128,6 +134,41 @@ void TolvaneWindowTest::startsChoosingWithEveryPicture() {
 }
 
 // The rows, sketch and buttons each phase shows; the report's values are the form test's.
+void TolvaneWindowTest::noticeComesUntilTicked_data() {
+    QTest::addColumn<bool>("ticked");
+    QTest::newRow("left unticked: shown at the next start") << false;
+    QTest::newRow("ticked: not shown again") << true;
+}
+
+// The notice on the units comes at every start until the engineer ticks its check box.
+void TolvaneWindowTest::noticeComesUntilTicked() {
+    QFETCH(bool, ticked);
+    const auto forgetTheTick = [] {
+        QSettings(QStringLiteral("cranecalc"), QCoreApplication::applicationName()).clear();
+    };
+    forgetTheTick();
+    QString offered;
+    QObject guard;
+    QTimer::singleShot(0, &guard, [&offered, ticked] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        QVERIFY(box && box->checkBox());
+        offered = box->checkBox()->text();
+        if (ticked)
+            Click(box->checkBox());
+        box->button(QMessageBox::Ok)->click();
+    });
+    { sheave::Form1 first; }
+    QCOMPARE(offered, QStringLiteral("以后不再提示"));
+
+    formtest::MessageRecorder recorder;
+    sheave::Form1 next;
+    next.show();
+    forgetTheTick();
+    QCOMPARE(recorder.texts(),
+             ticked ? QStringList()
+                    : QStringList{QStringLiteral("注意！本设计中所有长度单位为 mm ")});
+}
+
 void TolvaneWindowTest::arrangementRunsThroughItsStates_data() {
     QTest::addColumn<int>("arrangement");
     QTest::addColumn<QStringList>("rows");

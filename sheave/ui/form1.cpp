@@ -79,8 +79,10 @@ Form1::Form1(QWidget *parent) : QWidget(parent) {
     connect(cases, &runtime::CaseController::caseApplied, this, [this] { form_.takeUpCase(); });
     new runtime::SheetController(cases, [this, program] { return program.sheetOf(form_); });
 
-    // The window opens on the choice of arrangement, reminding the engineer of the units.
-    form_.inform({OpeningNoticeText(), runtime::PlainMessage, OpeningNoticeTitle()});
+    // The window opens on the choice of arrangement, reminding the engineer of the units until
+    // told not to.
+    form_.inform({OpeningNoticeText(), runtime::PlainMessage, OpeningNoticeTitle(),
+                  QStringLiteral("openingNotice")});
 }
 
 Form1::~Form1() = default;
