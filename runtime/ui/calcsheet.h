@@ -58,6 +58,11 @@ QString ExportSheet(const QString &path, const SheetContent &content);
 SheetTitle RememberedSheetTitle(const QString &program);
 void RememberSheetTitle(const SheetTitle &title);
 
+// The dialog "计算书信息": the title block's fields, 确定 and 取消, run through the sheet's dialog
+// function below. Accepted, the fields as typed (trimmed) are put into title and true returned;
+// cancelled, title stays as it was.
+bool EditSheetTitle(QWidget *parent, SheetTitle &title);
+
 // The sheet's menu entries for a main window with a CaseController: "计算书信息(&I)..."
 // (sheetInfo), "打印预览(&V)..." (sheetPreview), "打印计算书(&P)..." (sheetPrint, Ctrl+P) and
 // "导出计算书(&E)..." (sheetExport) in "文件(&F)". Create it after the CaseController:
