@@ -189,8 +189,12 @@ void InstallDesktopConventions() {
         FitShownWindowsToScreen();
 }
 
+QRect ScreenArea(const QWidget *window) {
+    return screenAreaFunction()(window);
+}
+
 bool FitWindowToScreen(QWidget *window) {
-    const QRect area = screenAreaFunction()(window);
+    const QRect area = ScreenArea(window);
     if (area.isEmpty())
         return false;
     // The window manager's frame around the window; before the window is first mapped it is
