@@ -5,6 +5,7 @@
 #include "project/ui/recentcases.h"
 
 #include "runtime/ui/calcsheet.h"
+#include "runtime/ui/desktop.h"
 #include "runtime/ui/filedialogs.h"
 #include "runtime/ui/formkeys.h"
 #include "runtime/ui/handlers.h"
@@ -28,7 +29,6 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QSettings>
 #include <QSplitter>
 #include <QStandardPaths>
@@ -48,6 +48,7 @@ const QString RecentProjectsKey = QStringLiteral("recentProjects");
 constexpr int ProgramRole = Qt::UserRole;
 constexpr int PathRole = Qt::UserRole + 1;
 enum ChapterColumn { TitleColumn, CaseColumn };
+constexpr int TitleBarRoom = 40; // the window manager's frame above a window, at most
 
 QSettings suiteSettings() {
     return QSettings(QStringLiteral("cranecalc"), QStringLiteral("cranecalc"));
@@ -230,7 +231,7 @@ QWidget *ProjectWindow::createCraneData() {
 QWidget *ProjectWindow::createChapters() {
     auto *box = new QGroupBox(QStringLiteral("章节（计算书顺序）"), this);
     box->setObjectName(QStringLiteral("chapters"));
-    auto *layout = new QHBoxLayout(box);
+    auto *layout = new QVBoxLayout(box);
     chapterList_ = new QTreeWidget(box);
     chapterList_->setObjectName(QStringLiteral("chapterList"));
     chapterList_->setColumnCount(2);
@@ -242,7 +243,7 @@ QWidget *ProjectWindow::createChapters() {
     chapterList_->setToolTip(QStringLiteral("双击标题修改，双击算例文件在其程序中打开"));
     layout->addWidget(chapterList_, 1);
 
-    auto *buttons = new QVBoxLayout;
+    auto *buttons = new QHBoxLayout;
     addButton(box, buttons, QStringLiteral("addChapter"), QStringLiteral("添加算例(&A)..."),
               [this] { addChosenCase(); });
     addButton(box, buttons, QStringLiteral("removeChapter"), QStringLiteral("移除(&D)"),
@@ -365,10 +366,11 @@ void ProjectWindow::createConnections() {
 
 // The window opens as large as its panes like to be, within the screen; where even their least
 // does not fit (a large scale on a small screen), the desktop's fitting puts them in scroll bars.
+// The suite's pictures show it at the size it likes, whatever screen takes them.
 void ProjectWindow::fitToScreen() {
     QSize size(960, 640);
-    if (const QScreen *shown = screen())
-        size = size.boundedTo(shown->availableGeometry().size() - QSize(0, 40));
+    if (const QRect area = runtime::ScreenArea(this); !area.isEmpty() && !runtime::InToolingMode())
+        size = size.boundedTo(area.size() - QSize(0, TitleBarRoom));
     resize(size.expandedTo(minimumSizeHint()));
 }
 
@@ -507,7 +509,7 @@ void ProjectWindow::openRecentCase(const QListWidgetItem *item) {
                      {QStringLiteral("--"), item->data(PathRole).toString()});
 }
 
-void ProjectWindow::chapterEdited(const QTreeWidgetItem *item, int column) {
+void ProjectWindow::chapterEdited(QTreeWidgetItem *item, int column) {
     if (showingChapters_ || column != TitleColumn)
         return;
     const int index = chapterList_->indexOfTopLevelItem(item);
@@ -520,10 +522,10 @@ void ProjectWindow::chapterEdited(const QTreeWidgetItem *item, int column) {
         this, [this] { showChapters(); }, Qt::QueuedConnection);
 }
 
-void ProjectWindow::chapterActivated(const QTreeWidgetItem *item, int column) {
+void ProjectWindow::chapterActivated(QTreeWidgetItem *item, int column) {
     const int index = chapterList_->indexOfTopLevelItem(item);
     if (column == TitleColumn) {
-        chapterList_->editItem(const_cast<QTreeWidgetItem *>(item), TitleColumn);
+        chapterList_->editItem(item, TitleColumn);
         return;
     }
     const SuiteProgram *program = model_.chapterProgram(index);

@@ -73,8 +73,8 @@ private:
 
     void startProgramOf(const QListWidgetItem *item);
     void openRecentCase(const QListWidgetItem *item);
-    void chapterEdited(const QTreeWidgetItem *item, int column);
-    void chapterActivated(const QTreeWidgetItem *item, int column);
+    void chapterEdited(QTreeWidgetItem *item, int column);
+    void chapterActivated(QTreeWidgetItem *item, int column);
     void moveCurrentChapter(int step);
     int currentChapter() const;
     QString chapterDefaultTitle(int index) const;
