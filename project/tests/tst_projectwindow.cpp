@@ -8,6 +8,7 @@
 #include "girder/form/girderform.h"
 
 #include "runtime/testsupport/formtest.h"
+#include "runtime/ui/desktop.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -17,6 +18,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QScrollArea>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -132,6 +134,7 @@ private slots:
     void chaptersAreAddedMovedRetitledAndRemoved();
     void savedElsewhereChaptersStillFindTheirCases();
     void consistencyAndApplyShowTheirReports();
+    void everyControlReachableAtTwiceTheScaleOnASmallScreen();
 };
 
 void ProjectWindowTest::programListStartsEachProgram() {
@@ -311,24 +314,51 @@ void ProjectWindowTest::consistencyAndApplyShowTheirReports() {
     const QString caseFile = folder.filePath(QStringLiteral("cases/主梁.corvell"));
     ProjectWindow window(path);
     auto *report = Find<QPlainTextEdit>(&window, QStringLiteral("projectReport"));
+    auto *heading = Find<QLabel>(&window, QStringLiteral("reportHeading"));
     auto trigger = [&window](const char *action) {
         Find<QAction>(&window, QLatin1String(action))->trigger();
     };
 
     trigger("checkConsistency");
+    QCOMPARE(heading->text(), QStringLiteral("检查一致性：有不一致之处"));
     QVERIFY2(report->toPlainText().contains(QStringLiteral("跨度")),
              qPrintable(report->toPlainText()));
     QVERIFY(report->toPlainText().contains(QStringLiteral("22.5")));
     QCOMPARE(caseSpan(caseFile), QStringLiteral("22")); // a check changes nothing
 
     trigger("applyCraneData");
-    QVERIFY(!report->toPlainText().isEmpty());
+    QCOMPARE(heading->text(), QStringLiteral("应用工程数据：完成"));
     QCOMPARE(caseSpan(caseFile), QStringLiteral("22.5"));
 
     trigger("checkConsistency");
-    QVERIFY2(!report->toPlainText().contains(QStringLiteral("工程数据 22.5")),
-             qPrintable(report->toPlainText()));
+    QCOMPARE(heading->text(), QStringLiteral("检查一致性：各章与工程数据一致"));
     QVERIFY(!window.model().isChanged()); // the cases changed, not the project
+}
+
+// 1366 × 768 at 2× scale leaves 683 × 384 logical pixels, a panel takes some of them.
+void ProjectWindowTest::everyControlReachableAtTwiceTheScaleOnASmallScreen() {
+    const QRect area(0, 0, 683, 354);
+    const auto previous = runtime::SetScreenAreaFunction([area](const QWidget *) { return area; });
+    ProjectWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    runtime::FitWindowToScreen(&window);
+    runtime::SetScreenAreaFunction(previous);
+    QVERIFY(area.contains(window.frameGeometry()));
+
+    auto *scroll = qobject_cast<QScrollArea *>(window.centralWidget());
+    const QList<QWidget *> controls = window.findChildren<QWidget *>();
+    for (QWidget *control : controls) {
+        if (!qobject_cast<QAbstractButton *>(control) && !qobject_cast<QLineEdit *>(control) &&
+            !qobject_cast<QComboBox *>(control))
+            continue;
+        if (!control->isVisibleTo(&window))
+            continue;
+        if (scroll)
+            scroll->ensureWidgetVisible(control);
+        const QPoint centre = control->mapTo(&window, control->rect().center());
+        QVERIFY2(window.rect().contains(centre), qPrintable(control->objectName()));
+    }
 }
 
 QTEST_MAIN(ProjectWindowTest)
