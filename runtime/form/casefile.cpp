@@ -12,11 +12,35 @@
 namespace runtime {
 namespace {
 
-QString brokenCase(const QString &fileName) {
-    return QStringLiteral("算例文件 %1 已损坏，不能打开。").arg(fileName);
-}
+const QString CaseKind = QStringLiteral("算例");
 
 } // namespace
+
+QString BrokenFile(const QString &kind, const QString &fileName) {
+    return QStringLiteral("%1文件 %2 已损坏，不能打开。").arg(kind, fileName);
+}
+
+QString ParseSuiteFile(const QByteArray &bytes, const QString &fileName, const QString &program,
+                       int newestFormat, const QString &kind, QJsonObject &root) {
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
+    if (error.error != QJsonParseError::NoError)
+        return BrokenFile(kind, fileName);
+    root = document.object();
+    const QJsonValue owner = root.value(QStringLiteral("program"));
+    const QJsonValue format = root.value(QStringLiteral("format"));
+    if (!document.isObject() || !owner.isString() || !format.isDouble() || format.toDouble() < 1 ||
+        format.toDouble() != std::floor(format.toDouble()))
+        return QStringLiteral("%1 不是%2文件，不能打开。").arg(fileName, kind);
+    if (owner.toString() != program)
+        return QStringLiteral("此%1属于 %2，不能在 %3 中打开").arg(kind, owner.toString(), program);
+    if (format.toDouble() > newestFormat)
+        return QStringLiteral("%1文件 %2 的格式（第 %3 版）比本程序新，请用新版本的 %4 打开。")
+            .arg(kind, fileName)
+            .arg(format.toDouble())
+            .arg(program);
+    return {};
+}
 
 QString CaseTime(const QDateTime &moment) {
     const int offset = moment.offsetFromUtc();
@@ -44,27 +68,14 @@ QByteArray CaseJson(const CaseFile &caseFile) {
 
 QString ParseCase(const QByteArray &bytes, const QString &fileName, const QString &program,
                   CaseFile &caseFile) {
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
-    if (error.error != QJsonParseError::NoError)
-        return brokenCase(fileName);
-    const QJsonObject root = document.object();
-    const QJsonValue owner = root.value(QStringLiteral("program"));
-    const QJsonValue format = root.value(QStringLiteral("format"));
-    if (!document.isObject() || !owner.isString() || !format.isDouble() || format.toDouble() < 1 ||
-        format.toDouble() != std::floor(format.toDouble()))
-        return QStringLiteral("%1 不是算例文件，不能打开。").arg(fileName);
-    if (owner.toString() != program)
-        return QStringLiteral("此算例属于 %1，不能在 %2 中打开").arg(owner.toString(), program);
-    if (format.toDouble() > CaseFormat)
-        return QStringLiteral("算例文件 %1 的格式（第 %2 版）比本程序新，请用新版本的 %3 打开。")
-            .arg(fileName)
-            .arg(format.toDouble())
-            .arg(program);
+    QJsonObject root;
+    if (QString cause = ParseSuiteFile(bytes, fileName, program, CaseFormat, CaseKind, root);
+        !cause.isEmpty())
+        return cause;
     for (const char *part : {"inputs", "results", "sheet"}) {
         const QJsonValue value = root.value(QLatin1String(part));
         if (!value.isUndefined() && !value.isObject())
-            return brokenCase(fileName);
+            return BrokenFile(CaseKind, fileName);
     }
     caseFile.program = program;
     caseFile.format = CaseFormat;

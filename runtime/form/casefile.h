@@ -39,6 +39,16 @@ QString CaseTime(const QDateTime &moment);
 
 QByteArray CaseJson(const CaseFile &caseFile);
 
+// Reads the root object of one of the suite's files (a case, a project) out of its bytes and
+// checks what every such file heads with: a JSON object, its "program" that of the program
+// reading it, its "format" no newer than newestFormat. kind names the file in the causes
+// ("算例", "工程"). Returns empty when it is one, otherwise the cause in Chinese (fileName names
+// the file in it): not such a file, broken, another program's, a newer format.
+QString ParseSuiteFile(const QByteArray &bytes, const QString &fileName, const QString &program,
+                       int newestFormat, const QString &kind, QJsonObject &root);
+// The cause for a file of that kind whose content does not fit: "算例文件 X 已损坏，不能打开。"
+QString BrokenFile(const QString &kind, const QString &fileName);
+
 // Reads the case for program out of a file's bytes. Returns an empty text when it is one,
 // otherwise the cause in Chinese (fileName names the file in it): not a case, broken, another
 // program's case, a newer format.

@@ -135,43 +135,46 @@ QList<QStringList> differences(const FormModel &model, const CaseFile &stored) {
     return found;
 }
 
-// Recomputes each stored case from its inputs and lists, per file, its 校验码, then "一致" or
-// every result whose text now differs or that the file lacks: objectName, stored text, new text.
 int check(const QStringList &files, const FormDescription &program) {
     int status = BatchAgrees;
-    for (const QString &file : files) {
-        CaseFile stored;
-        QString cause = ReadCase(file, program.info.name, stored);
-        std::unique_ptr<FormModel> model;
-        if (cause.isEmpty())
-            model = ComputeCase(program, stored, cause);
-        if (!cause.isEmpty()) {
-            PrintLine(QStringList{file, TabCell(cause)}.join(u'\t'));
-            status = BatchUsageError;
-            continue;
-        }
-        const QString note = versionNote(stored);
-        auto print = [&file, &note](QStringList line) {
-            for (QString &cell : line)
-                cell = TabCell(cell);
-            if (!note.isEmpty())
-                line << note;
-            PrintLine((QStringList{file} + line).join(u'\t'));
-        };
-        // The 校验码 the case's sheet prints, so that a printed sheet is matched to its file.
-        print({QStringLiteral("校验码"), InputFingerprint(*model)});
-        const QList<QStringList> found = differences(*model, stored);
-        for (const QStringList &difference : found)
-            print(difference);
-        if (found.isEmpty())
-            print({QStringLiteral("一致")});
-        else if (status == BatchAgrees)
-            status = BatchDiffers;
-    }
+    for (const QString &file : files)
+        for (const QString &line : CheckCaseFile(program, file, status))
+            PrintLine(line);
     return status;
 }
 
 } // namespace
+
+QStringList CheckCaseFile(const FormDescription &program, const QString &file, int &status) {
+    CaseFile stored;
+    QString cause = ReadCase(file, program.info.name, stored);
+    std::unique_ptr<FormModel> model;
+    if (cause.isEmpty())
+        model = ComputeCase(program, stored, cause);
+    if (!cause.isEmpty()) {
+        status = BatchUsageError;
+        return {QStringList{file, TabCell(cause)}.join(u'\t')};
+    }
+    const QString note = versionNote(stored);
+    QStringList lines;
+    auto add = [&file, &note, &lines](QStringList line) {
+        for (QString &cell : line)
+            cell = TabCell(cell);
+        if (!note.isEmpty())
+            line << note;
+        lines << (QStringList{file} + line).join(u'\t');
+    };
+    // The 校验码 the case's sheet prints, so that a printed sheet is matched to its file.
+    add({QStringLiteral("校验码"), InputFingerprint(*model)});
+    const QList<QStringList> found = differences(*model, stored);
+    for (const QStringList &difference : found)
+        add(difference);
+    if (found.isEmpty())
+        add({QStringLiteral("一致")});
+    else if (status == BatchAgrees)
+        status = BatchDiffers;
+    return lines;
+}
 
 QString TypeInput(FormModel &model, const QString &column, const QString &cell) {
     const FormField &field = model.field(column);

@@ -71,6 +71,13 @@ std::unique_ptr<FormModel> ComputeCase(const FormDescription &program, const QJs
 std::unique_ptr<FormModel> ComputeCase(const FormDescription &program, const CaseFile &stored,
                                        QString &refused);
 
+// Recomputes one stored case from its inputs, as --check does for each file, and gives the
+// lines it prints: "FILE\t校验码\t1a2b3c4d", then "FILE\t一致" or, per result whose text now
+// differs or that the file lacks, "FILE\tobjectName\tstored\tnew"; a file that cannot be read
+// or computed gives one line with its cause. status becomes BatchDiffers or BatchUsageError
+// where the file calls for it and keeps a graver one.
+QStringList CheckCaseFile(const FormDescription &program, const QString &file, int &status);
+
 // Runs --describe, --batch or --check; returns the exit status.
 int RunFormCommand(const BatchCommand &command, const FormDescription &program);
 

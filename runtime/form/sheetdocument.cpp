@@ -87,9 +87,9 @@ SheetGrid checkGrid() {
     return grid;
 }
 
-// 结论: what a checker reads first. Every check with its numbers, the conclusions the
-// calculation states, and where it stopped; a calculation without checks says so once.
-SheetGrid conclusionGrid(const SheetContent &content) {
+} // namespace
+
+SheetGrid ConclusionGrid(const SheetContent &content) {
     SheetGrid grid = checkGrid();
     addCheckRows(content, grid);
     if (!hasChecks(content))
@@ -102,6 +102,8 @@ SheetGrid conclusionGrid(const SheetContent &content) {
     }
     return grid;
 }
+
+namespace {
 
 SheetGrid inputGrid(const SheetContent &content) {
     SheetGrid grid;
@@ -222,7 +224,7 @@ SheetDocument BuildSheetDocument(const SheetContent &content) {
     QList<SheetBlock> &blocks = document.blocks;
     blocks << block(SheetBlock::Kind::Title, document.title);
     blocks << block(SheetBlock::Kind::Heading, QStringLiteral("结论"));
-    blocks << tableBlock(conclusionGrid(content));
+    blocks << tableBlock(ConclusionGrid(content));
     blocks << block(SheetBlock::Kind::Heading, QStringLiteral("1　输入参数"));
     blocks << tableBlock(inputGrid(content));
     blocks << block(SheetBlock::Kind::Heading, QStringLiteral("2　计算过程"));

@@ -98,6 +98,11 @@ struct SheetBook {
 // One sheet as a book of one part: its title, creator, date and language are the book's.
 SheetBook BookOf(const SheetDocument &document);
 
+// 结论: what a checker reads first. Every check with its numbers (校核项目, 计算值, 许用值, 利用率,
+// 结论, 不合格 among failing), the conclusions the calculation states, and where it stopped; a
+// calculation without checks says so once. A book's summary lists the same rows per chapter.
+SheetGrid ConclusionGrid(const SheetContent &content);
+
 // The sheet of a content: the title; 结论 (every check with value, allowable value, utilisation
 // and verdict, the conclusions, the stop); 1 the inputs; 2 each step with its formula, the
 // numbers and the result, and the tables; 3 each check as its rule, for a calculation that has

@@ -51,6 +51,7 @@ QColor programColour(const QString &programName) {
         {QStringLiteral("galtry"), QColor(0x6f, 0x6f, 0x1f)},
         {QStringLiteral("harnock"), QColor(0x9f, 0x2f, 0x6f)},
         {QStringLiteral("ibbrin"), QColor(0x3f, 0x4f, 0x6f)},
+        {QStringLiteral("cranecalc"), QColor(0x24, 0x3a, 0x5e)},
     };
     for (const auto &[name, colour] : colours)
         if (name == programName)
@@ -58,8 +59,19 @@ QColor programColour(const QString &programName) {
     return QColor(0x40, 0x40, 0x40);
 }
 
+// The project's icon on its tile: the whole crane the nine programs design, a bridge girder
+// on its two end carriages with the trolley's rope and hook under it, in white.
+void paintCraneIcon(QPainter &painter, qreal unit) {
+    painter.drawLine(QPointF(5 * unit, 8 * unit), QPointF(27 * unit, 8 * unit));
+    painter.drawLine(QPointF(5 * unit, 12 * unit), QPointF(27 * unit, 12 * unit));
+    painter.drawLine(QPointF(7 * unit, 5 * unit), QPointF(7 * unit, 8 * unit));
+    painter.drawLine(QPointF(25 * unit, 5 * unit), QPointF(25 * unit, 8 * unit));
+    painter.drawLine(QPointF(16 * unit, 12 * unit), QPointF(16 * unit, 19 * unit));
+    painter.drawArc(QRectF(12 * unit, 19 * unit, 8 * unit, 8 * unit), 90 * 16, 260 * 16);
+}
+
 // Draws the icon into a square: a rounded tile in the program's colour, the program's initial
-// and a crane hook under its rope, in white.
+// and a crane hook under its rope, in white; the project's, the whole crane.
 void paintIcon(QPainter &painter, const QRectF &square, const QString &programName) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
@@ -70,6 +82,11 @@ void paintIcon(QPainter &painter, const QRectF &square, const QString &programNa
     painter.drawRoundedRect(QRectF(unit, unit, 30 * unit, 30 * unit), 6 * unit, 6 * unit);
     painter.setPen(QPen(Qt::white, 2.2 * unit, Qt::SolidLine, Qt::RoundCap));
     painter.setBrush(Qt::NoBrush);
+    if (programName == QStringLiteral("cranecalc")) {
+        paintCraneIcon(painter, unit);
+        painter.restore();
+        return;
+    }
     painter.drawLine(QPointF(25 * unit, 4 * unit), QPointF(25 * unit, 15 * unit));
     painter.drawArc(QRectF(21 * unit, 15 * unit, 8 * unit, 8 * unit), 90 * 16, 260 * 16);
     QFont font = QGuiApplication::font();
