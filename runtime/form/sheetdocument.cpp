@@ -262,4 +262,36 @@ SheetBook BookOf(const SheetDocument &document) {
     return book;
 }
 
+bool HasContents(const SheetDocument &part) {
+    return std::any_of(part.blocks.begin(), part.blocks.end(), [](const SheetBlock &block) {
+        const QStringList &anchors = block.grid.pageAnchors;
+        return std::any_of(anchors.begin(), anchors.end(),
+                           [](const QString &anchor) { return !anchor.isEmpty(); });
+    });
+}
+
+QHash<QString, int> BookFirstPages(const SheetBook &book, const QList<int> &partPages) {
+    QHash<QString, int> firstPages;
+    int first = 1;
+    for (qsizetype part = 0; part < book.parts.size() && part < partPages.size(); ++part) {
+        const QString &anchor = book.parts[part].anchor;
+        if (!anchor.isEmpty() && !firstPages.contains(anchor))
+            firstPages.insert(anchor, first);
+        first += partPages[part];
+    }
+    return firstPages;
+}
+
+SheetDocument WithContentsPages(SheetDocument part, const QHash<QString, int> &firstPages) {
+    for (SheetBlock &block : part.blocks) {
+        SheetGrid &grid = block.grid;
+        for (qsizetype row = 0; row < grid.rows.size() && row < grid.pageAnchors.size(); ++row) {
+            const auto page = firstPages.constFind(grid.pageAnchors[row]);
+            if (page != firstPages.cend() && !grid.rows[row].isEmpty())
+                grid.rows[row].last() = QString::number(*page);
+        }
+    }
+    return part;
+}
+
 } // namespace runtime

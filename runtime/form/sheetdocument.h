@@ -2,6 +2,7 @@
 
 #include "runtime/form/sheetcontent.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -102,6 +103,15 @@ SheetBook BookOf(const SheetDocument &document);
 // 结论, 不合格 among failing), the conclusions the calculation states, and where it stopped; a
 // calculation without checks says so once. A book's summary lists the same rows per chapter.
 SheetGrid ConclusionGrid(const SheetContent &content);
+
+// Whether any table of the part is a table of contents (a row with a page anchor).
+bool HasContents(const SheetDocument &part);
+// The first page of each part that has an anchor, counted through the book from the number of
+// pages each part takes (partPages, in the parts' order).
+QHash<QString, int> BookFirstPages(const SheetBook &book, const QList<int> &partPages);
+// The part with the last cell of each contents row showing the first page of the part the row
+// points at; a row pointing at no part of firstPages keeps its cell as it is.
+SheetDocument WithContentsPages(SheetDocument part, const QHash<QString, int> &firstPages);
 
 // The sheet of a content: the title; 结论 (every check with value, allowable value, utilisation
 // and verdict, the conclusions, the stop); 1 the inputs; 2 each step with its formula, the

@@ -1,11 +1,15 @@
 #include "runtime/form/sheetdocument.h"
 #include "runtime/testsupport/pdftext.h"
+#include "runtime/testsupport/sheetbook.h"
 #include "runtime/ui/calcsheet.h"
 
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <numeric>
+#include <utility>
 
 using namespace runtime;
 
@@ -58,6 +62,7 @@ private slots:
     void substitutionEqualToValueIsWrittenOnce();
     void pdfIsReproducibleAndHeadsEveryPage();
     void headingStaysWithItsFormula();
+    void bookNumbersItsPagesThrough();
 };
 
 void SheetTest::recordWords_data() {
@@ -197,6 +202,45 @@ void SheetTest::headingStaysWithItsFormula() {
         QVERIFY2(lastCaption < 0 || lastFormula > lastCaption,
                  qPrintable(lines.value(lastCaption)));
     }
+}
+
+// A bound book: each part takes the pages it takes printed alone, under its own title block,
+// the pages numbered through the book, the contents giving each chapter's first page.
+void SheetTest::bookNumbersItsPagesThrough() {
+    const SheetBook book = formtest::SmallBook();
+    QList<int> alone;
+    for (const SheetDocument &part : book.parts)
+        alone << BookPartPages(BookOf(part)).constFirst();
+    QCOMPARE(BookPartPages(book), alone);
+    QVERIFY(alone[2] >= 2);
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("book.pdf"));
+    QCOMPARE(ExportSheetBook(path, book), QString());
+    const QStringList pages = formtest::PdfText(path).split(u'\f', Qt::SkipEmptyParts);
+    const int total = static_cast<int>(std::accumulate(alone.begin(), alone.end(), 0));
+    QCOMPARE(pages.size(), total);
+    static const QRegularExpression blanks(QStringLiteral("\\s"));
+    int page = 0;
+    for (qsizetype part = 0; part < alone.size(); ++part)
+        for (int inPart = 0; inPart < alone[part]; ++inPart) {
+            const QString text = QString(pages[page]).remove(blanks);
+            const formtest::BookPartMark &mark = formtest::SmallBookMarks()[part];
+            ++page;
+            QVERIFY2(text.contains(PageText(page, total).remove(u' ')), qPrintable(text.left(300)));
+            QVERIFY(text.contains(QStringLiteral("校验码：") + mark.fingerprint));
+            QVERIFY(text.contains(QStringLiteral("算例：") + mark.caseFile));
+        }
+
+    const QString contents = QString(pages[alone[0]]).remove(blanks);
+    const int girderFirst = alone[0] + alone[1] + 1;
+    for (const auto &[chapter, first] :
+         {std::pair{0, girderFirst}, std::pair{1, girderFirst + alone[2]}}) {
+        const QString row = QString(formtest::SmallBookChapters()[chapter]).remove(u'　');
+        QVERIFY2(contents.contains(row + QString::number(first)), qPrintable(contents));
+    }
+    QVERIFY(contents.contains(QStringLiteral("封面说明—")));
+    QCOMPARE(SheetBookPdf(book), SheetBookPdf(formtest::SmallBook()));
 }
 
 QTEST_MAIN(SheetTest)

@@ -405,6 +405,95 @@ void drawTitleBlock(QPainter &painter, const SheetDocument &sheet, double width,
     painter.restore();
 }
 
+// A part of the book laid out for its device: its body under its own title block.
+struct PagedPart {
+    SheetDocument sheet;
+    double bodyTop = 0; // the body's top, under the title block, in the device's pixels
+    QSizeF bodySize;
+    std::unique_ptr<QTextDocument> body;
+
+    int pages() const { return body->pageCount(); }
+};
+
+PagedPart pagedPart(SheetDocument sheet, QPagedPaintDevice &device) {
+    const double mm = pixelsPerMillimetre(device);
+    const QRectF paintable = device.pageLayout().paintRectPixels(device.logicalDpiY());
+    PagedPart part;
+    part.bodyTop = (static_cast<double>(sheet.titleBlock.size()) * TitleRowHeight + TitleGap) * mm;
+    part.bodySize = QSizeF(paintable.width(), paintable.height() - part.bodyTop);
+    part.body = pagedBody(sheet, device, part.bodySize);
+    part.sheet = std::move(sheet);
+    return part;
+}
+
+struct PagedBook {
+    std::vector<PagedPart> parts;
+
+    QList<int> partPages() const {
+        QList<int> pages;
+        for (const PagedPart &part : parts)
+            pages << part.pages();
+        return pages;
+    }
+};
+
+// A table of contents can change its own length, and so every later part's first page, as the
+// numbers it shows grow longer; it is laid out again until the pages it shows are the pages
+// the parts take, a bounded number of times.
+constexpr int ContentsPasses = 8;
+
+// Every part of the book laid out on the device, the contents showing the first pages of the
+// parts they point at.
+PagedBook pagedBook(const SheetBook &book, QPagedPaintDevice &device) {
+    PagedBook paged;
+    for (const SheetDocument &part : book.parts)
+        paged.parts.push_back(pagedPart(part, device));
+    QHash<QString, int> shown;
+    for (int pass = 0; pass < ContentsPasses; ++pass) {
+        const QHash<QString, int> firstPages = BookFirstPages(book, paged.partPages());
+        if (firstPages == shown)
+            break;
+        shown = firstPages;
+        for (std::size_t part = 0; part < paged.parts.size(); ++part)
+            if (HasContents(book.parts[part]))
+                paged.parts[part] = pagedPart(WithContentsPages(book.parts[part], shown), device);
+    }
+    return paged;
+}
+
+// One page of a part's body, under the title block.
+void paintBodyPage(QPainter &painter, const PagedPart &part, int page) {
+    const double width = part.bodySize.width();
+    const double height = part.bodySize.height();
+    painter.save();
+    painter.translate(0, part.bodyTop - page * height);
+    const QRectF shown(0, page * height, width, height);
+    QAbstractTextDocumentLayout::PaintContext context;
+    context.clip = shown;
+    context.palette.setColor(QPalette::Text, Qt::black);
+    painter.setClipRect(shown);
+    part.body->documentLayout()->draw(&painter, context);
+    painter.restore();
+}
+
+// Every page of the book, each under its part's title block, numbered through the book.
+void paintBook(QPagedPaintDevice &device, const PagedBook &book) {
+    const double mm = pixelsPerMillimetre(device);
+    int total = 0;
+    for (const PagedPart &part : book.parts)
+        total += part.pages();
+    QPainter painter(&device);
+    painter.setRenderHint(QPainter::Antialiasing);
+    int printed = 0;
+    for (const PagedPart &part : book.parts)
+        for (int page = 0; page < part.pages(); ++page) {
+            if (printed > 0)
+                device.newPage();
+            drawTitleBlock(painter, part.sheet, part.bodySize.width(), mm, ++printed, total);
+            paintBodyPage(painter, part, page);
+        }
+}
+
 int runDialogModally(QDialog &dialog) {
     return dialog.exec();
 }
@@ -433,6 +522,29 @@ void prepareA4(QPagedPaintDevice &device) {
                           QPageLayout::Millimeter);
 }
 
+void preparePdfWriter(QPdfWriter &writer, const SheetBook &book) {
+    writer.setResolution(600);
+    prepareA4(writer);
+    writer.setCreator(book.creator);
+    writer.setTitle(book.title);
+}
+
+// Prints the book made by makeBook once a printer is chosen; printed to a file, it goes to
+// outputFile unless the engineer names another (empty: the printer's own choice).
+void printBook(QWidget *parent, const std::function<SheetBook()> &makeBook,
+               const QString &outputFile) {
+    QPrinter printer(QPrinter::HighResolution);
+    prepareA4(printer);
+    if (!outputFile.isEmpty()) {
+        printer.setOutputFileName(outputFile);
+        printer.setOutputFormat(QPrinter::NativeFormat);
+    }
+    QPrintDialog dialog(&printer, parent);
+    dialog.setObjectName(QStringLiteral("sheetPrintDialog"));
+    if (runSheetDialog(dialog) == QDialog::Accepted)
+        PaintSheetBook(printer, makeBook());
+}
+
 SheetTitle titleIn(const QSettings &settings) {
     SheetTitle title;
     for (const SheetTitleKey &key : SheetTitleKeys())
@@ -443,35 +555,18 @@ SheetTitle titleIn(const QSettings &settings) {
 } // namespace
 
 void PaintSheet(QPagedPaintDevice &device, const SheetContent &content) {
-    const SheetDocument sheet = BuildSheetDocument(content);
-    const double mm = pixelsPerMillimetre(device);
-    const QRectF paintable = device.pageLayout().paintRectPixels(device.logicalDpiY());
-    const double width = paintable.width();
-    const double bodyTop =
-        (static_cast<double>(sheet.titleBlock.size()) * TitleRowHeight + TitleGap) * mm;
-    const QSizeF bodySize(width, paintable.height() - bodyTop);
-    const std::unique_ptr<QTextDocument> body = pagedBody(sheet, device, bodySize);
-    const int pages = body->pageCount();
-
-    QPainter painter(&device);
-    painter.setRenderHint(QPainter::Antialiasing);
-    for (int page = 0; page < pages; ++page) {
-        if (page > 0)
-            device.newPage();
-        drawTitleBlock(painter, sheet, width, mm, page + 1, pages);
-        painter.save();
-        painter.translate(0, bodyTop - page * bodySize.height());
-        const QRectF shown(0, page * bodySize.height(), width, bodySize.height());
-        QAbstractTextDocumentLayout::PaintContext context;
-        context.clip = shown;
-        context.palette.setColor(QPalette::Text, Qt::black);
-        painter.setClipRect(shown);
-        body->documentLayout()->draw(&painter, context);
-        painter.restore();
-    }
+    PaintSheetBook(device, BookOf(BuildSheetDocument(content)));
 }
 
 QByteArray SheetPdf(const SheetContent &content) {
+    return SheetBookPdf(BookOf(BuildSheetDocument(content)));
+}
+
+void PaintSheetBook(QPagedPaintDevice &device, const SheetBook &book) {
+    paintBook(device, pagedBook(book, device));
+}
+
+QByteArray SheetBookPdf(const SheetBook &book) {
     // The writer keeps its fonts in a hash and writes them in the hash's order: a fixed seed
     // gives every run the same order, and two prints of one case the same bytes.
     QHashSeed::setDeterministicGlobalSeed();
@@ -479,13 +574,20 @@ QByteArray SheetPdf(const SheetContent &content) {
     buffer.open(QIODevice::WriteOnly);
     {
         QPdfWriter writer(&buffer);
-        writer.setResolution(600);
-        prepareA4(writer);
-        writer.setCreator(QStringLiteral("%1 %2").arg(content.program.name, SuiteVersion()));
-        writer.setTitle(SheetDocumentTitle(content.program));
-        PaintSheet(writer, content);
+        preparePdfWriter(writer, book);
+        PaintSheetBook(writer, book);
     }
-    return ReproduciblePdf(buffer.data(), content.title.printedDate());
+    return ReproduciblePdf(buffer.data(), book.date);
+}
+
+QList<int> BookPartPages(const SheetBook &book) {
+    // Laid out on the same writer as the PDF, so that the counts are the PDF's pages; nothing
+    // is painted, so nothing is written.
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    preparePdfWriter(writer, book);
+    return pagedBook(book, writer).partPages();
 }
 
 QByteArray ReproduciblePdf(QByteArray pdf, const QString &date) {
@@ -508,14 +610,32 @@ QByteArray ReproduciblePdf(QByteArray pdf, const QString &date) {
 }
 
 QString ExportSheet(const QString &path, const SheetContent &content) {
+    return ExportSheetBook(path, BookOf(BuildSheetDocument(content)));
+}
+
+QString ExportSheetBook(const QString &path, const SheetBook &book) {
     const QString extension = QFileInfo(path).suffix().toLower();
     if (extension == QLatin1String("pdf"))
-        return SaveFile(path, SheetPdf(content));
+        return SaveFile(path, SheetBookPdf(book));
     if (extension == QLatin1String("docx"))
-        return SaveFile(path, SheetDocx(BuildSheetDocument(content)));
+        return SaveFile(path, SheetBookDocx(book));
     if (extension == QLatin1String("odt"))
-        return SaveFile(path, SheetOdf(BuildSheetDocument(content)));
+        return SaveFile(path, SheetBookOdf(book));
     return QStringLiteral("无法导出计算书“%1”：文件名须以 .pdf、.docx 或 .odt 结尾。").arg(path);
+}
+
+void PreviewSheetBook(QWidget *parent, const SheetBook &book) {
+    QPrinter printer(QPrinter::HighResolution);
+    prepareA4(printer);
+    QPrintPreviewDialog dialog(&printer, parent);
+    dialog.setObjectName(QStringLiteral("sheetPreviewDialog"));
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
+                     [&book](QPrinter *device) { PaintSheetBook(*device, book); });
+    runSheetDialog(dialog);
+}
+
+void PrintSheetBook(QWidget *parent, const SheetBook &book) {
+    printBook(parent, [&book] { return book; }, {});
 }
 
 SheetTitle RememberedSheetTitle(const QString &program) {
@@ -629,26 +749,15 @@ void SheetController::editTitle() {
 }
 
 void SheetController::preview() {
-    QPrinter printer(QPrinter::HighResolution);
-    prepareA4(printer);
-    QPrintPreviewDialog dialog(&printer, window());
-    dialog.setObjectName(QStringLiteral("sheetPreviewDialog"));
-    const SheetContent sheet = content();
-    connect(&dialog, &QPrintPreviewDialog::paintRequested, this,
-            [&sheet](QPrinter *device) { PaintSheet(*device, sheet); });
-    runSheetDialog(dialog);
+    PreviewSheetBook(window(), BookOf(BuildSheetDocument(content())));
 }
 
 void SheetController::print() {
-    QPrinter printer(QPrinter::HighResolution);
-    prepareA4(printer);
-    // Printed to a file, the sheet goes beside its case, under its name.
-    printer.setOutputFileName(cases_->suggestedPath(QStringLiteral("pdf")));
-    printer.setOutputFormat(QPrinter::NativeFormat);
-    QPrintDialog dialog(&printer, window());
-    dialog.setObjectName(QStringLiteral("sheetPrintDialog"));
-    if (runSheetDialog(dialog) == QDialog::Accepted)
-        PaintSheet(printer, content());
+    // Printed to a file, the sheet goes beside its case, under its name. The sheet is made
+    // once the printer is chosen.
+    printBook(
+        window(), [this] { return BookOf(BuildSheetDocument(content())); },
+        cases_->suggestedPath(QStringLiteral("pdf")));
 }
 
 void SheetController::exportChosen() {

@@ -1,5 +1,6 @@
 #include "runtime/ui/sheetwriters.h"
 
+#include "runtime/ui/calcsheet.h"
 #include "runtime/ui/sheetxml.h"
 #include "runtime/ui/sheetzip.h"
 #include "runtime/ui/suitefaces.h"
@@ -48,13 +49,29 @@ QString millimetres(double value) {
 
 // The sheet's date, which stamps the file's parts and its properties; a date typed in
 // another form stamps nothing but the zip's earliest day.
-QDate sheetDate(const SheetDocument &document) {
-    return QDate::fromString(document.date, Qt::ISODate);
+QDate sheetDate(const QString &date) {
+    return QDate::fromString(date, Qt::ISODate);
 }
 
 QString noonOf(QDate date, bool withZone) {
     return date.toString(Qt::ISODate) + QStringLiteral("T12:00:00") +
            (withZone ? QStringLiteral("Z") : QString());
+}
+
+// The book with each contents row showing the first page of the part it points at, as the PDF
+// pages the book, so that the page references read right before a word processor updates them.
+SheetBook withContentsPages(SheetBook book) {
+    if (std::none_of(book.parts.begin(), book.parts.end(), HasContents))
+        return book;
+    const QHash<QString, int> firstPages = BookFirstPages(book, BookPartPages(book));
+    for (SheetDocument &part : book.parts)
+        part = WithContentsPages(std::move(part), firstPages);
+    return book;
+}
+
+// "rIdHeader", "rIdHeader2", …: the first of a kind keeps the plain name.
+QString numbered(const QString &name, int number) {
+    return number == 1 ? name : name + QString::number(number);
 }
 
 bool hasPicture(const SheetDocument &document) {
@@ -239,10 +256,15 @@ void paragraphStart(QXmlStreamWriter &xml, const ParagraphLook &look) {
     xml.writeEndElement();
 }
 
-void paragraph(QXmlStreamWriter &xml, const ParagraphLook &look, const QString &text,
-               const RunLook &runLook = {}) {
-    paragraphStart(xml, look);
-    run(xml, text, runLook);
+// A paragraph's properties that make it take next to no room: a line of 1 pt.
+void tinyParagraph(QXmlStreamWriter &xml) {
+    EmptyElement(xml, "w:spacing",
+                 {{"w:before", QStringLiteral("0")},
+                  {"w:after", QStringLiteral("0")},
+                  {"w:line", QStringLiteral("20")},
+                  {"w:lineRule", QStringLiteral("exact")}});
+    StartElement(xml, "w:rPr");
+    value(xml, "w:sz", QStringLiteral("2"));
     xml.writeEndElement();
 }
 
@@ -252,16 +274,8 @@ void closingParagraph(QXmlStreamWriter &xml, const QString &style, bool tiny) {
     StartElement(xml, "w:p");
     StartElement(xml, "w:pPr");
     value(xml, "w:pStyle", style);
-    if (tiny) {
-        EmptyElement(xml, "w:spacing",
-                     {{"w:before", QStringLiteral("0")},
-                      {"w:after", QStringLiteral("0")},
-                      {"w:line", QStringLiteral("20")},
-                      {"w:lineRule", QStringLiteral("exact")}});
-        StartElement(xml, "w:rPr");
-        value(xml, "w:sz", QStringLiteral("2"));
-        xml.writeEndElement();
-    }
+    if (tiny)
+        tinyParagraph(xml);
     xml.writeEndElement();
     xml.writeEndElement();
 }
@@ -350,7 +364,12 @@ void tableRow(QXmlStreamWriter &xml, const SheetGrid &grid, const QList<int> &wi
         cellStart(xml, {spannedWidth(widths, column, span), span});
         paragraphStart(xml, {QStringLiteral("TableText"),
                              cellAlignment(grid, column, span, look.header), look.keepNext});
-        run(xml, cells[cell], {look.header, !look.header && IsFailing(grid, rowIndex, cell), 0});
+        const RunLook runLook{look.header, !look.header && IsFailing(grid, rowIndex, cell), 0};
+        const QString anchor = look.header ? QString() : grid.pageAnchors.value(rowIndex);
+        if (!anchor.isEmpty() && cell + 1 == cells.size())
+            field(xml, QStringLiteral("PAGEREF %1 \\h").arg(anchor), cells[cell], runLook);
+        else
+            run(xml, cells[cell], runLook);
         xml.writeEndElement();
         xml.writeEndElement();
         column += span;
@@ -377,7 +396,16 @@ void table(QXmlStreamWriter &xml, const SheetGrid &grid) {
     xml.writeEndElement();
 }
 
-void drawing(QXmlStreamWriter &xml, const SheetPicture &picture) {
+// The picture's relation and file in the package: the book's first picture is image1.png.
+QString imageRelation(int number) {
+    return numbered(ImageRelation, number);
+}
+
+QString imageFile(int number) {
+    return QStringLiteral("image%1.png").arg(number);
+}
+
+void drawing(QXmlStreamWriter &xml, const SheetPicture &picture, int number) {
     const QSizeF size = pictureSize(picture);
     const QString width = emu(size.width());
     const QString height = emu(size.height());
@@ -394,7 +422,7 @@ void drawing(QXmlStreamWriter &xml, const SheetPicture &picture) {
                   {"distL", QStringLiteral("0")},
                   {"distR", QStringLiteral("0")}});
     EmptyElement(xml, "wp:extent", {{"cx", width}, {"cy", height}});
-    EmptyElement(xml, "wp:docPr", {{"id", QStringLiteral("1")}, {"name", PictureName}});
+    EmptyElement(xml, "wp:docPr", {{"id", QString::number(number)}, {"name", PictureName}});
     StartElement(xml, "wp:cNvGraphicFramePr");
     EmptyElement(xml, "a:graphicFrameLocks", {{"xmlns:a", drawingMain}, {"noChangeAspect", "1"}});
     xml.writeEndElement();
@@ -402,12 +430,11 @@ void drawing(QXmlStreamWriter &xml, const SheetPicture &picture) {
     StartElement(xml, "a:graphicData", {{"uri", pictureNamespace}});
     StartElement(xml, "pic:pic", {{"xmlns:pic", pictureNamespace}});
     StartElement(xml, "pic:nvPicPr");
-    EmptyElement(xml, "pic:cNvPr",
-                 {{"id", QStringLiteral("1")}, {"name", QStringLiteral("image1.png")}});
+    EmptyElement(xml, "pic:cNvPr", {{"id", QString::number(number)}, {"name", imageFile(number)}});
     EmptyElement(xml, "pic:cNvPicPr");
     xml.writeEndElement();
     StartElement(xml, "pic:blipFill");
-    EmptyElement(xml, "a:blip", {{"r:embed", ImageRelation}});
+    EmptyElement(xml, "a:blip", {{"r:embed", imageRelation(number)}});
     StartElement(xml, "a:stretch");
     EmptyElement(xml, "a:fillRect");
     xml.writeEndElement();
@@ -450,36 +477,80 @@ QString paragraphStyle(SheetBlock::Kind kind) {
     return QStringLiteral("SheetNote");
 }
 
-void body(QXmlStreamWriter &xml, const SheetDocument &document) {
+// Where a part's own pieces go in the package: its page header, its picture if it has one.
+struct PartFiles {
+    int index = 0;   // the part's place in the book, from 0
+    int header = 0;  // header<n>.xml
+    int picture = 0; // media/image<n>.png; 0: none
+};
+
+QList<PartFiles> partFiles(const SheetBook &book) {
+    QList<PartFiles> files;
+    int pictures = 0;
+    for (int part = 0; part < book.parts.size(); ++part)
+        files.append({part, part + 1, hasPicture(book.parts[part]) ? ++pictures : 0});
+    return files;
+}
+
+QString headerRelation(const PartFiles &files) {
+    return numbered(HeaderRelation, files.header);
+}
+
+QString headerFile(const PartFiles &files) {
+    return QStringLiteral("header%1.xml").arg(files.header);
+}
+
+// The mark a contents row's page reference points at: the part's start.
+void bookmark(QXmlStreamWriter &xml, const PartFiles &files, const QString &anchor) {
+    const QString id = QString::number(files.index);
+    EmptyElement(xml, "w:bookmarkStart", {{"w:id", id}, {"w:name", anchor}});
+    EmptyElement(xml, "w:bookmarkEnd", {{"w:id", id}});
+}
+
+// A part's blocks; true when the last is a table, which a paragraph must follow.
+bool body(QXmlStreamWriter &xml, const SheetDocument &document, const PartFiles &files) {
     bool afterTable = false;
+    bool first = true;
     for (const SheetBlock &block : document.blocks) {
+        const bool marked = std::exchange(first, false) && !document.anchor.isEmpty();
         if (block.kind == SheetBlock::Kind::Table) {
             if (block.grid.columns.isEmpty())
                 continue;
             // Two tables in a row would run together into one.
             if (afterTable)
                 closingParagraph(xml, QStringLiteral("Normal"), false);
+            if (marked)
+                bookmark(xml, files, document.anchor);
             table(xml, block.grid);
             afterTable = true;
             continue;
         }
         afterTable = false;
         const bool picture = block.kind == SheetBlock::Kind::Picture;
-        paragraph(xml, {paragraphStyle(block.kind), {}, false, picture}, block.text);
-        if (picture && hasPicture(document))
-            drawing(xml, document.picture);
+        paragraphStart(xml, {paragraphStyle(block.kind), {}, false, picture});
+        if (marked)
+            bookmark(xml, files, document.anchor);
+        run(xml, block.text);
+        xml.writeEndElement();
+        if (picture && files.picture > 0)
+            drawing(xml, document.picture, files.picture);
     }
-    if (afterTable)
-        closingParagraph(xml, QStringLiteral("Normal"), false);
+    return afterTable;
 }
 
-void sectionProperties(QXmlStreamWriter &xml, const SheetDocument &document) {
+// A part's pages: its title block as the page header over a top margin that makes room for
+// it, the page number in the footer, numbered on from the part before. In a book each part is
+// a section that starts a new page.
+void sectionProperties(QXmlStreamWriter &xml, const SheetDocument &document, const PartFiles &files,
+                       bool inBook) {
     const double titleBlockHeight = document.titleBlock.size() * TitleRowHeight;
     StartElement(xml, "w:sectPr");
     EmptyElement(xml, "w:headerReference",
-                 {{"w:type", QStringLiteral("default")}, {"r:id", HeaderRelation}});
+                 {{"w:type", QStringLiteral("default")}, {"r:id", headerRelation(files)}});
     EmptyElement(xml, "w:footerReference",
                  {{"w:type", QStringLiteral("default")}, {"r:id", FooterRelation}});
+    if (inBook)
+        value(xml, "w:type", QStringLiteral("nextPage"));
     EmptyElement(xml, "w:pgSz", {{"w:w", twipsText(PageWidth)}, {"w:h", twipsText(PageHeight)}});
     EmptyElement(xml, "w:pgMar",
                  {{"w:top", twipsText(PageMargin + titleBlockHeight + TitleGap)},
@@ -492,12 +563,26 @@ void sectionProperties(QXmlStreamWriter &xml, const SheetDocument &document) {
     xml.writeEndElement();
 }
 
+// The end of a part that another follows: a paragraph of next to no height holding the
+// part's section.
+void sectionBreak(QXmlStreamWriter &xml, const SheetDocument &document, const PartFiles &files) {
+    StartElement(xml, "w:p");
+    StartElement(xml, "w:pPr");
+    value(xml, "w:pStyle", QStringLiteral("Normal"));
+    tinyParagraph(xml);
+    sectionProperties(xml, document, files, true);
+    xml.writeEndElement();
+    xml.writeEndElement();
+}
+
 void namespaces(QXmlStreamWriter &xml) {
     xml.writeAttribute(QStringLiteral("xmlns:w"), MainNamespace);
     xml.writeAttribute(QStringLiteral("xmlns:r"), RelationNamespace);
 }
 
-QByteArray documentPart(const SheetDocument &document) {
+QByteArray documentPart(const SheetBook &book) {
+    const QList<PartFiles> files = partFiles(book);
+    const bool inBook = book.parts.size() > 1;
     return XmlPart([&](QXmlStreamWriter &xml) {
         StartElement(xml, "w:document");
         namespaces(xml);
@@ -506,8 +591,17 @@ QByteArray documentPart(const SheetDocument &document) {
             QStringLiteral(
                 "http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing"));
         StartElement(xml, "w:body");
-        body(xml, document);
-        sectionProperties(xml, document);
+        for (const PartFiles &part : files) {
+            const SheetDocument &document = book.parts[part.index];
+            const bool afterTable = body(xml, document, part);
+            if (part.index + 1 < files.size()) {
+                sectionBreak(xml, document, part);
+                continue;
+            }
+            if (afterTable)
+                closingParagraph(xml, QStringLiteral("Normal"), false);
+            sectionProperties(xml, document, part, inBook);
+        }
         xml.writeEndElement();
         xml.writeEndElement();
     });
@@ -728,7 +822,7 @@ QByteArray packageRelations() {
     });
 }
 
-QByteArray documentRelations(bool withPicture) {
+QByteArray documentRelations(const QList<PartFiles> &files) {
     return XmlPart([&](QXmlStreamWriter &xml) {
         StartElement(
             xml, "Relationships",
@@ -738,18 +832,22 @@ QByteArray documentRelations(bool withPicture) {
                      QStringLiteral("styles.xml"));
         relationship(xml, QStringLiteral("rIdSettings"), RelationTypes + "settings",
                      QStringLiteral("settings.xml"));
-        relationship(xml, HeaderRelation, RelationTypes + "header", QStringLiteral("header1.xml"));
+        for (const PartFiles &part : files)
+            relationship(xml, headerRelation(part), RelationTypes + "header", headerFile(part));
         relationship(xml, FooterRelation, RelationTypes + "footer", QStringLiteral("footer1.xml"));
-        if (withPicture)
-            relationship(xml, ImageRelation, RelationTypes + "image",
-                         QStringLiteral("media/image1.png"));
+        for (const PartFiles &part : files)
+            if (part.picture > 0)
+                relationship(xml, imageRelation(part.picture), RelationTypes + "image",
+                             QStringLiteral("media/") + imageFile(part.picture));
         xml.writeEndElement();
     });
 }
 
-QByteArray contentTypes(bool withPicture) {
+QByteArray contentTypes(const QList<PartFiles> &files) {
     const QString office =
         QStringLiteral("application/vnd.openxmlformats-officedocument.wordprocessingml.");
+    const bool withPicture = std::any_of(files.begin(), files.end(),
+                                         [](const PartFiles &part) { return part.picture > 0; });
     return XmlPart([&](QXmlStreamWriter &xml) {
         StartElement(
             xml, "Types",
@@ -767,26 +865,25 @@ QByteArray contentTypes(bool withPicture) {
             EmptyElement(xml, "Default",
                          {{"Extension", QStringLiteral("png")},
                           {"ContentType", QStringLiteral("image/png")}});
-        const std::pair<const char *, QString> parts[] = {
-            {"/word/document.xml", office + "document.main+xml"},
-            {"/word/styles.xml", office + "styles+xml"},
-            {"/word/settings.xml", office + "settings+xml"},
-            {"/word/header1.xml", office + "header+xml"},
-            {"/word/footer1.xml", office + "footer+xml"},
-            {"/docProps/core.xml",
-             QStringLiteral("application/vnd.openxmlformats-package.core-properties+xml")},
-            {"/docProps/app.xml",
-             QStringLiteral(
-                 "application/vnd.openxmlformats-officedocument.extended-properties+xml")},
+        const auto override = [&](const QString &part, const QString &type) {
+            EmptyElement(xml, "Override", {{"PartName", part}, {"ContentType", type}});
         };
-        for (const auto &[part, type] : parts)
-            EmptyElement(xml, "Override",
-                         {{"PartName", QLatin1String(part)}, {"ContentType", type}});
+        override(QStringLiteral("/word/document.xml"), office + "document.main+xml");
+        override(QStringLiteral("/word/styles.xml"), office + "styles+xml");
+        override(QStringLiteral("/word/settings.xml"), office + "settings+xml");
+        for (const PartFiles &part : files)
+            override(QStringLiteral("/word/") + headerFile(part), office + "header+xml");
+        override(QStringLiteral("/word/footer1.xml"), office + "footer+xml");
+        override(QStringLiteral("/docProps/core.xml"),
+                 QStringLiteral("application/vnd.openxmlformats-package.core-properties+xml"));
+        override(QStringLiteral("/docProps/app.xml"),
+                 QStringLiteral(
+                     "application/vnd.openxmlformats-officedocument.extended-properties+xml"));
         xml.writeEndElement();
     });
 }
 
-QByteArray coreProperties(const SheetDocument &document) {
+QByteArray coreProperties(const SheetBook &document) {
     return XmlPart([&](QXmlStreamWriter &xml) {
         StartElement(
             xml, "cp:coreProperties",
@@ -799,7 +896,7 @@ QByteArray coreProperties(const SheetDocument &document) {
         TextElement(xml, "dc:title", document.title);
         TextElement(xml, "dc:creator", document.creator);
         TextElement(xml, "dc:language", document.language);
-        const QDate date = sheetDate(document);
+        const QDate date = sheetDate(document.date);
         if (date.isValid()) {
             for (const char *name : {"dcterms:created", "dcterms:modified"}) {
                 StartElement(xml, name, {{"xsi:type", QStringLiteral("dcterms:W3CDTF")}});
@@ -811,7 +908,7 @@ QByteArray coreProperties(const SheetDocument &document) {
     });
 }
 
-QByteArray appProperties(const SheetDocument &document) {
+QByteArray appProperties(const SheetBook &document) {
     return XmlPart([&](QXmlStreamWriter &xml) {
         StartElement(
             xml, "Properties",
@@ -1404,7 +1501,7 @@ QByteArray metaPart(const SheetDocument &document) {
         TextElement(xml, "meta:generator", document.creator);
         TextElement(xml, "dc:title", document.title);
         TextElement(xml, "dc:language", document.language);
-        const QDate date = sheetDate(document);
+        const QDate date = sheetDate(document.date);
         if (date.isValid()) {
             TextElement(xml, "meta:creation-date", noonOf(date, false));
             TextElement(xml, "dc:date", noonOf(date, false));
@@ -1441,22 +1538,7 @@ QByteArray manifest(bool withPicture) {
 } // namespace
 
 QByteArray SheetDocx(const SheetDocument &document) {
-    const bool withPicture = hasPicture(document);
-    QList<ZipEntry> entries{
-        {QStringLiteral("[Content_Types].xml"), docx::contentTypes(withPicture)},
-        {QStringLiteral("_rels/.rels"), docx::packageRelations()},
-        {QStringLiteral("docProps/core.xml"), docx::coreProperties(document)},
-        {QStringLiteral("docProps/app.xml"), docx::appProperties(document)},
-        {QStringLiteral("word/document.xml"), docx::documentPart(document)},
-        {QStringLiteral("word/_rels/document.xml.rels"), docx::documentRelations(withPicture)},
-        {QStringLiteral("word/styles.xml"), docx::stylesPart()},
-        {QStringLiteral("word/settings.xml"), docx::settingsPart()},
-        {QStringLiteral("word/header1.xml"), docx::headerPart(document)},
-        {QStringLiteral("word/footer1.xml"), docx::footerPart()},
-    };
-    if (withPicture)
-        entries.append({QStringLiteral("word/media/image1.png"), picturePng(document.picture)});
-    return ZipArchive(entries, sheetDate(document));
+    return SheetBookDocx(BookOf(document));
 }
 
 QByteArray SheetOdf(const SheetDocument &document) {
@@ -1471,7 +1553,35 @@ QByteArray SheetOdf(const SheetDocument &document) {
     };
     if (withPicture)
         entries.append({odf::PicturePath, picturePng(document.picture)});
-    return ZipArchive(entries, sheetDate(document));
+    return ZipArchive(entries, sheetDate(document.date));
+}
+
+QByteArray SheetBookDocx(const SheetBook &unnumbered) {
+    const SheetBook book = withContentsPages(unnumbered);
+    const QList<docx::PartFiles> files = docx::partFiles(book);
+    QList<ZipEntry> entries{
+        {QStringLiteral("[Content_Types].xml"), docx::contentTypes(files)},
+        {QStringLiteral("_rels/.rels"), docx::packageRelations()},
+        {QStringLiteral("docProps/core.xml"), docx::coreProperties(book)},
+        {QStringLiteral("docProps/app.xml"), docx::appProperties(book)},
+        {QStringLiteral("word/document.xml"), docx::documentPart(book)},
+        {QStringLiteral("word/_rels/document.xml.rels"), docx::documentRelations(files)},
+        {QStringLiteral("word/styles.xml"), docx::stylesPart()},
+        {QStringLiteral("word/settings.xml"), docx::settingsPart()},
+    };
+    for (const docx::PartFiles &part : files)
+        entries.append({QStringLiteral("word/") + docx::headerFile(part),
+                        docx::headerPart(book.parts[part.index])});
+    entries.append({QStringLiteral("word/footer1.xml"), docx::footerPart()});
+    for (const docx::PartFiles &part : files)
+        if (part.picture > 0)
+            entries.append({QStringLiteral("word/media/") + docx::imageFile(part.picture),
+                            picturePng(book.parts[part.index].picture)});
+    return ZipArchive(entries, sheetDate(book.date));
+}
+
+QByteArray SheetBookOdf(const SheetBook &book) {
+    return SheetOdf(book.parts.value(0));
 }
 
 } // namespace runtime
