@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QSettings>
 #include <QStandardPaths>
@@ -147,6 +148,7 @@ void ProjectWindowTest::programListStartsEachProgram() {
 
     // A double click starts one program, Return the one chosen; each with nothing to open.
     const QRect third = programs->visualItemRect(programs->item(2));
+    QTest::mouseClick(programs->viewport(), Qt::LeftButton, {}, third.center());
     QTest::mouseDClick(programs->viewport(), Qt::LeftButton, {}, third.center());
     programs->setFocus();
     programs->setCurrentRow(5);

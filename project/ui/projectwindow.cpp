@@ -49,6 +49,8 @@ constexpr int ProgramRole = Qt::UserRole;
 constexpr int PathRole = Qt::UserRole + 1;
 enum ChapterColumn { TitleColumn, CaseColumn };
 constexpr int TitleBarRoom = 40; // the window manager's frame above a window, at most
+constexpr int ProgramPaneWidth = 330;
+constexpr int ProjectPaneWidth = 630;
 
 QSettings suiteSettings() {
     return QSettings(QStringLiteral("cranecalc"), QStringLiteral("cranecalc"));
@@ -129,6 +131,7 @@ ProjectWindow::ProjectWindow(const QString &projectPath, QWidget *parent)
     panes->addWidget(createProgramPane());
     panes->addWidget(createProjectPane());
     panes->setStretchFactor(1, 1);
+    panes->setSizes({ProgramPaneWidth, ProjectPaneWidth});
     setCentralWidget(panes);
     createMenus();
     createConnections();
@@ -144,7 +147,7 @@ ProjectWindow::ProjectWindow(const QString &projectPath, QWidget *parent)
 QWidget *ProjectWindow::createProgramPane() {
     auto *pane = new QWidget(this);
     auto *layout = new QVBoxLayout(pane);
-    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setContentsMargins(6, 4, 0, 6);
     programList_ = new QListWidget(pane);
     programList_->setObjectName(QStringLiteral("programList"));
     programList_->setIconSize(QSize(32, 32));
@@ -167,10 +170,10 @@ QWidget *ProjectWindow::createProgramPane() {
 QWidget *ProjectWindow::createProjectPane() {
     auto *pane = new QWidget(this);
     auto *layout = new QVBoxLayout(pane);
-    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setContentsMargins(0, 4, 6, 6);
     layout->addWidget(createCraneData());
     layout->addWidget(createChapters(), 3);
-    layout->addWidget(createReport(), 2);
+    layout->addWidget(createReport(), 1);
     return pane;
 }
 
@@ -178,6 +181,7 @@ QWidget *ProjectWindow::createCraneData() {
     auto *box = new QGroupBox(QStringLiteral("起重机数据"), this);
     box->setObjectName(QStringLiteral("craneData"));
     auto *grid = new QGridLayout(box);
+    grid->setHorizontalSpacing(8);
     craneName_ = new QLineEdit(box);
     craneName_->setObjectName(QStringLiteral("craneName"));
     craneName_->setMaxLength(200);
@@ -455,8 +459,12 @@ void ProjectWindow::showChapters() {
         item->setText(CaseColumn, QDir::toNativeSeparators(chapters[i].casePath));
         const QString file = model_.chapterFile(i);
         item->setToolTip(CaseColumn, QDir::toNativeSeparators(file));
-        if (!QFileInfo(file).isFile())
+        if (!QFileInfo(file).isFile()) {
             item->setForeground(CaseColumn, QColor(0xc0, 0, 0));
+            item->setToolTip(
+                CaseColumn,
+                QStringLiteral("找不到算例文件：%1").arg(QDir::toNativeSeparators(file)));
+        }
     }
     showingChapters_ = false;
     if (!chapters.isEmpty())
