@@ -135,6 +135,7 @@ private slots:
     void chaptersAreAddedMovedRetitledAndRemoved();
     void savedElsewhereChaptersStillFindTheirCases();
     void consistencyAndApplyShowTheirReports();
+    void bookExportedBesideTheProject();
     void everyControlReachableAtTwiceTheScaleOnASmallScreen();
 };
 
@@ -226,7 +227,10 @@ void ProjectWindowTest::openedProjectIsShownAndEditsAskBeforeClosing() {
     QVERIFY(answers.questions.isEmpty());
 
     window.show();
-    formtest::TypeInto(Find<QLineEdit>(&window, "capacity"), QStringLiteral("32"));
+    auto *capacity = Find<QLineEdit>(&window, "capacity");
+    formtest::TypeInto(capacity, QStringLiteral("32"));
+    QTest::keyClick(capacity, Qt::Key_Return); // goes on to the next field
+    QCOMPARE(QApplication::focusWidget(), Find<QLineEdit>(&window, "trolley"));
     QCOMPARE(window.model().file().crane.capacity, QStringLiteral("32"));
     QVERIFY(window.model().isChanged());
     QVERIFY(!window.close());
@@ -334,7 +338,28 @@ void ProjectWindowTest::consistencyAndApplyShowTheirReports() {
 
     trigger("checkConsistency");
     QCOMPARE(heading->text(), QStringLiteral("检查一致性：各章与工程数据一致"));
+
+    // Without an ardmere chapter there is no class to adopt: said, and the class kept.
+    formtest::MessageRecorder messages;
+    trigger("adoptWorkClass");
+    QCOMPARE(messages.messages.size(), 1);
+    QCOMPARE(window.model().file().crane.craneClass, QStringLiteral("A5"));
     QVERIFY(!window.model().isChanged()); // the cases changed, not the project
+}
+
+void ProjectWindowTest::bookExportedBesideTheProject() {
+    QTemporaryDir folder;
+    QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("cases")));
+    const QString path = writeProject(folder, QStringLiteral("22.5"));
+    ProjectWindow window(path);
+    formtest::MessageRecorder messages;
+    formtest::FileDialogAnswerer dialog(folder.filePath(QStringLiteral("计算书")));
+    Find<QAction>(&window, QStringLiteral("bookExport"))->trigger();
+    QCOMPARE(dialog.suggestions, QStringList{folder.filePath(QStringLiteral("桥机.pdf"))});
+    QVERIFY2(messages.messages.isEmpty(), qPrintable(messages.texts().join(u'\n')));
+    QFile book(folder.filePath(QStringLiteral("计算书.pdf")));
+    QVERIFY(book.open(QIODevice::ReadOnly));
+    QVERIFY(book.read(5) == "%PDF-");
 }
 
 // 1366 × 768 at 2× scale leaves 683 × 384 logical pixels, a panel takes some of them.

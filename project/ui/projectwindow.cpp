@@ -275,6 +275,7 @@ QWidget *ProjectWindow::createReport() {
     report_ = new QPlainTextEdit(box);
     report_->setObjectName(QStringLiteral("projectReport"));
     report_->setReadOnly(true);
+    runtime::FormKeys::SkipOnTab(report_);
     report_->setPlaceholderText(QStringLiteral("“应用工程数据”和“检查一致性”的结果逐章列在这里。"));
     layout->addWidget(reportHeading_);
     layout->addWidget(report_);
