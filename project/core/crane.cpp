@@ -109,11 +109,11 @@ std::optional<double> UnitFactor(std::string_view from, std::string_view to) {
 std::string ValueInUnit(std::string_view typed, std::string_view craneUnit,
                         std::string_view fieldUnit) {
     const std::optional<double> factor = UnitFactor(craneUnit, fieldUnit);
+    if (factor == 1.0)
+        return std::string(trimmed(typed));
     const std::optional<double> number = CraneNumber(typed);
     if (!factor || !number)
         return {};
-    if (*factor == 1.0)
-        return std::string(trimmed(typed));
     return runtime::FormulaNumber(*number * *factor);
 }
 

@@ -46,9 +46,9 @@ std::string CraneValueProblem(CraneQuantity quantity, std::string_view text);
 std::optional<double> UnitFactor(std::string_view from, std::string_view to);
 
 // The crane's typed value written for a field in the unit given: the text as typed (trimmed)
-// when the units agree, otherwise the converted number as an engineer types it (no e-notation,
-// no trailing zeros: "22500", "196.2"). Empty when the text is no number or the units do not
-// convert.
+// when the units agree (a class too), otherwise the converted number as an engineer types it
+// (no e-notation, no trailing zeros: "22500", "196.2"). Empty when the units do not convert or
+// a text to convert is no number.
 std::string ValueInUnit(std::string_view typed, std::string_view craneUnit,
                         std::string_view fieldUnit);
 

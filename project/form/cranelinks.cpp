@@ -73,9 +73,12 @@ QList<FieldDifference> differences(const runtime::FormModel &model, const QStrin
         const QString caseValue = model.text(link.field);
         if (SameValue(utf8(caseValue), utf8(unit), utf8(typed), craneUnit))
             continue;
-        QString craneValue = qt(ValueInUnit(utf8(typed), craneUnit, utf8(unit)));
-        if (craneValue.isEmpty()) // a class, or units that do not convert
-            craneValue = typed;
+        const QString craneValue = qt(ValueInUnit(utf8(typed), craneUnit, utf8(unit)));
+        if (craneValue.isEmpty()) {
+            problems << QStringLiteral("%1的单位 %2 不能换算为 %3")
+                            .arg(qt(QuantityCaption(link.quantity)), qt(craneUnit), unit);
+            continue;
+        }
         found.append({link.field, qt(QuantityCaption(link.quantity)), link.quantity, caseValue,
                       craneValue, unit});
     }
@@ -89,7 +92,8 @@ QString typeCraneValue(runtime::FormModel &model, const QString &program,
     const runtime::FormField &field = model.field(change.field);
     if (field.kind == runtime::FieldKind::List && !field.items.contains(change.craneValue))
         return QStringLiteral("%1 的%2列表中没有 %3，未写入（仍为 %4）")
-            .arg(program, change.caption, change.craneValue, change.caseValue);
+            .arg(program, runtime::ShownCaption(field.caption), change.craneValue,
+                 change.caseValue);
     return runtime::TypeInput(model, change.field, change.craneValue);
 }
 

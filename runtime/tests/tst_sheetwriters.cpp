@@ -1,5 +1,8 @@
 #include "runtime/ui/sheetwriters.h"
 
+#include "runtime/testsupport/sheetbook.h"
+#include "runtime/ui/calcsheet.h"
+
 #include <QDateTime>
 #include <QHash>
 #include <QImage>
@@ -234,6 +237,9 @@ struct Format {
     QString stored;       // an entry kept uncompressed; empty: none needs to be
     QString metadata;
     QString metadataDate;
+    QByteArray (*writeBook)(const runtime::SheetBook &);
+    QString bookmark;  // mark of a bookmark named %1
+    QString reference; // mark of a reference to the page of the bookmark %1
 };
 
 Format format(const QString &name) {
@@ -256,7 +262,10 @@ Format format(const QString &name) {
                 "[Content_Types].xml",
                 {},
                 "docProps/core.xml",
-                "2024-05-06T12:00:00Z"};
+                "2024-05-06T12:00:00Z",
+                runtime::SheetBookDocx,
+                "w:bookmarkStart@w:name=%1",
+                "field:PAGEREF %1 \\h"};
     return {runtime::SheetOdf,
             "content.xml",
             "office:text",
@@ -277,7 +286,31 @@ Format format(const QString &name) {
             "mimetype",
             "mimetype",
             "meta.xml",
-            "2024-05-06T12:00:00"};
+            "2024-05-06T12:00:00",
+            runtime::SheetBookOdf,
+            "text:bookmark@text:name=%1",
+            "text:bookmark-ref@text:ref-name=%1"};
+}
+
+// The targets of a package's relationships by their ids.
+QHash<QString, QString> relationTargets(const QByteArray &relations) {
+    QHash<QString, QString> targets;
+    QXmlStreamReader xml(relations);
+    while (!xml.atEnd())
+        if (xml.readNext() == QXmlStreamReader::StartElement &&
+            xml.name() == QLatin1String("Relationship"))
+            targets.insert(xml.attributes().value("Id").toString(),
+                           xml.attributes().value("Target").toString());
+    return targets;
+}
+
+// The values of an attribute, in the order the marks hold them ("w:headerReference@r:id").
+QStringList markValues(const Scope &scope, const QString &attribute) {
+    QStringList values;
+    for (const QString &mark : scope.marks)
+        if (mark.startsWith(attribute + u'='))
+            values << mark.mid(attribute.size() + 1);
+    return values;
 }
 
 void addFormats() {
@@ -301,6 +334,10 @@ private slots:
     void pictureIsAnImageOnlyWhenDrawn();
     void sameDocumentSameBytes_data() { addFormats(); }
     void sameDocumentSameBytes();
+    void wordBookHasASectionPerPart();
+    void odfBookHasAMasterPagePerTitleBlock();
+    void bookContentsReferToPartStarts_data() { addFormats(); }
+    void bookContentsReferToPartStarts();
 };
 
 void SheetWritersTest::everyPageCarriesTitleBlockAndPageNumber() {
@@ -420,6 +457,76 @@ void SheetWritersTest::sameDocumentSameBytes() {
         QCOMPARE(entries.first().second.bytes,
                  QByteArray("application/vnd.oasis.opendocument.text"));
     QVERIFY(partsByName(written).value(f.metadata).contains(f.metadataDate.toUtf8()));
+}
+
+// Word: each part a section starting a new page under its own page header (its title block),
+// the page fields numbering on through the sections.
+void SheetWritersTest::wordBookHasASectionPerPart() {
+    const auto parts = partsByName(runtime::SheetBookDocx(formtest::SmallBook()));
+    const Scope body = read(parts.value("word/document.xml"), "w:body");
+    QVERIFY(body.wellFormed);
+    const QList<formtest::BookPartMark> &marks = formtest::SmallBookMarks();
+    QCOMPARE(body.marks.count("<w:sectPr"), marks.size());
+    QCOMPARE(body.marks.count("w:type@w:val=nextPage"), marks.size());
+    QVERIFY(!body.marks.join(' ').contains("w:pgNumType")); // numbering never restarts
+    const QStringList headers = markValues(body, "w:headerReference@r:id");
+    QCOMPARE(headers.size(), marks.size());
+    const QHash<QString, QString> targets =
+        relationTargets(parts.value("word/_rels/document.xml.rels"));
+    for (qsizetype part = 0; part < marks.size(); ++part) {
+        const Scope head = read(parts.value("word/" + targets.value(headers[part])), "w:hdr");
+        QVERIFY2(head.text.contains("校验码：" + marks[part].fingerprint), qPrintable(head.text));
+        QVERIFY(head.text.contains("算例：" + marks[part].caseFile));
+        QCOMPARE(head.marks.count("field:PAGE"), 1);
+        QCOMPARE(head.marks.count("field:NUMPAGES"), 1);
+    }
+}
+
+// OpenDocument: each part starts on the master page of its title block; the page number and
+// count run on through the master pages.
+void SheetWritersTest::odfBookHasAMasterPagePerTitleBlock() {
+    const auto parts = partsByName(runtime::SheetBookOdf(formtest::SmallBook()));
+    const Scope content = read(parts.value("content.xml"), {});
+    QVERIFY(content.wellFormed);
+    const Scope styles = read(parts.value("styles.xml"), {});
+    const QList<formtest::BookPartMark> &marks = formtest::SmallBookMarks();
+    // Every part's title block differs (its 校验码), so each has a master page of its own,
+    // named by its first paragraph's style, in the book's order.
+    const QStringList masters = markValues(styles, "style:master-page@style:name");
+    QCOMPARE(masters.size(), marks.size());
+    QCOMPARE(markValues(content, "style:style@style:master-page-name"), masters);
+    QVERIFY(!content.marks.join(' ').contains("style:page-number")); // no restart
+    const Scope heads = read(parts.value("styles.xml"), "style:header");
+    qsizetype from = 0;
+    for (const formtest::BookPartMark &mark : marks) {
+        from = heads.text.indexOf("校验码：" + mark.fingerprint, from);
+        QVERIFY2(from >= 0, qPrintable(mark.fingerprint + " in " + heads.text));
+    }
+    QCOMPARE(heads.marks.count("<text:page-number"), marks.size());
+}
+
+// Each part starts with a bookmark named after its anchor; each contents row's page is a
+// reference to it, showing the first page the PDF gives the part.
+void SheetWritersTest::bookContentsReferToPartStarts() {
+    QFETCH(QString, formatName);
+    const Format f = format(formatName);
+    const runtime::SheetBook book = formtest::SmallBook();
+    const QByteArray written = f.writeBook(book);
+    QCOMPARE(f.writeBook(formtest::SmallBook()), written);
+    const Scope body = read(partsByName(written).value(f.body), f.bodyScope);
+    QVERIFY(body.wellFormed);
+    for (const formtest::BookPartMark &mark : formtest::SmallBookMarks())
+        QCOMPARE(body.marks.count(f.bookmark.arg(mark.anchor)), 1);
+    const QHash<QString, int> firstPages =
+        runtime::BookFirstPages(book, runtime::BookPartPages(book));
+    const QStringList anchors{"girder", "lug"};
+    for (qsizetype chapter = 0; chapter < anchors.size(); ++chapter) {
+        QCOMPARE(body.marks.count(f.reference.arg(anchors[chapter])), 1);
+        const QString row = formtest::SmallBookChapters()[chapter] + u'\n' +
+                            QString::number(firstPages.value(anchors[chapter])) + u'\n';
+        QVERIFY2(body.text.contains(row), qPrintable(body.text.left(400)));
+    }
+    QVERIFY(firstPages.value("lug") > firstPages.value("girder") + 1);
 }
 
 QTEST_MAIN(SheetWritersTest)

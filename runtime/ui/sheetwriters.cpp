@@ -998,9 +998,16 @@ void span(QXmlStreamWriter &xml, const QString &content, bool failing) {
     xml.writeEndElement();
 }
 
+// The mark a contents row's page reference points at; none for an empty name.
+void bookmark(QXmlStreamWriter &xml, const QString &name) {
+    if (!name.isEmpty())
+        EmptyElement(xml, "text:bookmark", {{"text:name", name}});
+}
+
 void paragraph(QXmlStreamWriter &xml, const QString &style, const QString &content,
-               bool failing = false) {
+               bool failing = false, const QString &bookmarkName = {}) {
     StartElement(xml, "text:p", {{"text:style-name", style}});
+    bookmark(xml, bookmarkName);
     span(xml, content, failing);
     xml.writeEndElement();
 }
@@ -1115,6 +1122,18 @@ void columns(QXmlStreamWriter &xml, const QString &table, qsizetype count) {
                      {{"table:style-name", table + QStringLiteral(".C%1").arg(column + 1)}});
 }
 
+// A contents row's page: a reference to the page of the part's bookmark, showing the page it
+// had when written.
+void pageReference(QXmlStreamWriter &xml, const QString &style, const QString &anchor,
+                   const QString &shown) {
+    StartElement(xml, "text:p", {{"text:style-name", style}});
+    StartElement(xml, "text:bookmark-ref",
+                 {{"text:reference-format", QStringLiteral("page")}, {"text:ref-name", anchor}});
+    text(xml, shown);
+    xml.writeEndElement();
+    xml.writeEndElement();
+}
+
 QString cellParagraphStyle(const SheetGrid &grid, int column, int span, bool header) {
     if (header)
         return QStringLiteral("CellHeading");
@@ -1131,8 +1150,12 @@ void tableRow(QXmlStreamWriter &xml, const SheetGrid &grid, const QStringList &c
     for (int cell = 0; cell < cells.size(); ++cell) {
         const int span = header ? 1 : CellSpan(grid, cells, cell);
         cellStart(xml, QStringLiteral("Cell"), span);
-        paragraph(xml, cellParagraphStyle(grid, column, span, header), cells[cell],
-                  !header && IsFailing(grid, rowIndex, cell));
+        const QString style = cellParagraphStyle(grid, column, span, header);
+        const QString anchor = header ? QString() : grid.pageAnchors.value(rowIndex);
+        if (!anchor.isEmpty() && cell + 1 == cells.size())
+            pageReference(xml, style, anchor, cells[cell]);
+        else
+            paragraph(xml, style, cells[cell], !header && IsFailing(grid, rowIndex, cell));
         cellEnd(xml, span);
         column += span;
     }
@@ -1156,7 +1179,7 @@ void table(QXmlStreamWriter &xml, const SheetGrid &grid, int number) {
     xml.writeEndElement();
 }
 
-void pictureFrame(QXmlStreamWriter &xml, const SheetPicture &picture) {
+void pictureFrame(QXmlStreamWriter &xml, const SheetPicture &picture, const QString &path) {
     const QSizeF size = pictureSize(picture);
     StartElement(xml, "text:p", {{"text:style-name", QStringLiteral("PictureParagraph")}});
     StartElement(xml, "draw:frame",
@@ -1166,7 +1189,7 @@ void pictureFrame(QXmlStreamWriter &xml, const SheetPicture &picture) {
                   {"svg:height", millimetres(size.height())},
                   {"draw:z-index", QStringLiteral("0")}});
     EmptyElement(xml, "draw:image",
-                 {{"xlink:href", PicturePath},
+                 {{"xlink:href", path},
                   {"xlink:type", QStringLiteral("simple")},
                   {"xlink:show", QStringLiteral("embed")},
                   {"xlink:actuate", QStringLiteral("onLoad")}});
@@ -1174,9 +1197,11 @@ void pictureFrame(QXmlStreamWriter &xml, const SheetPicture &picture) {
     xml.writeEndElement();
 }
 
-void heading(QXmlStreamWriter &xml, const QString &style, const QString &content) {
+void heading(QXmlStreamWriter &xml, const QString &style, const QString &content,
+             const QString &bookmarkName = {}) {
     StartElement(xml, "text:h",
                  {{"text:style-name", style}, {"text:outline-level", QStringLiteral("1")}});
+    bookmark(xml, bookmarkName);
     text(xml, content);
     xml.writeEndElement();
 }
@@ -1184,7 +1209,7 @@ void heading(QXmlStreamWriter &xml, const QString &style, const QString &content
 QString paragraphStyle(SheetBlock::Kind kind) {
     switch (kind) {
     case SheetBlock::Kind::Title:
-        return QStringLiteral("TitleOnPage");
+        return QStringLiteral("Title");
     case SheetBlock::Kind::Caption:
         return QStringLiteral("Sheet_20_Caption");
     case SheetBlock::Kind::Formula:
@@ -1200,14 +1225,113 @@ QString paragraphStyle(SheetBlock::Kind kind) {
     return QStringLiteral("Sheet_20_Note");
 }
 
-// The styles content.xml's body names: its tables', the first paragraph's, which starts the
-// master page that carries the title block, and the picture's.
-void contentStyles(QXmlStreamWriter &xml, const SheetDocument &document) {
+// How the book's parts lie in the document: each starts on the master page of its title block
+// (one master page for each title block that differs), and has its picture, if any.
+struct PartPlace {
+    int index = 0;   // the part's place in the book, from 0
+    int master = 0;  // its master page, from 0
+    int picture = 0; // its picture's number, from 1; 0: none
+};
+
+struct BookPlan {
+    QList<PartPlace> parts;
+    QList<int> masterParts; // each master page's first part
+};
+
+bool sameTitleBlock(const QList<TitleRow> &one, const QList<TitleRow> &other) {
+    const auto sameCell = [](const TitleCell &a, const TitleCell &b) {
+        return a.caption == b.caption && a.value == b.value && a.width == b.width &&
+               a.kind == b.kind;
+    };
+    return std::equal(one.begin(), one.end(), other.begin(), other.end(),
+                      [&](const TitleRow &a, const TitleRow &b) {
+                          return std::equal(a.begin(), a.end(), b.begin(), b.end(), sameCell);
+                      });
+}
+
+BookPlan bookPlan(const SheetBook &book) {
+    BookPlan plan;
+    int pictures = 0;
+    for (int part = 0; part < book.parts.size(); ++part) {
+        const SheetDocument &document = book.parts[part];
+        const auto known =
+            std::find_if(plan.masterParts.begin(), plan.masterParts.end(), [&](int first) {
+                return sameTitleBlock(book.parts[first].titleBlock, document.titleBlock);
+            });
+        const int masterIndex = static_cast<int>(known - plan.masterParts.begin());
+        if (known == plan.masterParts.end())
+            plan.masterParts << part;
+        plan.parts.append({part, masterIndex, hasPicture(document) ? ++pictures : 0});
+    }
+    return plan;
+}
+
+// "Standard", "Standard2", …: the master page of the first title block is the default one.
+QString masterPageName(int master) {
+    return numbered(QStringLiteral("Standard"), master + 1);
+}
+
+QString picturePath(int number) {
+    return number == 1 ? PicturePath : QStringLiteral("Pictures/picture%1.png").arg(number);
+}
+
+// The style of a part's first paragraph, which starts a page of the part's master page:
+// "TitleOnPage" for a sheet that starts with its title, numbered on for the parts after.
+QString startStyle(SheetBlock::Kind kind, int part) {
+    const char *stem = "Note";
+    switch (kind) {
+    case SheetBlock::Kind::Title:
+        stem = "Title";
+        break;
+    case SheetBlock::Kind::Heading:
+    case SheetBlock::Kind::Picture:
+        stem = "Heading";
+        break;
+    case SheetBlock::Kind::Caption:
+        stem = "Caption";
+        break;
+    case SheetBlock::Kind::Formula:
+        stem = "Formula";
+        break;
+    case SheetBlock::Kind::Stop:
+        stem = "Stop";
+        break;
+    case SheetBlock::Kind::Note:
+        break;
+    case SheetBlock::Kind::Table:
+        stem = "Blank";
+        break;
+    }
+    return numbered(QLatin1String(stem) + QStringLiteral("OnPage"), part + 1);
+}
+
+// The common style a part's first paragraph takes its look from.
+QString startStyleParent(SheetBlock::Kind kind) {
+    switch (kind) {
+    case SheetBlock::Kind::Heading:
+    case SheetBlock::Kind::Picture:
+        return QStringLiteral("Heading_20_1");
+    case SheetBlock::Kind::Table:
+        return QStringLiteral("Standard");
+    default:
+        return paragraphStyle(kind);
+    }
+}
+
+SheetBlock::Kind firstKind(const SheetDocument &document) {
+    return document.blocks.isEmpty() ? SheetBlock::Kind::Table : document.blocks.first().kind;
+}
+
+// The styles content.xml's body names: its tables', each part's first paragraph's, which
+// starts the master page that carries the part's title block, and the picture's.
+void contentStyles(QXmlStreamWriter &xml, const SheetBook &book, const BookPlan &plan) {
     StartElement(xml, "office:automatic-styles");
     int number = 0;
-    for (const SheetBlock &block : document.blocks)
-        if (block.kind == SheetBlock::Kind::Table && !block.grid.columns.isEmpty())
-            tableStyles(xml, tableName(++number), ColumnShares(block.grid), KeptWhole(block.grid));
+    for (const SheetDocument &document : book.parts)
+        for (const SheetBlock &block : document.blocks)
+            if (block.kind == SheetBlock::Kind::Table && !block.grid.columns.isEmpty())
+                tableStyles(xml, tableName(++number), ColumnShares(block.grid),
+                            KeptWhole(block.grid));
     rowAndCellStyles(xml, {}, 0);
     const std::pair<const char *, const char *> cellAlignments[] = {
         {"CellLeft", "start"}, {"CellCentre", "center"}, {"CellRight", "end"}};
@@ -1219,10 +1343,13 @@ void contentStyles(QXmlStreamWriter &xml, const SheetDocument &document) {
               });
     style(xml, QStringLiteral("CellHeading"), "paragraph",
           {{"style:parent-style-name", QStringLiteral("Table_20_Heading")}}, [] {});
-    style(xml, QStringLiteral("TitleOnPage"), "paragraph",
-          {{"style:parent-style-name", QStringLiteral("Title")},
-           {"style:master-page-name", QStringLiteral("Standard")}},
-          [] {});
+    for (const PartPlace &part : plan.parts) {
+        const SheetBlock::Kind kind = firstKind(book.parts[part.index]);
+        style(xml, startStyle(kind, part.index), "paragraph",
+              {{"style:parent-style-name", startStyleParent(kind)},
+               {"style:master-page-name", masterPageName(part.master)}},
+              [] {});
+    }
     style(xml, QStringLiteral("PictureHeading"), "paragraph",
           {{"style:parent-style-name", QStringLiteral("Heading_20_1")}}, [&] {
               EmptyElement(xml, "style:paragraph-properties",
@@ -1238,36 +1365,48 @@ void contentStyles(QXmlStreamWriter &xml, const SheetDocument &document) {
     xml.writeEndElement();
 }
 
-void body(QXmlStreamWriter &xml, const SheetDocument &document) {
-    int tables = 0;
-    for (const SheetBlock &block : document.blocks) {
+// A part's blocks, its first paragraph starting its master page and carrying its bookmark (a
+// part that starts with a table starts with an empty paragraph for them); tables numbers the
+// tables through the book.
+void body(QXmlStreamWriter &xml, const SheetDocument &document, const PartPlace &place,
+          int &tables) {
+    const SheetBlock::Kind first = firstKind(document);
+    const QString start = startStyle(first, place.index);
+    if (first == SheetBlock::Kind::Table)
+        paragraph(xml, start, {}, false, document.anchor);
+    for (qsizetype index = 0; index < document.blocks.size(); ++index) {
+        const SheetBlock &block = document.blocks[index];
+        const bool starts = index == 0;
+        const QString mark = starts ? document.anchor : QString();
         switch (block.kind) {
         case SheetBlock::Kind::Table:
             if (!block.grid.columns.isEmpty())
                 table(xml, block.grid, ++tables);
             break;
         case SheetBlock::Kind::Heading:
-            heading(xml, QStringLiteral("Heading_20_1"), block.text);
+            heading(xml, starts ? start : QStringLiteral("Heading_20_1"), block.text, mark);
             break;
         case SheetBlock::Kind::Picture:
-            heading(xml, QStringLiteral("PictureHeading"), block.text);
-            if (hasPicture(document))
-                pictureFrame(xml, document.picture);
+            heading(xml, starts ? start : QStringLiteral("PictureHeading"), block.text, mark);
+            if (place.picture > 0)
+                pictureFrame(xml, document.picture, picturePath(place.picture));
             break;
         default:
-            paragraph(xml, paragraphStyle(block.kind), block.text);
+            paragraph(xml, starts ? start : paragraphStyle(block.kind), block.text, false, mark);
         }
     }
 }
 
-QByteArray contentPart(const SheetDocument &document) {
+QByteArray contentPart(const SheetBook &book, const BookPlan &plan) {
     return XmlPart([&](QXmlStreamWriter &xml) {
         StartElement(xml, "office:document-content");
         namespaces(xml);
-        contentStyles(xml, document);
+        contentStyles(xml, book, plan);
         StartElement(xml, "office:body");
         StartElement(xml, "office:text");
-        body(xml, document);
+        int tables = 0;
+        for (const PartPlace &part : plan.parts)
+            body(xml, book.parts[part.index], part, tables);
         xml.writeEndElement();
         xml.writeEndElement();
         xml.writeEndElement();
@@ -1436,11 +1575,13 @@ const QString TitleBlockPrefix = QStringLiteral("TitleBlock");
 
 // The title block as one table whose columns are cut at each cell's edge, a cell spanning the
 // columns between its edges.
-void titleBlock(QXmlStreamWriter &xml, const QList<TitleRow> &rows) {
+void titleBlock(QXmlStreamWriter &xml, const QList<TitleRow> &rows, int master) {
     const TitleGrid grid = TitleGridOf(rows);
+    const QString tableStyle = numbered(TitleBlockTable, master + 1);
     StartElement(xml, "table:table",
-                 {{"table:name", QStringLiteral("标题栏")}, {"table:style-name", TitleBlockTable}});
-    columns(xml, TitleBlockTable, grid.shares.size());
+                 {{"table:name", numbered(QStringLiteral("标题栏"), master + 1)},
+                  {"table:style-name", tableStyle}});
+    columns(xml, tableStyle, grid.shares.size());
     for (int row = 0; row < rows.size(); ++row) {
         StartElement(xml, "table:table-row", {{"table:style-name", TitleBlockPrefix + "Row"}});
         for (int cell = 0; cell < rows[row].size(); ++cell) {
@@ -1460,24 +1601,28 @@ void titleBlock(QXmlStreamWriter &xml, const QList<TitleRow> &rows) {
     xml.writeEndElement();
 }
 
-void masterPage(QXmlStreamWriter &xml, const SheetDocument &document) {
+// A master page for each title block: the title block as its header, the page number in its
+// footer.
+void masterPages(QXmlStreamWriter &xml, const SheetBook &book, const BookPlan &plan) {
     StartElement(xml, "office:master-styles");
-    StartElement(xml, "style:master-page",
-                 {{"style:name", QStringLiteral("Standard")},
-                  {"style:page-layout-name", QStringLiteral("A4")}});
-    StartElement(xml, "style:header");
-    titleBlock(xml, document.titleBlock);
-    xml.writeEndElement();
-    StartElement(xml, "style:footer");
-    StartElement(xml, "text:p", {{"text:style-name", QStringLiteral("Footer")}});
-    pageFields(xml);
-    xml.writeEndElement();
-    xml.writeEndElement();
-    xml.writeEndElement();
+    for (int master = 0; master < plan.masterParts.size(); ++master) {
+        StartElement(xml, "style:master-page",
+                     {{"style:name", masterPageName(master)},
+                      {"style:page-layout-name", QStringLiteral("A4")}});
+        StartElement(xml, "style:header");
+        titleBlock(xml, book.parts[plan.masterParts[master]].titleBlock, master);
+        xml.writeEndElement();
+        StartElement(xml, "style:footer");
+        StartElement(xml, "text:p", {{"text:style-name", QStringLiteral("Footer")}});
+        pageFields(xml);
+        xml.writeEndElement();
+        xml.writeEndElement();
+        xml.writeEndElement();
+    }
     xml.writeEndElement();
 }
 
-QByteArray stylesPart(const SheetDocument &document) {
+QByteArray stylesPart(const SheetBook &book, const BookPlan &plan) {
     return XmlPart([&](QXmlStreamWriter &xml) {
         StartElement(xml, "office:document-styles");
         namespaces(xml);
@@ -1485,15 +1630,17 @@ QByteArray stylesPart(const SheetDocument &document) {
         commonStyles(xml);
         StartElement(xml, "office:automatic-styles");
         pageLayout(xml);
-        tableStyles(xml, TitleBlockTable, TitleGridOf(document.titleBlock).shares, true);
+        for (int master = 0; master < plan.masterParts.size(); ++master)
+            tableStyles(xml, numbered(TitleBlockTable, master + 1),
+                        TitleGridOf(book.parts[plan.masterParts[master]].titleBlock).shares, true);
         rowAndCellStyles(xml, TitleBlockPrefix, TitleRowHeight);
         xml.writeEndElement();
-        masterPage(xml, document);
+        masterPages(xml, book, plan);
         xml.writeEndElement();
     });
 }
 
-QByteArray metaPart(const SheetDocument &document) {
+QByteArray metaPart(const SheetBook &document) {
     return XmlPart([&](QXmlStreamWriter &xml) {
         StartElement(xml, "office:document-meta");
         namespaces(xml);
@@ -1511,7 +1658,7 @@ QByteArray metaPart(const SheetDocument &document) {
     });
 }
 
-QByteArray manifest(bool withPicture) {
+QByteArray manifest(const BookPlan &plan) {
     return XmlPart([&](QXmlStreamWriter &xml) {
         StartElement(xml, "manifest:manifest",
                      {{"xmlns:manifest",
@@ -1527,8 +1674,9 @@ QByteArray manifest(bool withPicture) {
                       {"manifest:media-type", MimeType}});
         for (const char *part : {"content.xml", "styles.xml", "meta.xml"})
             entry(QLatin1String(part), QStringLiteral("text/xml"));
-        if (withPicture)
-            entry(PicturePath, QStringLiteral("image/png"));
+        for (const PartPlace &part : plan.parts)
+            if (part.picture > 0)
+                entry(picturePath(part.picture), QStringLiteral("image/png"));
         xml.writeEndElement();
     });
 }
@@ -1542,18 +1690,7 @@ QByteArray SheetDocx(const SheetDocument &document) {
 }
 
 QByteArray SheetOdf(const SheetDocument &document) {
-    const bool withPicture = hasPicture(document);
-    // The mimetype comes first and uncompressed, so that a reader knows the file by its bytes.
-    QList<ZipEntry> entries{
-        {QStringLiteral("mimetype"), odf::MimeType.toUtf8(), true},
-        {QStringLiteral("META-INF/manifest.xml"), odf::manifest(withPicture)},
-        {QStringLiteral("meta.xml"), odf::metaPart(document)},
-        {QStringLiteral("styles.xml"), odf::stylesPart(document)},
-        {QStringLiteral("content.xml"), odf::contentPart(document)},
-    };
-    if (withPicture)
-        entries.append({odf::PicturePath, picturePng(document.picture)});
-    return ZipArchive(entries, sheetDate(document.date));
+    return SheetBookOdf(BookOf(document));
 }
 
 QByteArray SheetBookDocx(const SheetBook &unnumbered) {
@@ -1580,8 +1717,22 @@ QByteArray SheetBookDocx(const SheetBook &unnumbered) {
     return ZipArchive(entries, sheetDate(book.date));
 }
 
-QByteArray SheetBookOdf(const SheetBook &book) {
-    return SheetOdf(book.parts.value(0));
+QByteArray SheetBookOdf(const SheetBook &unnumbered) {
+    const SheetBook book = withContentsPages(unnumbered);
+    const odf::BookPlan plan = odf::bookPlan(book);
+    // The mimetype comes first and uncompressed, so that a reader knows the file by its bytes.
+    QList<ZipEntry> entries{
+        {QStringLiteral("mimetype"), odf::MimeType.toUtf8(), true},
+        {QStringLiteral("META-INF/manifest.xml"), odf::manifest(plan)},
+        {QStringLiteral("meta.xml"), odf::metaPart(book)},
+        {QStringLiteral("styles.xml"), odf::stylesPart(book, plan)},
+        {QStringLiteral("content.xml"), odf::contentPart(book, plan)},
+    };
+    for (const odf::PartPlace &part : plan.parts)
+        if (part.picture > 0)
+            entries.append(
+                {odf::picturePath(part.picture), picturePng(book.parts[part.index].picture)});
+    return ZipArchive(entries, sheetDate(book.date));
 }
 
 } // namespace runtime
