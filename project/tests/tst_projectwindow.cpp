@@ -227,6 +227,8 @@ void ProjectWindowTest::openedProjectIsShownAndEditsAskBeforeClosing() {
     QVERIFY(answers.questions.isEmpty());
 
     window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
     auto *capacity = Find<QLineEdit>(&window, "capacity");
     formtest::TypeInto(capacity, QStringLiteral("32"));
     QTest::keyClick(capacity, Qt::Key_Return); // goes on to the next field

@@ -32,6 +32,7 @@
 #include <QSettings>
 #include <QSplitter>
 #include <QStandardPaths>
+#include <QStyle>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -376,6 +377,10 @@ void ProjectWindow::fitToScreen() {
     QSize size(960, 640);
     if (const QRect area = runtime::ScreenArea(this); !area.isEmpty() && !runtime::InToolingMode())
         size = size.boundedTo(area.size() - QSize(0, TitleBarRoom));
+    // Panes that will scroll up and down leave room for their scroll bar, so that they need
+    // none across.
+    if (size.height() < minimumSizeHint().height())
+        size.rwidth() -= style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
     resize(size.expandedTo(minimumSizeHint()));
 }
 
