@@ -634,8 +634,9 @@ void PreviewSheetBook(QWidget *parent, const SheetBook &book) {
     runSheetDialog(dialog);
 }
 
-void PrintSheetBook(QWidget *parent, const SheetBook &book) {
-    printBook(parent, [&book] { return book; }, {});
+void PrintSheetBook(QWidget *parent, const SheetBook &book, const QString &outputFile) {
+    printBook(
+        parent, [&book] { return book; }, outputFile);
 }
 
 SheetTitle RememberedSheetTitle(const QString &program) {

@@ -43,9 +43,11 @@ QByteArray SheetBookPdf(const SheetBook &book);
 QList<int> BookPartPages(const SheetBook &book);
 // Writes the book as PDF, Word or OpenDocument text, as ExportSheet does.
 QString ExportSheetBook(const QString &path, const SheetBook &book);
-// The book's print preview and printing, through the sheet's dialog function below.
+// The book's print preview and printing, through the sheet's dialog function below. Printed to
+// a file, the book goes to outputFile unless the engineer names another (empty: the printer's
+// own choice).
 void PreviewSheetBook(QWidget *parent, const SheetBook &book);
-void PrintSheetBook(QWidget *parent, const SheetBook &book);
+void PrintSheetBook(QWidget *parent, const SheetBook &book, const QString &outputFile = {});
 
 // Writes the sheet as PDF, Word (.docx) or OpenDocument text (.odt), by the name's extension,
 // through SaveFile: a failure keeps the old file. Returns the cause of a failure, empty on
