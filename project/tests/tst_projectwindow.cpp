@@ -8,6 +8,7 @@
 #include "girder/form/girderform.h"
 
 #include "runtime/testsupport/formtest.h"
+#include "runtime/ui/calcsheet.h"
 #include "runtime/ui/desktop.h"
 
 #include <QComboBox>
@@ -18,6 +19,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSettings>
@@ -135,7 +138,7 @@ private slots:
     void chaptersAreAddedMovedRetitledAndRemoved();
     void savedElsewhereChaptersStillFindTheirCases();
     void consistencyAndApplyShowTheirReports();
-    void bookExportedBesideTheProject();
+    void bookShownPrintedAndExportedBesideTheProject();
     void everyControlReachableAtTwiceTheScaleOnASmallScreen();
 };
 
@@ -349,12 +352,27 @@ void ProjectWindowTest::consistencyAndApplyShowTheirReports() {
     QVERIFY(!window.model().isChanged()); // the cases changed, not the project
 }
 
-void ProjectWindowTest::bookExportedBesideTheProject() {
+void ProjectWindowTest::bookShownPrintedAndExportedBesideTheProject() {
     QTemporaryDir folder;
     QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("cases")));
     const QString path = writeProject(folder, QStringLiteral("22.5"));
     ProjectWindow window(path);
     formtest::MessageRecorder messages;
+
+    QStringList dialogs;
+    QString printedTo;
+    const auto previous = runtime::SetSheetDialogFunction([&](QDialog &dialog) {
+        dialogs << dialog.objectName();
+        if (auto *print = qobject_cast<QPrintDialog *>(&dialog))
+            printedTo = print->printer()->outputFileName();
+        return int(QDialog::Rejected);
+    });
+    Find<QAction>(&window, QStringLiteral("bookPreview"))->trigger();
+    Find<QAction>(&window, QStringLiteral("bookPrint"))->trigger();
+    runtime::SetSheetDialogFunction(previous);
+    QCOMPARE(dialogs, (QStringList{"sheetPreviewDialog", "sheetPrintDialog"}));
+    QCOMPARE(printedTo, folder.filePath(QStringLiteral("桥机.pdf")));
+
     formtest::FileDialogAnswerer dialog(folder.filePath(QStringLiteral("计算书")));
     Find<QAction>(&window, QStringLiteral("bookExport"))->trigger();
     QCOMPARE(dialog.suggestions, QStringList{folder.filePath(QStringLiteral("桥机.pdf"))});

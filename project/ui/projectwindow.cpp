@@ -681,7 +681,7 @@ void ProjectWindow::previewBook() {
 }
 
 void ProjectWindow::printBook() {
-    runtime::PrintSheetBook(this, bookOf(model_).book);
+    runtime::PrintSheetBook(this, bookOf(model_).book, suggestedBookPath(QStringLiteral("pdf")));
 }
 
 QString ProjectWindow::suggestedBookPath(const QString &extension) const {
