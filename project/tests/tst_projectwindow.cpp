@@ -138,6 +138,7 @@ private slots:
     void chaptersAreAddedMovedRetitledAndRemoved();
     void savedElsewhereChaptersStillFindTheirCases();
     void consistencyAndApplyShowTheirReports();
+    void bookTitleEditedIsAChangeOfTheProject();
     void bookShownPrintedAndExportedBesideTheProject();
     void everyControlReachableAtTwiceTheScaleOnASmallScreen();
 };
@@ -226,6 +227,7 @@ void ProjectWindowTest::openedProjectIsShownAndEditsAskBeforeClosing() {
              QStringList{QStringLiteral("主梁截面|cases/主梁.corvell")});
 
     QVERIFY(!window.model().isChanged());
+    QVERIFY(Find<QAction>(&window, "recentProject1")->text().endsWith(u"桥机.cranecalc"));
     window.close();
     QVERIFY(answers.questions.isEmpty());
 
@@ -350,6 +352,21 @@ void ProjectWindowTest::consistencyAndApplyShowTheirReports() {
     QCOMPARE(messages.messages.size(), 1);
     QCOMPARE(window.model().file().crane.craneClass, QStringLiteral("A5"));
     QVERIFY(!window.model().isChanged()); // the cases changed, not the project
+}
+
+void ProjectWindowTest::bookTitleEditedIsAChangeOfTheProject() {
+    QTemporaryDir folder;
+    QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("cases")));
+    ProjectWindow window(writeProject(folder, QStringLiteral("22.5")));
+    const auto previous = runtime::SetSheetDialogFunction([](QDialog &dialog) {
+        Find<QLineEdit>(&dialog, QStringLiteral("checkedBy"))->setText(QStringLiteral(" 李工 "));
+        return int(QDialog::Accepted);
+    });
+    Find<QAction>(&window, QStringLiteral("sheetInfo"))->trigger();
+    runtime::SetSheetDialogFunction(previous);
+    QCOMPARE(runtime::SheetTitle::FromJson(window.model().file().sheet).checkedBy,
+             QStringLiteral("李工"));
+    QVERIFY(window.model().isChanged());
 }
 
 void ProjectWindowTest::bookShownPrintedAndExportedBesideTheProject() {
