@@ -2,6 +2,7 @@
 #include "project/programs/nineprograms.h"
 #include "project/ui/projectwindow.h"
 
+#include "runtime/ui/calcsheet.h"
 #include "runtime/ui/desktop.h"
 #include "runtime/ui/formprogram.h"
 #include "runtime/ui/formwidgets.h"
@@ -21,10 +22,7 @@ int main(int argc, char *argv[]) {
         // The book's pictures are painted: an application with a (headless) display.
         runtime::GuardedApplication application(argc, argv);
         return project::WriteProjectBook(command.others.value(0), command.sheet,
-                                         project::NinePrograms(),
-                                         [](const QString &, const runtime::SheetBook &) {
-                                             return QStringLiteral("本版本不能输出计算书");
-                                         });
+                                         project::NinePrograms(), runtime::ExportSheetBook);
     }
     runtime::GuardedApplication application(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("cranecalc"));

@@ -137,10 +137,6 @@ void applyToChapter(const Project &project, qsizetype index, const Suite &suite,
         links.saved = true;
 }
 
-QString withUnit(const QString &value, const QString &unit) {
-    return unit.isEmpty() ? value : value + u' ' + unit;
-}
-
 QString chapterLine(const ChapterLinks &links, bool applied) {
     const QString head =
         QStringLiteral("第%1章　%2（%3）：")
@@ -155,6 +151,14 @@ QString chapterLine(const ChapterLinks &links, bool applied) {
 
 } // namespace
 
+QString FieldDifference::caseText() const {
+    return unit.isEmpty() ? caseValue : caseValue + u' ' + unit;
+}
+
+QString FieldDifference::craneText() const {
+    return unit.isEmpty() ? craneValue : craneValue + u' ' + unit;
+}
+
 bool CraneReport::clean() const {
     return std::all_of(chapters.begin(), chapters.end(), [this](const ChapterLinks &links) {
         return links.problems.isEmpty() && (applied || links.fields.isEmpty());
@@ -167,11 +171,9 @@ QStringList CraneReport::lines() const {
         lines << chapterLine(links, applied);
         for (const FieldDifference &field : links.fields)
             lines << (applied ? QStringLiteral("　%1：%2 → %3")
-                                    .arg(field.caption, withUnit(field.caseValue, field.unit),
-                                         withUnit(field.craneValue, field.unit))
+                                    .arg(field.caption, field.caseText(), field.craneText())
                               : QStringLiteral("　%1：算例 %2，工程数据 %3")
-                                    .arg(field.caption, withUnit(field.caseValue, field.unit),
-                                         withUnit(field.craneValue, field.unit)));
+                                    .arg(field.caption, field.caseText(), field.craneText()));
         for (const QString &problem : links.problems)
             lines << QStringLiteral("　") + problem;
         if (links.saved)

@@ -21,6 +21,10 @@ struct FieldDifference {
     QString caseValue;  // the case's text, as it was before an apply
     QString craneValue; // the crane's value as written into the field (its unit, as typed)
     QString unit;       // the field's unit as a record writes it ("t", "m"; empty for a class)
+
+    // The values with their unit, as the reports print them: "22 m", "A5".
+    QString caseText() const;
+    QString craneText() const;
 };
 
 // What happened to one chapter.

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace project {
@@ -115,8 +116,8 @@ SheetDocument contents(const Project &project, const ProjectBook &book) {
     return part;
 }
 
-// The summary's rows of one chapter: its sheet's 结论 rows with the chapter in front, or the
-// cause it has no sheet.
+// The summary's rows of one chapter: its sheet's checks (or that it makes none) and its stop as
+// its 结论 gives them, with the chapter in front; or the cause it has no sheet.
 void addSummaryRows(const BookChapter &chapter, const runtime::SheetContent *sheet,
                     SheetGrid &summary) {
     const int first = static_cast<int>(summary.rows.size());
@@ -127,7 +128,8 @@ void addSummaryRows(const BookChapter &chapter, const runtime::SheetContent *she
              QStringLiteral("无计算书：") + runtime::RecordSentence(chapter.failure)});
         return;
     }
-    const SheetGrid conclusion = runtime::ConclusionGrid(*sheet);
+    const SheetGrid conclusion =
+        runtime::ConclusionGrid(*sheet, runtime::ConclusionRows::ChecksOnly);
     for (const QStringList &row : conclusion.rows)
         summary.rows.append(QStringList{chapterNumber(chapter.number)} + row);
     for (const auto &[row, column] : conclusion.failing)
@@ -138,10 +140,8 @@ QString verdictText(const ProjectBook &book) {
     const auto failed = std::count_if(book.chapters.begin(), book.chapters.end(),
                                       [](const BookChapter &chapter) { return !chapter.passes; });
     if (failed == 0)
-        return QStringLiteral("全书结论：全部 %1 章计算完成，所有校核合格。")
-            .arg(book.chapters.size());
-    return QStringLiteral("全书结论：不合格。%1 章有不合格的校核项目、计算中止或无法计算。")
-        .arg(failed);
+        return QStringLiteral("全部 %1 章计算完成，所有校核合格。").arg(book.chapters.size());
+    return QStringLiteral("不合格。%1 章有不合格的校核项目、计算中止或无法计算。").arg(failed);
 }
 
 SheetDocument summary(const Project &project, const ProjectBook &book,
@@ -155,20 +155,52 @@ SheetDocument summary(const Project &project, const ProjectBook &book,
     for (qsizetype i = 0; i < book.chapters.size(); ++i)
         addSummaryRows(book.chapters[i], sheets[i] ? &*sheets[i] : nullptr, grid);
     part.blocks << tableBlock(std::move(grid));
+    part.blocks << block(SheetBlock::Kind::Heading, QStringLiteral("全书结论"));
     part.blocks << block(book.passes ? SheetBlock::Kind::Note : SheetBlock::Kind::Stop,
                          verdictText(book));
     return part;
+}
+
+// The width of a title in the widths of a Chinese character (a Latin letter, digit or blank is
+// about half of one), and how many of them a line of the sheet's title holds: 16 pt over the
+// 180 mm between the margins.
+double titleWidth(const QString &text) {
+    double width = 0;
+    for (const QChar character : text)
+        width += character.unicode() < 0x2E80 ? 0.55 : 1.0;
+    return width;
+}
+constexpr double TitleLineWidth = 31.5;
+// What a title line leaves free at its end, for the faces' own widths.
+constexpr double TitleLineSlack = 2.5;
+
+int titleLines(const QString &text) {
+    return std::max(1, static_cast<int>(std::ceil(titleWidth(text) / TitleLineWidth)));
+}
+
+// The chapter's title line, numbered ("第2章　主梁截面选择"), on as many lines as its sheet's own
+// title takes alone, so that the chapter pages exactly as its sheet printed alone: the
+// chapter's title where the sheet's own takes one line, the sheet's own numbered where it
+// takes more; a numbered title that might wrap once more is shortened.
+QString numberedTitle(const BookChapter &chapter, const QString &ownTitle) {
+    const int lines = titleLines(ownTitle);
+    QString title = chapterNumber(chapter.number) + QStringLiteral("　") +
+                    (lines == 1 ? chapter.title : ownTitle);
+    const double room = lines * TitleLineWidth - TitleLineSlack;
+    while (titleWidth(title) > room && title.size() > 1)
+        title = title.left(title.size() - 2) + QStringLiteral("…");
+    return title;
 }
 
 // A chapter's part: its sheet as printed alone, under the book's title block, its title line
 // numbered; or, without a sheet, the cause.
 SheetDocument chapterPart(const Project &project, const BookChapter &chapter,
                           const runtime::SheetContent *sheet, const SuiteProgram *program) {
-    const QString title =
-        QStringLiteral("%1　%2").arg(chapterNumber(chapter.number), chapter.title);
+    QString title = chapterNumber(chapter.number) + QStringLiteral("　") + chapter.title;
     SheetDocument part;
     if (sheet) {
         part = runtime::BuildSheetDocument(*sheet);
+        title = numberedTitle(chapter, part.blocks.first().text);
         part.blocks.first().text = title;
     } else {
         runtime::SheetContent content;

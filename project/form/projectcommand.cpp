@@ -53,47 +53,63 @@ bool asksForHelp(const QStringList &arguments) {
     return false;
 }
 
-// The lines of one project's check, each after the project's file and the chapter.
+// The lines of a chapter's re-check, as its program's --check prints them, with the case named
+// as the project names it.
+QStringList chapterCheck(const QString &path, const Chapter &chapter, const Suite &suite,
+                         int &status) {
+    const QString file = ChapterFile(path, chapter);
+    const SuiteProgram *program = ProgramOfFile(suite, file);
+    if (!program) {
+        status = runtime::BatchUsageError;
+        return {chapter.casePath + QStringLiteral("\t不是本套程序的算例文件")};
+    }
+    QStringList lines = program->checkFile(file, status);
+    for (QString &line : lines)
+        if (line.startsWith(file + u'\t'))
+            line = chapter.casePath + line.mid(file.size());
+    return lines;
+}
+
+// The lines of a chapter's linked fields: "一致性\t一致", or a line per difference or problem.
+QStringList consistencyLines(const ChapterLinks &links, int &status) {
+    const QString word = QStringLiteral("一致性");
+    QStringList lines;
+    for (const FieldDifference &field : links.fields)
+        lines << QStringList{word, field.caption,
+                             QStringLiteral("算例 %1").arg(runtime::TabCell(field.caseText())),
+                             QStringLiteral("工程数据 %1").arg(field.craneText())}
+                     .join(u'\t');
+    for (const QString &problem : links.problems)
+        lines << word + u'\t' + runtime::TabCell(problem);
+    if (lines.isEmpty())
+        lines << word + QStringLiteral("\t一致");
+    if (!links.problems.isEmpty())
+        status = runtime::BatchUsageError;
+    else if (!links.fields.isEmpty() && status == runtime::BatchAgrees)
+        status = runtime::BatchDiffers;
+    return lines;
+}
+
+// One project's check: its book's 校验码, then chapter by chapter the case re-checked and its
+// linked fields, each line after the project's file and the chapter ("第2章").
 int checkProject(const QString &path, const Suite &suite) {
     Project project{path, {}};
     if (const QString cause = ReadProject(path, project.file); !cause.isEmpty()) {
         runtime::PrintLine(QStringList{path, runtime::TabCell(cause)}.join(u'\t'));
         return runtime::BatchUsageError;
     }
-    auto print = [&path](const QStringList &cells) {
-        runtime::PrintLine((QStringList{path} + cells).join(u'\t'));
-    };
-    int status = runtime::BatchAgrees;
     // The book's 校验码, as its cover prints it, so that a printed book is matched to its project.
-    print({QStringLiteral("校验码"), BuildProjectBook(project, suite).fingerprint});
-    for (qsizetype index = 0; index < project.file.chapters.size(); ++index) {
-        const QString chapter = QStringLiteral("第%1章").arg(index + 1);
-        const QString file = ChapterFile(path, project.file.chapters[index]);
-        const SuiteProgram *program = ProgramOfFile(suite, file);
-        if (!program) {
-            print({chapter, file, QStringLiteral("不是本套程序的算例文件")});
-            status = runtime::BatchUsageError;
-            continue;
-        }
-        for (const QString &line : program->checkFile(file, status))
-            print({chapter, line});
-    }
+    runtime::PrintLine(
+        QStringList{path, QStringLiteral("校验码"), BuildProjectBook(project, suite).fingerprint}
+            .join(u'\t'));
+    int status = runtime::BatchAgrees;
     const CraneReport consistency = CheckConsistency(project, suite);
     for (const ChapterLinks &links : consistency.chapters) {
-        const QString chapter = QStringLiteral("第%1章").arg(links.number);
-        const QString consistencyWord = QStringLiteral("一致性");
-        for (const FieldDifference &field : links.fields)
-            print({chapter, consistencyWord, field.caption,
-                   QStringLiteral("算例 %1").arg(runtime::TabCell(field.caseValue)),
-                   QStringLiteral("工程数据 %1").arg(field.craneValue)});
-        for (const QString &problem : links.problems)
-            print({chapter, consistencyWord, runtime::TabCell(problem)});
-        if (links.fields.isEmpty() && links.problems.isEmpty())
-            print({chapter, consistencyWord, QStringLiteral("一致")});
-        if (!links.problems.isEmpty())
-            status = runtime::BatchUsageError;
-        else if (!links.fields.isEmpty() && status == runtime::BatchAgrees)
-            status = runtime::BatchDiffers;
+        const QString head = QStringLiteral("%1\t第%2章\t").arg(path).arg(links.number);
+        const Chapter &chapter = project.file.chapters[links.number - 1];
+        for (const QString &line :
+             chapterCheck(path, chapter, suite, status) + consistencyLines(links, status))
+            runtime::PrintLine(head + line);
     }
     return status;
 }
@@ -114,11 +130,13 @@ runtime::BatchCommand ReadProjectCommand(const QStringList &arguments) {
         runtime::UsageError(ProjectProgram, QStringLiteral("只有 --check 和 --sheet / only --check "
                                                            "and --sheet"));
     QStringList projects;
+    bool onlyFiles = false; // after "--", a name beginning with "-" is a file
     for (const QString &argument : command.others) {
-        if (argument == QStringLiteral("--"))
+        if (!onlyFiles && argument == QStringLiteral("--")) {
+            onlyFiles = true;
             continue;
-        if (argument.startsWith(u'-') && !QFileInfo::exists(argument) &&
-            !command.others.contains(QStringLiteral("--")))
+        }
+        if (!onlyFiles && argument.startsWith(u'-') && !QFileInfo::exists(argument))
             runtime::UsageError(ProjectProgram,
                                 QStringLiteral("未知的选项 / unknown option: %1").arg(argument));
         projects << argument;

@@ -187,7 +187,7 @@ void ProjectCasesTest::bookHasEveryPartAndEveryCheck() {
     QCOMPARE(contents.pageAnchors, QStringList({"summary", "chapter-1", "chapter-2", "chapter-3"}));
     for (int number = 1; number <= 3; ++number)
         QCOMPARE(book.book.parts[2 + number].anchor, project::ChapterAnchor(number));
-    QCOMPARE(book.book.parts[4].blocks.first().text, QStringLiteral("第2章　主梁截面"));
+    QCOMPARE(book.book.parts[5].blocks.first().text, QStringLiteral("第3章　主梁挠度"));
 
     // Every check of every chapter's sheet is in the summary, under its chapter.
     const QStringList summary = runtime::DocumentTexts(book.book.parts[2]);
@@ -196,13 +196,18 @@ void ProjectCasesTest::bookHasEveryPartAndEveryCheck() {
         const runtime::SheetDocument &chapter = book.book.parts[2 + number];
         const runtime::SheetGrid conclusion = chapter.blocks[2].grid; // the chapter's 结论
         for (const QStringList &row : conclusion.rows)
-            QVERIFY2(summary.contains(row.first()), qPrintable(row.first()));
+            if (row.size() == conclusion.columns.size()) // a check, not a conclusion
+                QVERIFY2(summary.contains(row.first()), qPrintable(row.first()));
         checks += book.chapters[number - 1].checks;
         // The chapter is its case's sheet under the book's title block.
         QVERIFY(runtime::DocumentTexts(chapter).contains(QStringLiteral("20t 桥机")));
         QVERIFY(runtime::DocumentTexts(chapter).contains(book.chapters[number - 1].fingerprint));
     }
+    const runtime::SheetGrid summaryGrid = book.book.parts[2].blocks[1].grid;
+    const auto checkRows = std::count_if(summaryGrid.rows.begin(), summaryGrid.rows.end(),
+                                         [](const QStringList &row) { return row.size() == 6; });
     QVERIFY(checks > 0);
+    QCOMPARE(checkRows, checks);
 }
 
 void ProjectCasesTest::missingChapterSaysSo() {
@@ -217,7 +222,8 @@ void ProjectCasesTest::missingChapterSaysSo() {
     QVERIFY2(said.contains(missing.failure), qPrintable(said));
     const QString summary = runtime::DocumentTexts(book.book.parts[2]).join('\n');
     QVERIFY2(summary.contains(QStringLiteral("无计算书：")), qPrintable(summary));
-    QVERIFY(summary.contains(QStringLiteral("全书结论：不合格")));
+    QVERIFY(summary.contains(QStringLiteral("全书结论")));
+    QVERIFY(summary.contains(QStringLiteral("不合格。")));
 }
 
 QTEST_MAIN(ProjectCasesTest)

@@ -89,13 +89,14 @@ SheetGrid checkGrid() {
 
 } // namespace
 
-SheetGrid ConclusionGrid(const SheetContent &content) {
+SheetGrid ConclusionGrid(const SheetContent &content, ConclusionRows rows) {
     SheetGrid grid = checkGrid();
     addCheckRows(content, grid);
     if (!hasChecks(content))
         grid.rows.append({noChecksText(content)});
-    for (const SheetVerdict &verdict : content.verdicts)
-        grid.rows.append({verdict.caption, RecordSentence(verdict.text)});
+    if (rows == ConclusionRows::WithVerdicts)
+        for (const SheetVerdict &verdict : content.verdicts)
+            grid.rows.append({verdict.caption, RecordSentence(verdict.text)});
     if (content.outcome.stop) {
         grid.failing.append({static_cast<int>(grid.rows.size()), 1});
         grid.rows.append({QStringLiteral("计算中止"), stopText(content)});

@@ -101,8 +101,11 @@ SheetBook BookOf(const SheetDocument &document);
 
 // 结论: what a checker reads first. Every check with its numbers (校核项目, 计算值, 许用值, 利用率,
 // 结论, 不合格 among failing), the conclusions the calculation states, and where it stopped; a
-// calculation without checks says so once. A book's summary lists the same rows per chapter.
-SheetGrid ConclusionGrid(const SheetContent &content);
+// calculation without checks says so once. A book's summary lists the checks and stops of every
+// chapter alone, leaving the conclusions to the chapters.
+enum class ConclusionRows { WithVerdicts, ChecksOnly };
+SheetGrid ConclusionGrid(const SheetContent &content,
+                         ConclusionRows rows = ConclusionRows::WithVerdicts);
 
 // Whether any table of the part is a table of contents (a row with a page anchor).
 bool HasContents(const SheetDocument &part);

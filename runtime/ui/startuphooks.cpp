@@ -60,13 +60,13 @@ QColor programColour(const QString &programName) {
 }
 
 // The project's icon on its tile: the whole crane the nine programs design, a bridge girder
-// on its two end carriages with the trolley's rope and hook under it, in white.
+// between its two end carriages, the trolley on it and the rope with its hook under it.
 void paintCraneIcon(QPainter &painter, qreal unit) {
-    painter.drawLine(QPointF(5 * unit, 8 * unit), QPointF(27 * unit, 8 * unit));
-    painter.drawLine(QPointF(5 * unit, 12 * unit), QPointF(27 * unit, 12 * unit));
-    painter.drawLine(QPointF(7 * unit, 5 * unit), QPointF(7 * unit, 8 * unit));
-    painter.drawLine(QPointF(25 * unit, 5 * unit), QPointF(25 * unit, 8 * unit));
-    painter.drawLine(QPointF(16 * unit, 12 * unit), QPointF(16 * unit, 19 * unit));
+    painter.drawLine(QPointF(5 * unit, 11 * unit), QPointF(27 * unit, 11 * unit));
+    painter.drawRect(QRectF(3 * unit, 8 * unit, 4 * unit, 6 * unit));
+    painter.drawRect(QRectF(25 * unit, 8 * unit, 4 * unit, 6 * unit));
+    painter.drawRect(QRectF(13 * unit, 6 * unit, 6 * unit, 3 * unit));
+    painter.drawLine(QPointF(16 * unit, 11 * unit), QPointF(16 * unit, 19 * unit));
     painter.drawArc(QRectF(12 * unit, 19 * unit, 8 * unit, 8 * unit), 90 * 16, 260 * 16);
 }
 
