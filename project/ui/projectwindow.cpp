@@ -412,6 +412,12 @@ void ProjectWindow::showRecentCases() {
         item->setData(PathRole, recent.path);
         item->setToolTip(QDir::toNativeSeparators(recent.path));
     }
+    if (recentList_->count() == 0) {
+        // A hint, which nothing opens.
+        auto *hint = new QListWidgetItem(QStringLiteral("各程序最近打开或保存的算例列在这里。"),
+                                         recentList_);
+        hint->setFlags(Qt::NoItemFlags);
+    }
 }
 
 void ProjectWindow::showCrane() {
@@ -518,7 +524,7 @@ void ProjectWindow::startProgramOf(const QListWidgetItem *item) {
 }
 
 void ProjectWindow::openRecentCase(const QListWidgetItem *item) {
-    if (item)
+    if (item && !item->data(ProgramRole).toString().isEmpty())
         StartProgram(item->data(ProgramRole).toString(),
                      {QStringLiteral("--"), item->data(PathRole).toString()});
 }
