@@ -112,18 +112,25 @@ bool succeeded(const QString &cause) {
     return cause.isEmpty();
 }
 
-// The book is computed chapter by chapter on the programs' models; the cursor says so.
+// The cursor says that every chapter's case is being read and computed, until the work is done
+// or stops.
+class WaitCursor {
+public:
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor &) = delete;
+    WaitCursor &operator=(const WaitCursor &) = delete;
+};
+
 ProjectBook bookOf(const ProjectModel &model) {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    ProjectBook book = model.book();
-    QApplication::restoreOverrideCursor();
-    return book;
+    const WaitCursor computing;
+    return model.book();
 }
 
 } // namespace
 
 ProjectWindow::ProjectWindow(const QString &projectPath, QWidget *parent)
-    : QMainWindow(parent), model_(NinePrograms(), this) {
+    : QMainWindow(parent), model_(NinePrograms()) {
     setObjectName(QStringLiteral("cranecalc"));
     setWindowTitle(Caption);
     auto *panes = new QSplitter(Qt::Horizontal, this);
@@ -649,9 +656,10 @@ void ProjectWindow::addChosenCase() {
 }
 
 void ProjectWindow::applyCraneData() {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const CraneReport report = model_.applyCraneData();
-    QApplication::restoreOverrideCursor();
+    const CraneReport report = [this] {
+        const WaitCursor computing;
+        return model_.applyCraneData();
+    }();
     showReport(report.clean() ? QStringLiteral("应用工程数据：完成")
                               : QStringLiteral("应用工程数据：有未能写入的项"),
                report.lines());
@@ -659,9 +667,10 @@ void ProjectWindow::applyCraneData() {
 }
 
 void ProjectWindow::checkConsistency() {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const CraneReport report = model_.checkConsistency();
-    QApplication::restoreOverrideCursor();
+    const CraneReport report = [this] {
+        const WaitCursor computing;
+        return model_.checkConsistency();
+    }();
     showReport(report.clean() ? QStringLiteral("检查一致性：各章与工程数据一致")
                               : QStringLiteral("检查一致性：有不一致之处"),
                report.lines());
