@@ -3,7 +3,11 @@
 #include "runtime/testsupport/sheetbook.h"
 #include "runtime/ui/calcsheet.h"
 
+#include <QDialog>
 #include <QJsonObject>
+#include <QPrintDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -63,6 +67,7 @@ private slots:
     void pdfIsReproducibleAndHeadsEveryPage();
     void headingStaysWithItsFormula();
     void bookNumbersItsPagesThrough();
+    void previewAndPrintTakeTheWholeBook();
 };
 
 void SheetTest::recordWords_data() {
@@ -241,6 +246,35 @@ void SheetTest::bookNumbersItsPagesThrough() {
     }
     QVERIFY(contents.contains(QStringLiteral("封面说明—")));
     QCOMPARE(SheetBookPdf(book), SheetBookPdf(formtest::SmallBook()));
+}
+
+// The preview shows every page of the book and printing prints every page, as many as the PDF
+// has.
+void SheetTest::previewAndPrintTakeTheWholeBook() {
+    const SheetBook book = formtest::SmallBook();
+    const QList<int> parts = BookPartPages(book);
+    const int pages = std::accumulate(parts.begin(), parts.end(), 0);
+    QTemporaryDir folder;
+    const QString printed = folder.filePath(QStringLiteral("printed.pdf"));
+    int previewed = 0;
+    const SheetDialogFunction previous = SetSheetDialogFunction([&](QDialog &dialog) {
+        if (auto *preview = dialog.findChild<QPrintPreviewWidget *>()) {
+            preview->updatePreview();
+            previewed = preview->pageCount();
+            return int(QDialog::Rejected);
+        }
+        auto *printing = qobject_cast<QPrintDialog *>(&dialog);
+        if (!printing)
+            return int(QDialog::Rejected);
+        printing->printer()->setOutputFormat(QPrinter::PdfFormat);
+        printing->printer()->setOutputFileName(printed);
+        return int(QDialog::Accepted);
+    });
+    PreviewSheetBook(nullptr, book);
+    PrintSheetBook(nullptr, book);
+    SetSheetDialogFunction(previous);
+    QCOMPARE(previewed, pages);
+    QCOMPARE(formtest::PdfText(printed).split(u'\f', Qt::SkipEmptyParts).size(), pages);
 }
 
 QTEST_MAIN(SheetTest)

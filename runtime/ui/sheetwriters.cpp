@@ -500,27 +500,29 @@ QString headerFile(const PartFiles &files) {
     return QStringLiteral("header%1.xml").arg(files.header);
 }
 
-// The mark a contents row's page reference points at: the part's start.
+// The mark a contents row's page reference points at: the part's start. None for an empty
+// name.
 void bookmark(QXmlStreamWriter &xml, const PartFiles &files, const QString &anchor) {
+    if (anchor.isEmpty())
+        return;
     const QString id = QString::number(files.index);
     EmptyElement(xml, "w:bookmarkStart", {{"w:id", id}, {"w:name", anchor}});
     EmptyElement(xml, "w:bookmarkEnd", {{"w:id", id}});
 }
 
-// A part's blocks; true when the last is a table, which a paragraph must follow.
+// A part's blocks, the first carrying the part's bookmark; true when the last is a table,
+// which a paragraph must follow.
 bool body(QXmlStreamWriter &xml, const SheetDocument &document, const PartFiles &files) {
     bool afterTable = false;
-    bool first = true;
+    QString mark = document.anchor; // spent on the first block written
     for (const SheetBlock &block : document.blocks) {
-        const bool marked = std::exchange(first, false) && !document.anchor.isEmpty();
         if (block.kind == SheetBlock::Kind::Table) {
             if (block.grid.columns.isEmpty())
                 continue;
             // Two tables in a row would run together into one.
             if (afterTable)
                 closingParagraph(xml, QStringLiteral("Normal"), false);
-            if (marked)
-                bookmark(xml, files, document.anchor);
+            bookmark(xml, files, std::exchange(mark, {}));
             table(xml, block.grid);
             afterTable = true;
             continue;
@@ -528,13 +530,13 @@ bool body(QXmlStreamWriter &xml, const SheetDocument &document, const PartFiles 
         afterTable = false;
         const bool picture = block.kind == SheetBlock::Kind::Picture;
         paragraphStart(xml, {paragraphStyle(block.kind), {}, false, picture});
-        if (marked)
-            bookmark(xml, files, document.anchor);
+        bookmark(xml, files, std::exchange(mark, {}));
         run(xml, block.text);
         xml.writeEndElement();
         if (picture && files.picture > 0)
             drawing(xml, document.picture, files.picture);
     }
+    bookmark(xml, files, mark); // a part without blocks
     return afterTable;
 }
 
@@ -1275,36 +1277,6 @@ QString picturePath(int number) {
     return number == 1 ? PicturePath : QStringLiteral("Pictures/picture%1.png").arg(number);
 }
 
-// The style of a part's first paragraph, which starts a page of the part's master page:
-// "TitleOnPage" for a sheet that starts with its title, numbered on for the parts after.
-QString startStyle(SheetBlock::Kind kind, int part) {
-    const char *stem = "Note";
-    switch (kind) {
-    case SheetBlock::Kind::Title:
-        stem = "Title";
-        break;
-    case SheetBlock::Kind::Heading:
-    case SheetBlock::Kind::Picture:
-        stem = "Heading";
-        break;
-    case SheetBlock::Kind::Caption:
-        stem = "Caption";
-        break;
-    case SheetBlock::Kind::Formula:
-        stem = "Formula";
-        break;
-    case SheetBlock::Kind::Stop:
-        stem = "Stop";
-        break;
-    case SheetBlock::Kind::Note:
-        break;
-    case SheetBlock::Kind::Table:
-        stem = "Blank";
-        break;
-    }
-    return numbered(QLatin1String(stem) + QStringLiteral("OnPage"), part + 1);
-}
-
 // The common style a part's first paragraph takes its look from.
 QString startStyleParent(SheetBlock::Kind kind) {
     switch (kind) {
@@ -1316,6 +1288,13 @@ QString startStyleParent(SheetBlock::Kind kind) {
     default:
         return paragraphStyle(kind);
     }
+}
+
+// The style of a part's first paragraph, which starts a page of the part's master page: its
+// common style's name with "OnPage" ("TitleOnPage" for a sheet, which starts with its title),
+// numbered on for the parts after the first.
+QString startStyle(SheetBlock::Kind kind, int part) {
+    return numbered(startStyleParent(kind) + QStringLiteral("OnPage"), part + 1);
 }
 
 SheetBlock::Kind firstKind(const SheetDocument &document) {
