@@ -301,6 +301,13 @@ void ProjectWindowTest::chaptersAreAddedMovedRetitledAndRemoved() {
     formtest::Click(Find<QPushButton>(&window, QStringLiteral("removeChapter")));
     QCOMPARE(window.model().file().chapters.size(), 1);
     QCOMPARE(QFileInfo(window.model().chapterFile(0)).fileName(), QStringLiteral("甲.corvell"));
+
+    // Saved for the first time, the project keeps its chapter beside it by a relative path.
+    dialog.setPath(folder.filePath(QStringLiteral("新工程.cranecalc")));
+    QVERIFY(window.saveProject());
+    project::ProjectFile saved;
+    QCOMPARE(project::ReadProject(window.model().path(), saved), QString());
+    QCOMPARE(saved.chapters.first().casePath, QStringLiteral("甲.corvell"));
 }
 
 void ProjectWindowTest::savedElsewhereChaptersStillFindTheirCases() {
