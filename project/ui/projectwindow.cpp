@@ -475,6 +475,8 @@ void ProjectWindow::showChapters() {
         item->setText(TitleColumn, ownTitle ? chapters[i].title : chapterDefaultTitle(i));
         if (!ownTitle) // the sheet's own title, until the engineer gives the chapter one
             item->setForeground(TitleColumn, palette().placeholderText());
+        if (const SuiteProgram *program = model_.chapterProgram(i))
+            item->setIcon(TitleColumn, runtime::ProgramIcon(program->iconName));
         item->setText(CaseColumn, QDir::toNativeSeparators(chapters[i].casePath));
         const QString file = model_.chapterFile(i);
         item->setToolTip(CaseColumn, QDir::toNativeSeparators(file));
