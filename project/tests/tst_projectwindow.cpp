@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -28,6 +29,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
+#include <QUrl>
 
 using formtest::Find;
 using project::ProjectWindow;
@@ -136,6 +138,7 @@ private slots:
     void openedProjectIsShownAndEditsAskBeforeClosing();
     void refusedProjectChangesNothing();
     void chaptersAreAddedMovedRetitledAndRemoved();
+    void droppedFilesBecomeChaptersOrOpenAProject();
     void savedElsewhereChaptersStillFindTheirCases();
     void consistencyAndApplyShowTheirReports();
     void bookTitleEditedIsAChangeOfTheProject();
@@ -308,6 +311,32 @@ void ProjectWindowTest::chaptersAreAddedMovedRetitledAndRemoved() {
     project::ProjectFile saved;
     QCOMPARE(project::ReadProject(window.model().path(), saved), QString());
     QCOMPARE(saved.chapters.first().casePath, QStringLiteral("甲.corvell"));
+}
+
+void ProjectWindowTest::droppedFilesBecomeChaptersOrOpenAProject() {
+    QTemporaryDir folder;
+    QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("cases")));
+    const QString project = writeProject(folder, QStringLiteral("22.5"));
+    ProjectWindow window;
+    auto drop = [&window](const QStringList &files) {
+        QMimeData data;
+        QList<QUrl> urls;
+        for (const QString &file : files)
+            urls << QUrl::fromLocalFile(file);
+        data.setUrls(urls);
+        QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(&window, &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent dropped(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(&window, &dropped);
+    };
+    drop({folder.filePath(QStringLiteral("cases/主梁.corvell"))});
+    QCOMPARE(window.model().file().chapters.size(), 1);
+
+    formtest::QuestionAnswerer answers(QStringLiteral("不保存"));
+    drop({project});
+    QCOMPARE(answers.questions, QStringList{QStringLiteral("是否保存对工程的修改？")});
+    QCOMPARE(window.model().path(), project);
 }
 
 void ProjectWindowTest::savedElsewhereChaptersStillFindTheirCases() {

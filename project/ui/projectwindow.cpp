@@ -17,6 +17,8 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -27,6 +29,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSettings>
@@ -34,6 +37,7 @@
 #include <QStandardPaths>
 #include <QStyle>
 #include <QTreeWidget>
+#include <QUrl>
 #include <QVBoxLayout>
 
 namespace project {
@@ -122,6 +126,15 @@ public:
     WaitCursor &operator=(const WaitCursor &) = delete;
 };
 
+// The local files a drag carries.
+QStringList draggedFiles(const QMimeData *data) {
+    QStringList files;
+    for (const QUrl &url : data->urls())
+        if (url.isLocalFile())
+            files << url.toLocalFile();
+    return files;
+}
+
 ProjectBook bookOf(const ProjectModel &model) {
     const WaitCursor computing;
     return model.book();
@@ -141,6 +154,7 @@ ProjectWindow::ProjectWindow(const QString &projectPath, QWidget *parent)
     panes->setStretchFactor(1, 1);
     panes->setSizes({ProgramPaneWidth, ProjectPaneWidth});
     setCentralWidget(panes);
+    setAcceptDrops(true);
     createMenus();
     createConnections();
 
@@ -726,6 +740,28 @@ void ProjectWindow::closeEvent(QCloseEvent *event) {
         event->accept();
     else
         event->ignore();
+}
+
+void ProjectWindow::takeFiles(const QStringList &files) {
+    for (const QString &file : files) {
+        if (QFileInfo(file).suffix() == ProjectProgram) {
+            if (maySetProjectAside())
+                openProject(file);
+            return;
+        }
+        succeeded(model_.addChapter(file));
+    }
+}
+
+void ProjectWindow::dragEnterEvent(QDragEnterEvent *event) {
+    if (!draggedFiles(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void ProjectWindow::dropEvent(QDropEvent *event) {
+    const QStringList files = draggedFiles(event->mimeData());
+    event->acceptProposedAction();
+    runtime::RunHandler([&] { takeFiles(files); });
 }
 
 // Cases saved in the programs meanwhile are listed when the engineer comes back.

@@ -47,9 +47,15 @@ public:
     // save fails), so that what was about to happen must not.
     bool maySetProjectAside();
 
+    // Files dropped on the window from the file manager: a project opens, cases become the last
+    // chapters.
+    void takeFiles(const QStringList &files);
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     QWidget *createProgramPane();
