@@ -335,7 +335,7 @@ void ProjectWindow::createMenus() {
     addMenuAction(project, QStringLiteral("checkConsistency"), QStringLiteral("检查一致性(&C)"),
                   QKeySequence(Qt::Key_F5), [this] { checkConsistency(); });
     addMenuAction(project, QStringLiteral("adoptWorkClass"),
-                  QStringLiteral("采用 ardmere 的工作级别(&W)"), {}, [this] { adoptWorkClass(); });
+                  QStringLiteral("采用 ardmere 的工作级别"), {}, [this] { adoptWorkClass(); });
     project->addSeparator();
     addMenuAction(project, QStringLiteral("addChapterMenu"), QStringLiteral("添加算例(&A)..."), {},
                   [this] { addChosenCase(); });
