@@ -634,8 +634,9 @@ void PreviewSheetBook(QWidget *parent, const SheetBook &book) {
     runSheetDialog(dialog);
 }
 
-void PrintSheetBook(QWidget *parent, const SheetBook &book) {
-    printBook(parent, [&book] { return book; }, {});
+void PrintSheetBook(QWidget *parent, const SheetBook &book, const QString &outputFile) {
+    printBook(
+        parent, [&book] { return book; }, outputFile);
 }
 
 SheetTitle RememberedSheetTitle(const QString &program) {
@@ -715,15 +716,14 @@ void SheetController::setTitle(const SheetTitle &title) {
     RememberSheetTitle(title);
 }
 
-void SheetController::editTitle() {
-    QDialog dialog(window());
+bool EditSheetTitle(QWidget *parent, SheetTitle &title) {
+    QDialog dialog(parent);
     dialog.setObjectName(QStringLiteral("sheetInfoDialog"));
     dialog.setWindowTitle(QStringLiteral("计算书信息"));
     auto *form = new QFormLayout(&dialog);
-    const SheetTitle current = title();
     QList<QLineEdit *> edits;
     for (const SheetTitleKey &key : SheetTitleKeys()) {
-        auto *edit = new QLineEdit(current.*key.member, &dialog);
+        auto *edit = new QLineEdit(title.*key.member, &dialog);
         edit->setObjectName(QLatin1String(key.key));
         edit->setMaxLength(200);
         form->addRow(QString::fromUtf8(key.caption) + QStringLiteral("："), edit);
@@ -734,14 +734,19 @@ void SheetController::editTitle() {
     buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("确定"));
     buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("取消"));
     form->addRow(buttons);
-    connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     if (runSheetDialog(dialog) != QDialog::Accepted)
-        return;
-    SheetTitle edited;
+        return false;
     for (qsizetype i = 0; i < edits.size(); ++i)
-        edited.*SheetTitleKeys()[static_cast<std::size_t>(i)].member = edits[i]->text().trimmed();
-    setTitle(edited);
+        title.*SheetTitleKeys()[static_cast<std::size_t>(i)].member = edits[i]->text().trimmed();
+    return true;
+}
+
+void SheetController::editTitle() {
+    SheetTitle edited = title();
+    if (EditSheetTitle(window(), edited))
+        setTitle(edited);
 }
 
 void SheetController::preview() {

@@ -43,9 +43,11 @@ QByteArray SheetBookPdf(const SheetBook &book);
 QList<int> BookPartPages(const SheetBook &book);
 // Writes the book as PDF, Word or OpenDocument text, as ExportSheet does.
 QString ExportSheetBook(const QString &path, const SheetBook &book);
-// The book's print preview and printing, through the sheet's dialog function below.
+// The book's print preview and printing, through the sheet's dialog function below. Printed to
+// a file, the book goes to outputFile unless the engineer names another (empty: the printer's
+// own choice).
 void PreviewSheetBook(QWidget *parent, const SheetBook &book);
-void PrintSheetBook(QWidget *parent, const SheetBook &book);
+void PrintSheetBook(QWidget *parent, const SheetBook &book, const QString &outputFile = {});
 
 // Writes the sheet as PDF, Word (.docx) or OpenDocument text (.odt), by the name's extension,
 // through SaveFile: a failure keeps the old file. Returns the cause of a failure, empty on
@@ -57,6 +59,11 @@ QString ExportSheet(const QString &path, const SheetContent &content);
 // until the suite's is first written.
 SheetTitle RememberedSheetTitle(const QString &program);
 void RememberSheetTitle(const SheetTitle &title);
+
+// The dialog "计算书信息": the title block's fields, 确定 and 取消, run through the sheet's dialog
+// function below. Accepted, the fields as typed (trimmed) are put into title and true returned;
+// cancelled, title stays as it was.
+bool EditSheetTitle(QWidget *parent, SheetTitle &title);
 
 // The sheet's menu entries for a main window with a CaseController: "计算书信息(&I)..."
 // (sheetInfo), "打印预览(&V)..." (sheetPreview), "打印计算书(&P)..." (sheetPrint, Ctrl+P) and

@@ -314,9 +314,13 @@ bool CaseController::maySetCaseAside() {
     }
 }
 
-QStringList CaseController::recentCases() const {
-    QSettings settings(QStringLiteral("cranecalc"), info_.name);
+QStringList RecentCaseFiles(const QString &programName) {
+    const QSettings settings(QStringLiteral("cranecalc"), programName);
     return settings.value(RecentKey).toStringList().mid(0, RecentCaseCount);
+}
+
+QStringList CaseController::recentCases() const {
+    return RecentCaseFiles(info_.name);
 }
 
 void CaseController::rememberRecent(const QString &path) {

@@ -159,4 +159,8 @@ private:
     QStringList calculations_; // the case's actions, which bring its results up to date
 };
 
+// The recent cases of a form program, newest first, as its main window's 文件 menu lists them;
+// cranecalc's front door reads every program's.
+QStringList RecentCaseFiles(const QString &programName);
+
 } // namespace runtime

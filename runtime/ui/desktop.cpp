@@ -286,8 +286,12 @@ void InstallDesktopConventions() {
         FitShownWindowsToScreen();
 }
 
+QRect ScreenArea(const QWidget *window) {
+    return screenAreaFunction()(window);
+}
+
 bool FitWindowToScreen(QWidget *window) {
-    const QRect area = screenAreaFunction()(window);
+    const QRect area = ScreenArea(window);
     if (area.isEmpty())
         return false;
     const QMargins known = knownFrame(window);

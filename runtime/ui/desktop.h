@@ -38,6 +38,10 @@ void FitShownWindowsToScreen();
 // True when the window was fitted.
 bool FitWindowToScreen(QWidget *window);
 
+// The screen area a window may take: its screen's available geometry, or what a test put in
+// its place below. A window that sizes itself to the screen asks here.
+QRect ScreenArea(const QWidget *window);
+
 // The screen area a window may take: its screen's available geometry. Tests put a smaller one
 // here; the previous function is returned so that it can be put back.
 using ScreenAreaFunction = std::function<QRect(const QWidget *window)>;
