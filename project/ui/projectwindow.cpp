@@ -46,8 +46,6 @@ namespace {
 const QString Caption = QStringLiteral("起重机设计计算");
 const QString SaveQuestion = QStringLiteral("是否保存对工程的修改？");
 const QString ProjectFilter = QStringLiteral("起重机工程 (*.cranecalc)");
-const QString BookFilter =
-    QStringLiteral("PDF 文件 (*.pdf);;Word 文档 (*.docx);;OpenDocument 文本 (*.odt)");
 constexpr int RecentProjectCount = 4;
 const QString RecentProjectsKey = QStringLiteral("recentProjects");
 constexpr int ProgramRole = Qt::UserRole;
@@ -57,12 +55,11 @@ constexpr int TitleBarRoom = 40; // the window manager's frame above a window, a
 constexpr int ProgramPaneWidth = 330;
 constexpr int ProjectPaneWidth = 630;
 
-QSettings suiteSettings() {
-    return QSettings(QStringLiteral("cranecalc"), QStringLiteral("cranecalc"));
-}
-
 QStringList recentProjects() {
-    return suiteSettings().value(RecentProjectsKey).toStringList().mid(0, RecentProjectCount);
+    return runtime::SuiteSettings()
+        .value(RecentProjectsKey)
+        .toStringList()
+        .mid(0, RecentProjectCount);
 }
 
 // A program as the engineer knows it: by its window's caption and, where the caption does not
@@ -537,7 +534,7 @@ void ProjectWindow::rememberRecentProject(const QString &path) {
     QStringList recent = recentProjects();
     recent.removeAll(path);
     recent.prepend(path);
-    suiteSettings().setValue(RecentProjectsKey, recent.mid(0, RecentProjectCount));
+    runtime::SuiteSettings().setValue(RecentProjectsKey, recent.mid(0, RecentProjectCount));
     updateRecentProjects();
 }
 
@@ -723,13 +720,10 @@ QString ProjectWindow::suggestedBookPath(const QString &extension) const {
 }
 
 void ProjectWindow::exportBook() {
-    QString path =
-        runtime::AskFileName(runtime::FileDialogMode::Save, this, QStringLiteral("导出计算书"),
-                             suggestedBookPath(QStringLiteral("pdf")), BookFilter);
+    const QString path =
+        runtime::AskSheetExportPath(this, suggestedBookPath(QStringLiteral("pdf")));
     if (path.isEmpty())
         return;
-    if (QFileInfo(path).suffix().isEmpty())
-        path += QStringLiteral(".pdf");
     succeeded(runtime::ExportSheetBook(path, bookOf(model_).book));
 }
 

@@ -1,6 +1,7 @@
 #include "project/ui/recentcases.h"
 
 #include "runtime/ui/casecontroller.h"
+#include "sections/ui/mainframe.h"
 
 #include <QDateTime>
 #include <QFileInfo>
@@ -8,22 +9,6 @@
 
 namespace project {
 namespace {
-
-// fenwold keeps its recent documents as its document frame always has: numbered entries of one
-// group, under the organisation its application framework names.
-QStringList fenwoldRecentDocuments() {
-    constexpr int DocumentCount = 4;
-    const QSettings settings(QStringLiteral("Local AppWizard-Generated Applications"),
-                             QStringLiteral("fenwold"));
-    QStringList documents;
-    for (int number = 1; number <= DocumentCount; ++number) {
-        const QString path =
-            settings.value(QStringLiteral("Recent File List/File%1").arg(number)).toString();
-        if (!path.isEmpty())
-            documents << path;
-    }
-    return documents;
-}
 
 struct ProgramCases {
     QString program;
@@ -62,7 +47,7 @@ qsizetype newestHead(const QList<ProgramCases> &lists, const QList<qsizetype> &t
 
 QStringList RecentCasesOfProgram(const QString &program) {
     if (program == QLatin1String("fenwold"))
-        return fenwoldRecentDocuments();
+        return fenwold::RecentDocuments();
     return runtime::RecentCaseFiles(program);
 }
 

@@ -6,4 +6,12 @@ QString SuiteVersion() {
     return QStringLiteral(CRANE_VERSION);
 }
 
+QSettings ProgramSettings(const QString &program) {
+    return QSettings(QStringLiteral("cranecalc"), program);
+}
+
+QSettings SuiteSettings() {
+    return ProgramSettings(QStringLiteral("cranecalc"));
+}
+
 } // namespace runtime

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSettings>
 #include <QString>
 
 namespace runtime {
@@ -13,5 +14,11 @@ struct ProgramInfo {
 
 // The suite's version, as the about box and the case files give it.
 QString SuiteVersion();
+
+// The settings a program of the suite keeps (its recent cases, the boxes not to show again);
+// those of the suite as a whole (the title block, the recent projects) are the settings of
+// program "cranecalc".
+QSettings ProgramSettings(const QString &program);
+QSettings SuiteSettings();
 
 } // namespace runtime

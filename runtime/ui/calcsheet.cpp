@@ -507,11 +507,6 @@ int runSheetDialog(QDialog &dialog) {
     return sheetDialogFunction()(dialog);
 }
 
-// The title block is the suite's: one settings group that every program reads and writes.
-QSettings suiteSettings() {
-    return QSettings(QStringLiteral("cranecalc"), QStringLiteral("cranecalc"));
-}
-
 QString settingsKey(const char *key) {
     return QStringLiteral("sheet/") + QLatin1String(key);
 }
@@ -640,7 +635,7 @@ void PrintSheetBook(QWidget *parent, const SheetBook &book, const QString &outpu
 }
 
 SheetTitle RememberedSheetTitle(const QString &program) {
-    const QSettings suite = suiteSettings();
+    const QSettings suite = SuiteSettings();
     // Title blocks kept per program before the suite shared one are read as the start of the
     // shared one, until it is first written.
     const bool shared = std::any_of(
@@ -648,11 +643,11 @@ SheetTitle RememberedSheetTitle(const QString &program) {
         [&suite](const SheetTitleKey &key) { return suite.contains(settingsKey(key.key)); });
     if (shared || program.isEmpty())
         return titleIn(suite);
-    return titleIn(QSettings(QStringLiteral("cranecalc"), program));
+    return titleIn(ProgramSettings(program));
 }
 
 void RememberSheetTitle(const SheetTitle &title) {
-    QSettings settings = suiteSettings();
+    QSettings settings = SuiteSettings();
     for (const SheetTitleKey &key : SheetTitleKeys())
         settings.setValue(settingsKey(key.key), title.*key.member);
 }
@@ -761,15 +756,19 @@ void SheetController::print() {
         cases_->suggestedPath(QStringLiteral("pdf")));
 }
 
-void SheetController::exportChosen() {
+QString AskSheetExportPath(QWidget *parent, const QString &suggested) {
     QString path = AskFileName(
-        FileDialogMode::Save, window(), QStringLiteral("导出计算书"), cases_->suggestedPath("pdf"),
+        FileDialogMode::Save, parent, QStringLiteral("导出计算书"), suggested,
         QStringLiteral("PDF 文件 (*.pdf);;Word 文档 (*.docx);;OpenDocument 文本 (*.odt)"));
-    if (path.isEmpty())
-        return;
-    if (QFileInfo(path).suffix().isEmpty())
+    if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty())
         path += QStringLiteral(".pdf");
-    exportTo(path);
+    return path;
+}
+
+void SheetController::exportChosen() {
+    if (const QString path = AskSheetExportPath(window(), cases_->suggestedPath("pdf"));
+        !path.isEmpty())
+        exportTo(path);
 }
 
 bool SheetController::exportTo(const QString &path) {

@@ -43,6 +43,9 @@ QByteArray SheetBookPdf(const SheetBook &book);
 QList<int> BookPartPages(const SheetBook &book);
 // Writes the book as PDF, Word or OpenDocument text, as ExportSheet does.
 QString ExportSheetBook(const QString &path, const SheetBook &book);
+// Asks where to export a sheet or a book (PDF, Word or OpenDocument text), suggesting a path;
+// a name without extension becomes a PDF. Empty: the engineer cancelled.
+QString AskSheetExportPath(QWidget *parent, const QString &suggested);
 // The book's print preview and printing, through the sheet's dialog function below. Printed to
 // a file, the book goes to outputFile unless the engineer names another (empty: the printer's
 // own choice).

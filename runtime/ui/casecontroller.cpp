@@ -315,7 +315,7 @@ bool CaseController::maySetCaseAside() {
 }
 
 QStringList RecentCaseFiles(const QString &programName) {
-    const QSettings settings(QStringLiteral("cranecalc"), programName);
+    const QSettings settings = ProgramSettings(programName);
     return settings.value(RecentKey).toStringList().mid(0, RecentCaseCount);
 }
 
@@ -327,7 +327,7 @@ void CaseController::rememberRecent(const QString &path) {
     QStringList recent = recentCases();
     recent.removeAll(path);
     recent.prepend(path);
-    QSettings settings(QStringLiteral("cranecalc"), info_.name);
+    QSettings settings = ProgramSettings(info_.name);
     settings.setValue(RecentKey, recent.mid(0, RecentCaseCount));
     updateRecentActions();
 }

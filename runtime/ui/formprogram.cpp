@@ -71,30 +71,6 @@ BatchCommand readCommand(int argc, char **argv, const QString &name) {
                             QStringLiteral("打开算例文件 / opens a case file"));
 }
 
-void nameApplication(const QString &name) {
-    QCoreApplication::setApplicationName(name);
-    QCoreApplication::setApplicationVersion(SuiteVersion());
-    if (qobject_cast<QApplication *>(QCoreApplication::instance()))
-        QApplication::setFont(FormFont());
-}
-
-// Shows the main window (with the case given on the command line) and runs until it closes.
-int showMainWindow(const QString &name, const std::function<QWidget *()> &makeMainWindow,
-                   const QString &caseFile) {
-    InstallDesktopConventions();
-    QApplication::setWindowIcon(ProgramIcon(name));
-    if (InToolingMode())
-        answerNobody();
-
-    QWidget *mainWindow = makeMainWindow();
-    mainWindow->setAttribute(Qt::WA_DeleteOnClose);
-    mainWindow->show();
-    if (CaseController *cases = CaseController::Of(mainWindow); cases && !caseFile.isEmpty())
-        cases->openCase(caseFile);
-    InstallStartupHooks(shownWindow(mainWindow));
-    return QApplication::exec();
-}
-
 // `PROGRAM FILE --sheet OUT`: the case computed on a model, its sheet drawn off screen. Exit
 // status 0, or 2 with the cause in one line on the error output.
 int writeSheet(const FormDescription &program, const QString &casePath, const QString &out) {
@@ -112,6 +88,29 @@ int writeSheet(const FormDescription &program, const QString &casePath, const QS
 
 } // namespace
 
+void NameApplication(const QString &name) {
+    QCoreApplication::setApplicationName(name);
+    QCoreApplication::setApplicationVersion(SuiteVersion());
+    if (qobject_cast<QApplication *>(QCoreApplication::instance()))
+        QApplication::setFont(FormFont());
+}
+
+int ShowMainWindow(const QString &name, const std::function<QWidget *()> &makeMainWindow,
+                   const QString &caseFile) {
+    InstallDesktopConventions();
+    QApplication::setWindowIcon(ProgramIcon(name));
+    if (InToolingMode())
+        answerNobody();
+
+    QWidget *mainWindow = makeMainWindow();
+    mainWindow->setAttribute(Qt::WA_DeleteOnClose);
+    mainWindow->show();
+    if (CaseController *cases = CaseController::Of(mainWindow); cases && !caseFile.isEmpty())
+        cases->openCase(caseFile);
+    InstallStartupHooks(shownWindow(mainWindow));
+    return QApplication::exec();
+}
+
 int RunFormProgram(int &argc, char **argv, const FormDescription &program,
                    const std::function<QWidget *()> &makeMainWindow) {
     const QString &name = program.info.name;
@@ -121,14 +120,14 @@ int RunFormProgram(int &argc, char **argv, const FormDescription &program,
     if (command.mode == BatchMode::Describe || command.mode == BatchMode::Batch ||
         command.mode == BatchMode::Check || command.mode == BatchMode::Sweep) {
         QCoreApplication application(argc, argv);
-        nameApplication(name);
+        NameApplication(name);
         return RunFormCommand(command, program);
     }
     GuardedApplication application(argc, argv);
-    nameApplication(name);
+    NameApplication(name);
     if (command.mode == BatchMode::Sheet)
         return writeSheet(program, caseFile, command.sheet);
-    return showMainWindow(name, makeMainWindow, caseFile);
+    return ShowMainWindow(name, makeMainWindow, caseFile);
 }
 
 } // namespace runtime

@@ -31,4 +31,14 @@ public:
 int RunFormProgram(int &argc, char **argv, const FormDescription &program,
                    const std::function<QWidget *()> &makeMainWindow);
 
+// What RunFormProgram does for a window of any program of the suite, for a program that reads
+// its own command line: the application's name and version and, with a display, the suite's
+// font.
+void NameApplication(const QString &name);
+// Shows the main window with the desktop conventions and the program's icon (no dialog in the
+// tooling modes of startuphooks.h, where nobody answers them), opens caseFile in its
+// CaseController when given, installs the start-up hooks and runs until the window closes.
+int ShowMainWindow(const QString &name, const std::function<QWidget *()> &makeMainWindow,
+                   const QString &caseFile = {});
+
 } // namespace runtime

@@ -1,5 +1,7 @@
 #include "runtime/ui/message.h"
 
+#include "runtime/form/programinfo.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QMessageBox>
@@ -16,7 +18,7 @@ QString boxTitle(const QString &title) {
 
 // The running program's settings, where the engineer's choices about its boxes are kept.
 QSettings programSettings() {
-    return QSettings(QStringLiteral("cranecalc"), QCoreApplication::applicationName());
+    return ProgramSettings(QCoreApplication::applicationName());
 }
 
 QString silencedSetting(const QString &dontShowAgainKey) {

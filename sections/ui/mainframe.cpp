@@ -482,16 +482,22 @@ void CMainFrame::OnOpenRecentFile(int index) {
         RemoveFromRecentFileList(path);
 }
 
-void CMainFrame::LoadSettings() {
-    QSettings settings(SettingsOrganization(), QStringLiteral("fenwold"));
-    m_recentFiles.clear();
+QStringList RecentDocuments() {
+    const QSettings settings(SettingsOrganization(), QStringLiteral("fenwold"));
+    QStringList documents;
     for (int index = 1; index <= RecentFileCount; ++index) {
         const QString path =
             settings.value(QStringLiteral("%1/File%2").arg(RecentFileSection).arg(index))
                 .toString();
-        if (!path.isEmpty() && !m_recentFiles.contains(path))
-            m_recentFiles.append(path);
+        if (!path.isEmpty() && !documents.contains(path))
+            documents.append(path);
     }
+    return documents;
+}
+
+void CMainFrame::LoadSettings() {
+    QSettings settings(SettingsOrganization(), QStringLiteral("fenwold"));
+    m_recentFiles = RecentDocuments();
     UpdateRecentFileMenu();
     restoreBars(settings);
 }

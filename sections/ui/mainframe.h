@@ -19,6 +19,8 @@ class CMyView;
 
 // The settings of fenwold (recent files, window placement) live under this organisation.
 QString SettingsOrganization();
+// The documents opened last, newest first, as the 文件 menu lists them.
+QStringList RecentDocuments();
 
 // The main window: menus, the tool bar docked at the top (movable to any side), the status bar
 // with its prompt pane and lock-key indicators, the report view, and the turning icon. It also
