@@ -16,26 +16,14 @@ namespace {
 using runtime::SheetBlock;
 using runtime::SheetDocument;
 using runtime::SheetGrid;
+using runtime::TableBlock;
+using runtime::TextBlock;
 
 const QString BookTitle = QStringLiteral("起重机计算书");
 const QString SummaryAnchor = QStringLiteral("summary");
 
 runtime::ProgramInfo projectProgram() {
     return {ProjectProgram, QStringLiteral("起重机设计计算"), QStringLiteral("起重机整机计算书")};
-}
-
-SheetBlock block(SheetBlock::Kind kind, const QString &text) {
-    SheetBlock made;
-    made.kind = kind;
-    made.text = text;
-    return made;
-}
-
-SheetBlock tableBlock(SheetGrid grid) {
-    SheetBlock made;
-    made.kind = SheetBlock::Kind::Table;
-    made.grid = std::move(grid);
-    return made;
 }
 
 QString chapterNumber(int number) {
@@ -57,7 +45,7 @@ SheetDocument projectPart(const Project &project, const QString &fingerprint, co
     part.titleBlock = runtime::TitleBlockRows(content);
     part.date = content.title.printedDate();
     part.anchor = anchor;
-    part.blocks << block(SheetBlock::Kind::Title, title);
+    part.blocks << TextBlock(SheetBlock::Kind::Title, title);
     return part;
 }
 
@@ -83,8 +71,8 @@ SheetDocument cover(const Project &project, const ProjectBook &book) {
                  {QStringLiteral("版次"), title.revision},
                  {QStringLiteral("日期"), title.printedDate()},
                  {QStringLiteral("校验码"), book.fingerprint}};
-    part.blocks << block(SheetBlock::Kind::Heading, QStringLiteral("工程与起重机"));
-    part.blocks << tableBlock(std::move(data));
+    part.blocks << TextBlock(SheetBlock::Kind::Heading, QStringLiteral("工程与起重机"));
+    part.blocks << TableBlock(std::move(data));
     // The names as typed, with room beside each for the handwritten signature and its date.
     SheetGrid signatures;
     signatures.columns = {QStringLiteral("职责"), QStringLiteral("姓名"), QStringLiteral("签字"),
@@ -93,8 +81,8 @@ SheetDocument cover(const Project &project, const ProjectBook &book) {
     signatures.rows = {{QStringLiteral("计算"), title.calculatedBy, QString(), QString()},
                        {QStringLiteral("校核"), title.checkedBy, QString(), QString()},
                        {QStringLiteral("审核"), title.approvedBy, QString(), QString()}};
-    part.blocks << block(SheetBlock::Kind::Heading, QStringLiteral("签署"));
-    part.blocks << tableBlock(std::move(signatures));
+    part.blocks << TextBlock(SheetBlock::Kind::Heading, QStringLiteral("签署"));
+    part.blocks << TableBlock(std::move(signatures));
     return part;
 }
 
@@ -112,7 +100,7 @@ SheetDocument contents(const Project &project, const ProjectBook &book) {
                           chapter.caseFile, QString()});
         grid.pageAnchors << ChapterAnchor(chapter.number);
     }
-    part.blocks << tableBlock(std::move(grid));
+    part.blocks << TableBlock(std::move(grid));
     return part;
 }
 
@@ -154,10 +142,10 @@ SheetDocument summary(const Project &project, const ProjectBook &book,
     grid.align = QStringLiteral("clrrrc");
     for (qsizetype i = 0; i < book.chapters.size(); ++i)
         addSummaryRows(book.chapters[i], sheets[i] ? &*sheets[i] : nullptr, grid);
-    part.blocks << tableBlock(std::move(grid));
-    part.blocks << block(SheetBlock::Kind::Heading, QStringLiteral("全书结论"));
-    part.blocks << block(book.passes ? SheetBlock::Kind::Note : SheetBlock::Kind::Stop,
-                         verdictText(book));
+    part.blocks << TableBlock(std::move(grid));
+    part.blocks << TextBlock(SheetBlock::Kind::Heading, QStringLiteral("全书结论"));
+    part.blocks << TextBlock(book.passes ? SheetBlock::Kind::Note : SheetBlock::Kind::Stop,
+                             verdictText(book));
     return part;
 }
 
@@ -211,9 +199,10 @@ SheetDocument chapterPart(const Project &project, const BookChapter &chapter,
         part.creator = QStringLiteral("%1 %2").arg(content.program.name, runtime::SuiteVersion());
         part.titleBlock = runtime::TitleBlockRows(content);
         part.date = content.title.printedDate();
-        part.blocks << block(SheetBlock::Kind::Title, title);
-        part.blocks << block(SheetBlock::Kind::Stop, QStringLiteral("本章没有计算书：") +
-                                                         runtime::RecordSentence(chapter.failure));
+        part.blocks << TextBlock(SheetBlock::Kind::Title, title);
+        part.blocks << TextBlock(SheetBlock::Kind::Stop,
+                                 QStringLiteral("本章没有计算书：") +
+                                     runtime::RecordSentence(chapter.failure));
     }
     part.anchor = ChapterAnchor(chapter.number);
     return part;

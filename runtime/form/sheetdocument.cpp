@@ -52,20 +52,6 @@ QString noChecksText(const SheetContent &content) {
                                 : QStringLiteral("本计算没有对照许用值的校核项目。");
 }
 
-SheetBlock block(SheetBlock::Kind kind, const QString &text) {
-    SheetBlock made;
-    made.kind = kind;
-    made.text = text;
-    return made;
-}
-
-SheetBlock tableBlock(SheetGrid grid) {
-    SheetBlock made;
-    made.kind = SheetBlock::Kind::Table;
-    made.grid = std::move(grid);
-    return made;
-}
-
 // The checks as rows of value, allowable value, utilisation and verdict.
 void addCheckRows(const SheetContent &content, SheetGrid &grid) {
     for (const CalculationStep &step : content.outcome.steps) {
@@ -130,23 +116,24 @@ QString formulaLine(const SheetContent &content, const CalculationStep &step) {
 void addSteps(const SheetContent &content, QList<SheetBlock> &blocks) {
     int number = 0;
     for (const CalculationStep &step : content.outcome.steps) {
-        blocks << block(
+        blocks << TextBlock(
             SheetBlock::Kind::Caption,
             QStringLiteral("(%1) %2　%3").arg(++number).arg(qt(step.meaning), qt(step.symbol)));
-        blocks << block(SheetBlock::Kind::Formula, formulaLine(content, step));
+        blocks << TextBlock(SheetBlock::Kind::Formula, formulaLine(content, step));
     }
     for (const SheetTable &table : content.tables) {
-        blocks << block(SheetBlock::Kind::Caption, table.title);
+        blocks << TextBlock(SheetBlock::Kind::Caption, table.title);
         if (!table.note.isEmpty())
-            blocks << block(SheetBlock::Kind::Note, RecordSentence(table.note));
+            blocks << TextBlock(SheetBlock::Kind::Note, RecordSentence(table.note));
         SheetGrid grid;
         grid.columns = table.columns;
         grid.align = QString(table.columns.size(), u'c');
         grid.rows = table.rows;
-        blocks << tableBlock(std::move(grid));
+        blocks << TableBlock(std::move(grid));
     }
     if (content.outcome.stop)
-        blocks << block(SheetBlock::Kind::Stop, QStringLiteral("计算中止：") + stopText(content));
+        blocks << TextBlock(SheetBlock::Kind::Stop,
+                            QStringLiteral("计算中止：") + stopText(content));
 }
 
 // How the value stands to its allowable value: the rule when the check holds ("≤", "<",
@@ -170,11 +157,11 @@ void addCheckLines(const SheetContent &content, QList<SheetBlock> &blocks) {
             QStringLiteral("%1 = %2%3%4，%5")
                 .arg(checkCaption(step), valueWithUnit(StepValueText(content, step), step),
                      relation, allowableText(step), passText(holds));
-        blocks << block(holds ? SheetBlock::Kind::Formula : SheetBlock::Kind::Stop, line);
+        blocks << TextBlock(holds ? SheetBlock::Kind::Formula : SheetBlock::Kind::Stop, line);
     }
     for (const SheetVerdict &verdict : content.verdicts)
-        blocks << block(SheetBlock::Kind::Formula,
-                        verdict.caption + QStringLiteral("：") + RecordSentence(verdict.text));
+        blocks << TextBlock(SheetBlock::Kind::Formula,
+                            verdict.caption + QStringLiteral("：") + RecordSentence(verdict.text));
 }
 
 } // namespace
@@ -223,20 +210,20 @@ SheetDocument BuildSheetDocument(const SheetContent &content) {
     document.picture = content.picture;
     document.date = content.title.printedDate();
     QList<SheetBlock> &blocks = document.blocks;
-    blocks << block(SheetBlock::Kind::Title, document.title);
-    blocks << block(SheetBlock::Kind::Heading, QStringLiteral("结论"));
-    blocks << tableBlock(ConclusionGrid(content));
-    blocks << block(SheetBlock::Kind::Heading, QStringLiteral("1　输入参数"));
-    blocks << tableBlock(inputGrid(content));
-    blocks << block(SheetBlock::Kind::Heading, QStringLiteral("2　计算过程"));
+    blocks << TextBlock(SheetBlock::Kind::Title, document.title);
+    blocks << TextBlock(SheetBlock::Kind::Heading, QStringLiteral("结论"));
+    blocks << TableBlock(ConclusionGrid(content));
+    blocks << TextBlock(SheetBlock::Kind::Heading, QStringLiteral("1　输入参数"));
+    blocks << TableBlock(inputGrid(content));
+    blocks << TextBlock(SheetBlock::Kind::Heading, QStringLiteral("2　计算过程"));
     addSteps(content, blocks);
     // A calculation without checks has said so in its 结论; it has no section of checks.
     if (hasChecks(content)) {
-        blocks << block(SheetBlock::Kind::Heading, QStringLiteral("3　校核结论"));
+        blocks << TextBlock(SheetBlock::Kind::Heading, QStringLiteral("3　校核结论"));
         addCheckLines(content, blocks);
     }
     if (content.picture.paint)
-        blocks << block(SheetBlock::Kind::Picture, QStringLiteral("4　简图"));
+        blocks << TextBlock(SheetBlock::Kind::Picture, QStringLiteral("4　简图"));
     return document;
 }
 
@@ -251,6 +238,20 @@ QStringList DocumentTexts(const SheetDocument &document) {
             texts << row;
     }
     return texts;
+}
+
+SheetBlock TextBlock(SheetBlock::Kind kind, const QString &text) {
+    SheetBlock made;
+    made.kind = kind;
+    made.text = text;
+    return made;
+}
+
+SheetBlock TableBlock(SheetGrid grid) {
+    SheetBlock made;
+    made.kind = SheetBlock::Kind::Table;
+    made.grid = std::move(grid);
+    return made;
 }
 
 SheetBook BookOf(const SheetDocument &document) {

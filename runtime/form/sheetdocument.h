@@ -73,6 +73,10 @@ struct SheetBlock {
     SheetGrid grid;
 };
 
+// A block of text of the kind given, and a table.
+SheetBlock TextBlock(SheetBlock::Kind kind, const QString &text);
+SheetBlock TableBlock(SheetGrid grid);
+
 struct SheetDocument {
     QString title;   // "主梁截面计算书", the document's title in its properties
     QString creator; // "corvell 1.2.0"

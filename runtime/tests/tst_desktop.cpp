@@ -1,6 +1,7 @@
 // The desktop conventions of every program: Qt's own texts in Chinese, Enter on a focused
 // button, and windows larger than the screen.
 
+#include "runtime/testsupport/formtest.h"
 #include "runtime/ui/desktop.h"
 #include "runtime/ui/message.h"
 
@@ -105,14 +106,7 @@ private slots:
         const QString reminder = QStringLiteral("注意！本设计中所有长度单位为 mm ");
         QString offered;
         QObject guard;
-        QTimer::singleShot(0, &guard, [&offered, ticked] {
-            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            QVERIFY(box && box->checkBox());
-            offered = box->checkBox()->text();
-            if (ticked)
-                box->checkBox()->click();
-            box->button(QMessageBox::Ok)->click();
-        });
+        formtest::AnswerReminderBox(guard, offered, ticked);
         runtime::ShowMessage(reminder, 0, QStringLiteral("信息提示"), QStringLiteral("units"));
         QCOMPARE(offered, QStringLiteral("以后不再提示"));
 

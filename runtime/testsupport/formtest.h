@@ -8,16 +8,19 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QList>
+#include <QMessageBox>
 #include <QObject>
 #include <QPlainTextEdit>
 #include <QStringList>
 #include <QTest>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdlib>
@@ -147,6 +150,20 @@ inline void TypeInto(QWidget *field, const QString &text) {
 
 inline void Click(QAbstractButton *button) {
     QTest::mouseClick(button, Qt::LeftButton);
+}
+
+// Answers the message box that opens next, a reminder with its check box: notes the check box's
+// text in offered, ticks it when asked and presses OK. The guard ends the wait when the test
+// ends before any box has opened.
+inline void AnswerReminderBox(QObject &guard, QString &offered, bool tick) {
+    QTimer::singleShot(0, &guard, [&offered, tick] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        QVERIFY(box && box->checkBox());
+        offered = box->checkBox()->text();
+        if (tick)
+            Click(box->checkBox());
+        box->button(QMessageBox::Ok)->click();
+    });
 }
 
 // The named controls in the order the Tab key reaches them, starting from the window.

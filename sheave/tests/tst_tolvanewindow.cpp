@@ -149,14 +149,7 @@ void TolvaneWindowTest::noticeComesUntilTicked() {
     forgetTheTick();
     QString offered;
     QObject guard;
-    QTimer::singleShot(0, &guard, [&offered, ticked] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        QVERIFY(box && box->checkBox());
-        offered = box->checkBox()->text();
-        if (ticked)
-            Click(box->checkBox());
-        box->button(QMessageBox::Ok)->click();
-    });
+    formtest::AnswerReminderBox(guard, offered, ticked);
     { sheave::Form1 first; }
     QCOMPARE(offered, QStringLiteral("以后不再提示"));
 
