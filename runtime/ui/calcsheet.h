@@ -23,7 +23,8 @@ class QWidget;
 // of the calculation with its formula, the formula with the numbers and the result, 3 the
 // checks against their allowable values with the window's verdicts, and 4 the program's
 // picture, drawn by the same code as the window's. It prints, previews and exports as PDF
-// (A4, fonts embedded, text searchable) or ODT.
+// (A4, fonts embedded, text searchable), Word or OpenDocument text; several sheets bind into
+// one book with its pages numbered through.
 namespace runtime {
 
 // Paints every page of the sheet onto a printer or PDF writer (A4, title block on each page).
