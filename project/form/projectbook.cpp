@@ -39,13 +39,8 @@ SheetDocument projectPart(const Project &project, const QString &fingerprint, co
     content.title = runtime::SheetTitle::FromJson(project.file.sheet);
     content.caseFile = QFileInfo(project.path).fileName();
     content.fingerprint = fingerprint;
-    SheetDocument part;
-    part.title = title;
-    part.creator = QStringLiteral("%1 %2").arg(ProjectProgram, runtime::SuiteVersion());
-    part.titleBlock = runtime::TitleBlockRows(content);
-    part.date = content.title.printedDate();
+    SheetDocument part = runtime::SheetDocumentHead(content, title);
     part.anchor = anchor;
-    part.blocks << TextBlock(SheetBlock::Kind::Title, title);
     return part;
 }
 
@@ -195,25 +190,13 @@ SheetDocument chapterPart(const Project &project, const BookChapter &chapter,
         content.program = program ? program->info : projectProgram();
         content.title = runtime::SheetTitle::FromJson(project.file.sheet);
         content.caseFile = QFileInfo(chapter.caseFile).fileName();
-        part.title = title;
-        part.creator = QStringLiteral("%1 %2").arg(content.program.name, runtime::SuiteVersion());
-        part.titleBlock = runtime::TitleBlockRows(content);
-        part.date = content.title.printedDate();
-        part.blocks << TextBlock(SheetBlock::Kind::Title, title);
+        part = runtime::SheetDocumentHead(content, title);
         part.blocks << TextBlock(SheetBlock::Kind::Stop,
                                  QStringLiteral("本章没有计算书：") +
                                      runtime::RecordSentence(chapter.failure));
     }
     part.anchor = ChapterAnchor(chapter.number);
     return part;
-}
-
-bool sheetPasses(const runtime::SheetContent &sheet) {
-    const auto &steps = sheet.outcome.steps;
-    return !sheet.outcome.stop &&
-           std::all_of(steps.begin(), steps.end(), [](const runtime::CalculationStep &step) {
-               return !step.check || step.check->passes;
-           });
 }
 
 // The chapter's sheet computed now, under the book's title block.
@@ -242,7 +225,7 @@ std::optional<runtime::SheetContent> chapterSheet(const Project &project, const 
         chapter.title = runtime::SheetDocumentTitle(sheet.program);
     chapter.computed = true;
     chapter.fingerprint = sheet.fingerprint;
-    chapter.passes = sheetPasses(sheet);
+    chapter.passes = sheet.outcome.passes();
     chapter.checks = static_cast<int>(
         std::count_if(sheet.outcome.steps.begin(), sheet.outcome.steps.end(),
                       [](const runtime::CalculationStep &step) { return step.check.has_value(); }));

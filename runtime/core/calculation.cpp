@@ -64,6 +64,12 @@ const CalculationStep *CalculationOutcome::step(std::string_view symbol) const {
     return nullptr;
 }
 
+bool CalculationOutcome::passes() const {
+    return !stop && std::all_of(steps.begin(), steps.end(), [](const CalculationStep &step) {
+        return !step.check || step.check->passes;
+    });
+}
+
 double CalculationOutcome::add(CalculationStep step) {
     // A hand calculation has a few dozen steps: room for them at once, not step by step.
     if (steps.empty())

@@ -48,6 +48,8 @@ struct CalculationOutcome {
     // Appends a step and gives its value back, so that a calculation reads as the hand
     // calculation: `const double v = outcome.add({...})`.
     double add(CalculationStep step);
+    // No stop, and every check within its allowable value.
+    bool passes() const;
 };
 
 // A number as it stands in a substituted formula: a value as typed (eight significant digits or

@@ -215,11 +215,7 @@ bool CasePasses(const FormDescription &program, const FormModel &model) {
     if (!program.sheet)
         return false;
     const CalculationOutcome outcome = program.sheet(model).outcome;
-    if (outcome.stop || outcome.steps.empty())
-        return false;
-    return std::all_of(outcome.steps.begin(), outcome.steps.end(), [](const CalculationStep &step) {
-        return !step.check || step.check->passes;
-    });
+    return !outcome.steps.empty() && outcome.passes();
 }
 
 SheetContent FormDescription::sheetOf(const FormModel &model) const {

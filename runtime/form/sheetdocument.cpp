@@ -202,15 +202,20 @@ QList<TitleRow> TitleBlockRows(const SheetContent &content) {
     };
 }
 
-SheetDocument BuildSheetDocument(const SheetContent &content) {
+SheetDocument SheetDocumentHead(const SheetContent &content, const QString &title) {
     SheetDocument document;
-    document.title = SheetDocumentTitle(content.program);
+    document.title = title;
     document.creator = QStringLiteral("%1 %2").arg(content.program.name, SuiteVersion());
     document.titleBlock = TitleBlockRows(content);
-    document.picture = content.picture;
     document.date = content.title.printedDate();
+    document.blocks << TextBlock(SheetBlock::Kind::Title, title);
+    return document;
+}
+
+SheetDocument BuildSheetDocument(const SheetContent &content) {
+    SheetDocument document = SheetDocumentHead(content, SheetDocumentTitle(content.program));
+    document.picture = content.picture;
     QList<SheetBlock> &blocks = document.blocks;
-    blocks << TextBlock(SheetBlock::Kind::Title, document.title);
     blocks << TextBlock(SheetBlock::Kind::Heading, QStringLiteral("结论"));
     blocks << TableBlock(ConclusionGrid(content));
     blocks << TextBlock(SheetBlock::Kind::Heading, QStringLiteral("1　输入参数"));

@@ -120,6 +120,11 @@ QHash<QString, int> BookFirstPages(const SheetBook &book, const QList<int> &part
 // points at; a row pointing at no part of firstPages keeps its cell as it is.
 SheetDocument WithContentsPages(SheetDocument part, const QHash<QString, int> &firstPages);
 
+// The head every sheet and every part of a book begins with: the title (in the document's
+// properties and as its first line), the creator (the program and the suite's version), the
+// title block of the content (its title block, program, case file and 校验码) and the date.
+SheetDocument SheetDocumentHead(const SheetContent &content, const QString &title);
+
 // The sheet of a content: the title; 结论 (every check with value, allowable value, utilisation
 // and verdict, the conclusions, the stop); 1 the inputs; 2 each step with its formula, the
 // numbers and the result, and the tables; 3 each check as its rule, for a calculation that has
